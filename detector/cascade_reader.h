@@ -1,0 +1,10 @@
+// Reading a trained cascade from an XML file in OpenCV's cascade format.
+#pragma once
+
+#include <string>
+
+#include "haar.h"
+
+// Reads the whole file into a model; throws std::runtime_error naming the file and, where it
+// applies, the line, the missing element with its parent, or the offending text in quotes.
+TCascadeModel ReadCascadeFile(const std::string& FileName);

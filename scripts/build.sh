@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, then configures and builds Pelmora into build/ with two jobs.
+# Extra arguments go to CMake's configure step.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+setup_flags=()
+for arg in "$@"; do
+  case "$arg" in
+    -DPELMORA_BUILD_BENCH=ON) setup_flags+=(--bench) ;;
+    -DPELMORA_FUZZ=ON) setup_flags+=(--fuzz) ;;
+  esac
+done
+scripts/setup.sh "${setup_flags[@]}"
+cmake -S . -B "${PELMORA_BUILD_DIR:-build}" "$@" >/dev/null
+cmake --build "${PELMORA_BUILD_DIR:-build}" -j2
