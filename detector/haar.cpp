@@ -1,9 +1,6 @@
 #include "haar.h"
 
 #include "cascade_check.h"
-#include "cascade_reader.h"
-
-THaar::THaar(const std::string& FileName) : THaar(ReadCascadeFile(FileName)) {}
 
 THaar::THaar(TCascadeModel Model) {
   CheckCascadeModel(Model);
