@@ -62,11 +62,13 @@ void CheckCascadeModel(const TCascadeModel& Model) {
       // images at both, whatever their order.
       if (rc.x < 0 || rc.y < 0 || rc.x > Model.FeaturesW || rc.y > Model.FeaturesH ||
           right < 0 || bottom < 0 || right > Model.FeaturesW || bottom > Model.FeaturesH)
-        Fail("feature " + std::to_string(f) + ", rectangle " + std::to_string(r),
-             "(" + std::to_string(rc.x) + " " + std::to_string(rc.y) + " " +
-                 std::to_string(rc.w) + " " + std::to_string(rc.h) + ") lies outside the " +
-                 std::to_string(Model.FeaturesW) + "x" + std::to_string(Model.FeaturesH) +
-                 " base window");
+      {
+        std::string what = "(" + std::to_string(rc.x) + " " + std::to_string(rc.y) + " ";
+        what += std::to_string(rc.w) + " " + std::to_string(rc.h) + ") lies outside the ";
+        what += std::to_string(Model.FeaturesW) + "x" + std::to_string(Model.FeaturesH);
+        what += " base window";
+        Fail("feature " + std::to_string(f) + ", rectangle " + std::to_string(r), what);
+      }
     }
   }
 }
