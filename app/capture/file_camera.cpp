@@ -37,7 +37,7 @@ void TFileCamera::RequireBuilt() const {
 TMediaTypeList TFileCamera::MediaTypes() {
   RequireBuilt();
   if (!QFileInfo(Path).isFile()) throw Error(QStringLiteral("The file \"%1\" does not exist.").arg(Path));
-  const QSize Size = IsPicture() ? QImageReader(Path).size() : VideoSize();
+  const QSize Size = IsPicture() ? QImageReader(Path).size() : Player ? VideoSize() : QSize();
   if (Size.isEmpty()) throw Error(QStringLiteral("The picture size of \"%1\" cannot be read.").arg(Path));
   const TVideoInfo Info{QStringLiteral("RGB24"), QStringLiteral("RGB"), Size.width(), Size.height(), 24};
   return {{VideoInfoDescription(Info), Info.Width, Info.Height, 0}};
@@ -61,7 +61,8 @@ QSize TFileCamera::VideoSize() {
 void TFileCamera::Build() {
   Release();
   Built = true;
-  if (IsPicture()) return;
+  // A picture needs no player; a missing file is reported when its formats are asked for.
+  if (IsPicture() || !QFileInfo(Path).isFile()) return;
   Sink = std::make_unique<QVideoSink>();
   Player = std::make_unique<QMediaPlayer>();
   Player->setVideoOutput(Sink.get());
