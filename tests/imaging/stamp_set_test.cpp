@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "png_fixture.h"
@@ -56,6 +57,27 @@ TEST(StampSet, MissingOrStamplessFolderGivesNoStampsAndNoError) {
     const StampSet set = LoadStampSet(folder);
     EXPECT_TRUE(set.Stamps.empty()) << folder.toStdString();
     EXPECT_TRUE(set.Errors.isEmpty()) << folder.toStdString();
+  }
+}
+
+// The sample stamps that the build lays out beside the programs, with the cascade.
+TEST(StampSet, SampleStampsLoadWithTheCatEarsFirst) {
+  const StampSet set = LoadStampSet(QFileInfo(PELMORA_CASCADE_FILE).absolutePath());
+  EXPECT_TRUE(set.Errors.isEmpty()) << set.Errors.join('\n').toStdString();
+  ASSERT_GE(set.Stamps.size(), 3u);
+  ASSERT_LE(set.Stamps.size(), 5u);
+  EXPECT_EQ(set.Stamps[0].ItemText, QString::fromUtf8("ねこみみ"));
+  for (const Stamp& stamp : set.Stamps) {
+    SCOPED_TRACE(stamp.ItemText.toStdString());
+    EXPECT_EQ(stamp.Picture.Transparency, StampTransparency::PerPixelAlpha);
+    const QImage& image = stamp.Picture.Image;
+    // The camera picture shows through the corners and through the face in the middle ninth.
+    EXPECT_EQ(qAlpha(image.pixel(0, image.height() - 1)), 0);
+    int seeThrough = 0;
+    const QRect face(image.width() / 3, image.height() / 3, image.width() / 3, image.height() / 3);
+    for (int y = face.top(); y <= face.bottom(); ++y)
+      for (int x = face.left(); x <= face.right(); ++x) seeThrough += qAlpha(image.pixel(x, y)) < 128;
+    EXPECT_GT(seeThrough, face.width() * face.height() * 8 / 10);
   }
 }
 
