@@ -3,7 +3,6 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
@@ -44,18 +43,22 @@ TMediaTypeList TFileCamera::MediaTypes() {
 }
 
 QSize TFileCamera::VideoSize() {
-  // The size is known once the player has loaded the file; wait for that, within bounds.
+  // The player tells the size once it has decoded a frame: play until the first one arrives
+  // (within bounds), then go back to the start.
+  QSize Size;
   QEventLoop Wait;
   QTimer::singleShot(VideoProbeMilliseconds, &Wait, &QEventLoop::quit);
-  connect(Player.get(), &QMediaPlayer::mediaStatusChanged, &Wait, [&Wait](QMediaPlayer::MediaStatus Status) {
-    if (Status != QMediaPlayer::LoadingMedia) Wait.quit();
+  connect(Sink.get(), &QVideoSink::videoFrameChanged, &Wait, [&](const QVideoFrame& Frame) {
+    Size = Frame.size();
+    if (!Size.isEmpty()) Wait.quit();
   });
   connect(Player.get(), &QMediaPlayer::errorOccurred, &Wait, &QEventLoop::quit);
-  if (Player->mediaStatus() == QMediaPlayer::LoadingMedia || Player->mediaStatus() == QMediaPlayer::NoMedia) {
-    Wait.exec();
-  }
+  Player->play();
+  if (Player->error() == QMediaPlayer::NoError) Wait.exec();
+  Player->pause();
+  Player->setPosition(0);
   if (Player->error() != QMediaPlayer::NoError) throw Error(Player->errorString());
-  return Player->metaData().value(QMediaMetaData::Resolution).toSize();
+  return Size;
 }
 
 void TFileCamera::Build() {
