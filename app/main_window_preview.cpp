@@ -39,5 +39,10 @@ void TF_Pelmora::TimerGrabTimer() {
 }
 
 void TF_Pelmora::ScrollBar1Change() {
-  Guard([this] { ImgVideo->resize(PreviewSize(w, h, ScrollBar1->value())); });
+  Guard([this] {
+    // The height is set first, then the width.
+    const QSize Size = PreviewSize(w, h, ScrollBar1->value());
+    ImgVideo->resize(ImgVideo->width(), Size.height());
+    ImgVideo->resize(Size);
+  });
 }

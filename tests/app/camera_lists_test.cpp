@@ -9,10 +9,10 @@
 
 namespace {
 
-TScriptedCameraSpec Camera(const QString& Name, int Formats = 1) {
-  TScriptedCameraSpec Spec{Name, {}, false};
-  for (int i = 0; i < Formats; ++i) Spec.Types.push_back(VideoType(QStringLiteral("YUY2"), 640 + 160 * i, 480 + 120 * i, 16, i));
-  return Spec;
+TCameraScript Camera(const QString& Name, int Formats = 1) {
+  TCameraScript Script{Name, {}, false};
+  for (int i = 0; i < Formats; ++i) Script.Types.push_back(VideoType(QStringLiteral("YUY2"), 640 + 160 * i, 480 + 120 * i, 16, i));
+  return Script;
 }
 
 QStringList Entries(const QListWidget* List) {
@@ -48,7 +48,7 @@ class TCameraListsTest : public QObject {
     QFETCH(QStringList, Listed);
     QFETCH(QStringList, Positions);
     TWindowFixture Fixture;
-    for (const QString& Name : Names) Fixture.Machine.Specs.push_back(Camera(Name));
+    for (const QString& Name : Names) Fixture.Machine.Scripts.push_back(Camera(Name));
     TF_Pelmora& Window = Fixture.Start();
 
     auto* Videos = Fixture.Control<QListWidget>("lb_video");
@@ -87,12 +87,12 @@ class TCameraListsTest : public QObject {
     QFETCH(QString, Description);
     QFETCH(QString, Entry);
     TWindowFixture Fixture;
-    TScriptedCameraSpec Spec = Camera("Cam", 2);
-    Spec.Types[1].Description = Description;
-    Fixture.Machine.Specs.push_back(Spec);
+    TCameraScript Script = Camera("Cam", 2);
+    Script.Types[1].Description = Description;
+    Fixture.Machine.Scripts.push_back(Script);
     Fixture.Start();
     QCOMPARE(Entries(Fixture.Control<QListWidget>("lb_media")),
-             (QStringList{ShortMediaDescription(Spec.Types[0].Description), Entry}));
+             (QStringList{ShortMediaDescription(Script.Types[0].Description), Entry}));
   }
 
   void AsciiOnlyUpperCase() {
@@ -102,7 +102,7 @@ class TCameraListsTest : public QObject {
   // A new camera discards the format chosen before and starts in its own first format.
   void NewCameraStartsInFirstFormat() {
     TWindowFixture Fixture;
-    Fixture.Machine.Specs = {Camera("A", 3), Camera("B", 2)};
+    Fixture.Machine.Scripts = {Camera("A", 3), Camera("B", 2)};
     TF_Pelmora& Window = Fixture.Start();
     auto* Videos = Fixture.Control<QListWidget>("lb_video");
     auto* Formats = Fixture.Control<QListWidget>("lb_media");
@@ -127,9 +127,9 @@ class TCameraListsTest : public QObject {
   // A camera that cannot be opened: one report per try, the lists as they were, no preview.
   void CameraThatCannotBeOpened() {
     TWindowFixture Fixture;
-    TScriptedCameraSpec Broken = Camera("Broken", 1);
+    TCameraScript Broken = Camera("Broken", 1);
     Broken.FailsToOpen = true;
-    Fixture.Machine.Specs = {Camera("Good", 2), Broken};
+    Fixture.Machine.Scripts = {Camera("Good", 2), Broken};
     TF_Pelmora& Window = Fixture.Start();
     auto* Videos = Fixture.Control<QListWidget>("lb_video");
     auto* Formats = Fixture.Control<QListWidget>("lb_media");
@@ -157,7 +157,7 @@ class TCameraListsTest : public QObject {
   // A camera that breaks down while playing is reported once and leaves playing.
   void CameraBreaksDownWhilePlaying() {
     TWindowFixture Fixture;
-    Fixture.Machine.Specs = {Camera("Cam")};
+    Fixture.Machine.Scripts = {Camera("Cam")};
     TF_Pelmora& Window = Fixture.Start();
     Fixture.Machine.Cameras[0]->BreakDown(QStringLiteral("unplugged"));
     QCOMPARE(Fixture.Reporter->Reports, QStringList{"unplugged"});
@@ -169,7 +169,7 @@ class TCameraListsTest : public QObject {
   // Clicks and keys of the user reach the handlers; selections made by code do not.
   void UserChoicesReachHandlers() {
     TWindowFixture Fixture;
-    Fixture.Machine.Specs = {Camera("A", 2), Camera("B", 2)};
+    Fixture.Machine.Scripts = {Camera("A", 2), Camera("B", 2)};
     TF_Pelmora& Window = Fixture.Start();
     Window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&Window));

@@ -32,7 +32,7 @@ class TPreviewTest : public QObject {
     QFETCH(int, Position);
     QFETCH(QSize, Preview);
     TWindowFixture Fixture;
-    Fixture.Machine.Specs = {{"Cam", {VideoType("YUY2", Width, Height, 16, 0)}, false}};
+    Fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", Width, Height, 16, 0)}, false}};
     TF_Pelmora& Window = Fixture.Create();
     auto* Zoom = Fixture.Control<QScrollBar>("ScrollBar1");
     auto* Image = Fixture.Control<TImage>("ImgVideo");
@@ -50,7 +50,7 @@ class TPreviewTest : public QObject {
   // At full size the scroll box scrolls over a preview larger than itself.
   void LargePreviewScrolls() {
     TWindowFixture Fixture;
-    Fixture.Machine.Specs = {{"Cam", {VideoType("MJPG", 1280, 720, 24, 0)}, false}};
+    Fixture.Machine.Scripts = {{"Cam", {VideoType("MJPG", 1280, 720, 24, 0)}, false}};
     TF_Pelmora& Window = Fixture.Create();
     Fixture.Control<QScrollBar>("ScrollBar1")->setValue(30);
     Window.Timer_FirstTimer();
@@ -68,7 +68,7 @@ class TPreviewTest : public QObject {
   // The frame timer shows the newest frame while the graph plays, and nothing else.
   void FrameTimerShowsNewestFrame() {
     TWindowFixture Fixture;
-    Fixture.Machine.Specs = {{"Cam", {VideoType("YUY2", 64, 48, 16, 0)}, false}};
+    Fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 64, 48, 16, 0)}, false}};
     TF_Pelmora& Window = Fixture.Start();
     auto* Image = Fixture.Control<TImage>("ImgVideo");
 
@@ -94,7 +94,7 @@ class TPreviewTest : public QObject {
   // and the preview keep their values.
   void NothingSelectedOnlyTearsDown() {
     TWindowFixture Fixture;
-    Fixture.Machine.Specs = {{"Cam", {VideoType("YUY2", 800, 600, 16, 0)}, false}, {"Formatless", {}, false}};
+    Fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 800, 600, 16, 0)}, false}, {"Formatless", {}, false}};
     TF_Pelmora& Window = Fixture.Start();
     auto* Image = Fixture.Control<TImage>("ImgVideo");
     QCOMPARE(Image->size(), QSize(480, 360));
@@ -114,7 +114,7 @@ class TPreviewTest : public QObject {
   // Closing the window stops and releases a playing graph, then lets the devices go.
   void TearDownStopsAndReleases() {
     TWindowFixture Fixture;
-    Fixture.Machine.Specs = {{"Cam", {VideoType("YUY2", 64, 48, 16, 0)}, false}};
+    Fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 64, 48, 16, 0)}, false}};
     Fixture.Start();
     Fixture.Machine.Log.clear();
     Fixture.Window.reset();

@@ -4,15 +4,15 @@
 
 #include "capture/media_description.h"
 
-TScriptedCamera::TScriptedCamera(TScriptedCameraSpec Spec, QStringList& Log) : Spec(std::move(Spec)), Log(Log) {}
+TScriptedCamera::TScriptedCamera(TCameraScript Script, QStringList& Log) : Script(std::move(Script)), Log(Log) {}
 
 TScriptedCamera::~TScriptedCamera() { Record(QStringLiteral("destroyed")); }
 
 TMediaTypeList TScriptedCamera::MediaTypes() {
   Record(QStringLiteral("media types"));
   if (Current == TGraphState::Uninitialized) throw std::runtime_error("graph not built");
-  if (Spec.FailsToOpen) throw std::runtime_error(("cannot open " + Spec.Name).toStdString());
-  return Spec.Types;
+  if (Script.FailsToOpen) throw std::runtime_error(("cannot open " + Script.Name).toStdString());
+  return Script.Types;
 }
 
 void TScriptedCamera::Build() {
@@ -28,7 +28,7 @@ void TScriptedCamera::Release() {
 void TScriptedCamera::SetFormat(const TMediaType& Type) {
   Record(QStringLiteral("format %1").arg(Type.NativeIndex));
   if (Current == TGraphState::Uninitialized) throw std::runtime_error("graph not built");
-  if (Spec.FailsToOpen) throw std::runtime_error(("cannot open " + Spec.Name).toStdString());
+  if (Script.FailsToOpen) throw std::runtime_error(("cannot open " + Script.Name).toStdString());
 }
 
 void TScriptedCamera::Play() {
@@ -43,8 +43,8 @@ void TScriptedCamera::Stop() {
 }
 
 std::optional<QImage> TScriptedCamera::NewestFrame() {
-  if (Current != TGraphState::Playing || Frame_.isNull()) return std::nullopt;
-  return Frame_;
+  if (Current != TGraphState::Playing || HeldFrame.isNull()) return std::nullopt;
+  return HeldFrame;
 }
 
 void TScriptedCamera::BreakDown(const QString& Reason) {
@@ -56,8 +56,8 @@ TDeviceEnumerator TScriptedMachine::Enumerator() {
   return [this] {
     TDeviceList Devices;
     Cameras.clear();
-    for (const TScriptedCameraSpec& Spec : Specs) {
-      auto Camera = std::make_unique<TScriptedCamera>(Spec, Log);
+    for (const TCameraScript& Script : Scripts) {
+      auto Camera = std::make_unique<TScriptedCamera>(Script, Log);
       Cameras.push_back(Camera.get());
       Devices.push_back(std::move(Camera));
     }

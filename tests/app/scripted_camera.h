@@ -10,7 +10,7 @@
 #include "capture/capture_device.h"
 #include "error_boundary.h"
 
-struct TScriptedCameraSpec {
+struct TCameraScript {
   QString Name;
   TMediaTypeList Types;
   bool FailsToOpen = false;
@@ -20,10 +20,10 @@ class TScriptedCamera : public TCaptureDevice {
   Q_OBJECT
 
  public:
-  TScriptedCamera(TScriptedCameraSpec Spec, QStringList& Log);
+  TScriptedCamera(TCameraScript Script, QStringList& Log);
   ~TScriptedCamera() override;
 
-  QString FriendlyName() const override { return Spec.Name; }
+  QString FriendlyName() const override { return Script.Name; }
   TMediaTypeList MediaTypes() override;
   void Build() override;
   void Release() override;
@@ -34,23 +34,23 @@ class TScriptedCamera : public TCaptureDevice {
   std::optional<QImage> NewestFrame() override;
 
   // The frame the camera holds from now on.
-  void DeliverFrame(const QImage& Frame) { Frame_ = Frame; }
+  void DeliverFrame(const QImage& Frame) { HeldFrame = Frame; }
   // The camera breaks down while playing.
   void BreakDown(const QString& Reason);
 
  private:
-  void Record(const QString& Entry) { Log.append(Spec.Name + QLatin1Char(' ') + Entry); }
+  void Record(const QString& Entry) { Log.append(Script.Name + QLatin1Char(' ') + Entry); }
 
-  TScriptedCameraSpec Spec;
+  TCameraScript Script;
   QStringList& Log;
   TGraphState Current = TGraphState::Uninitialized;
-  QImage Frame_;
+  QImage HeldFrame;
 };
 
-// The machine the window lists: its devices are made anew for each listing from Specs.
+// The machine the window lists: its devices are made anew for each listing from Scripts.
 class TScriptedMachine {
  public:
-  std::vector<TScriptedCameraSpec> Specs;
+  std::vector<TCameraScript> Scripts;
   // The cameras of the latest listing, owned by the window.
   std::vector<TScriptedCamera*> Cameras;
   // Calls on the cameras, "<name> <call>", in order.

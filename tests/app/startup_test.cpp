@@ -36,7 +36,7 @@ class TStartupTest : public QObject {
   void MissingCascadeIsReportedAndCameraStillRuns() {
     QTemporaryDir ProgramFolder;
     TWindowFixture Fixture;
-    Fixture.Machine.Specs = {{"Cam", {VideoType("YUY2", 320, 240, 16, 0)}, false}};
+    Fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 320, 240, 16, 0)}, false}};
     TF_Pelmora& Window = Fixture.Create(ProgramFolder.path());
     QCOMPARE(Fixture.Reporter->Reports.size(), 1);
     QVERIFY2(Fixture.Reporter->Reports[0].contains("haarcascade_frontalface_default.xml"),
@@ -58,7 +58,7 @@ class TStartupTest : public QObject {
   // The first tick of Timer_First lists the cameras once and switches the timer off.
   void FirstTickListsOnce() {
     TWindowFixture Fixture;
-    Fixture.Machine.Specs = {{"Cam", {VideoType("YUY2", 320, 240, 16, 0)}, false}};
+    Fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 320, 240, 16, 0)}, false}};
     TF_Pelmora& Window = Fixture.Create();
     auto* First = Window.findChild<QTimer*>("Timer_First");
     QVERIFY(First->isActive());
