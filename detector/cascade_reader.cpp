@@ -38,7 +38,7 @@ class TCascadeReader {
     throw std::runtime_error(Concat({fSource, ": ", What}));
   }
 
-  void Parse(const std::string& Text, unsigned Options, const char* Stage,
+  void Parse(const std::string& Text, unsigned Options, const char* Which,
              pugi::xml_document& Document) const {
     const pugi::xml_parse_result result = Document.load_buffer(Text.data(), Text.size(), Options);
     if (result) return;
@@ -46,7 +46,7 @@ class TCascadeReader {
         std::min(static_cast<size_t>(std::max<ptrdiff_t>(result.offset, 0)), Text.size());
     const auto line = 1 + std::count(Text.begin(), Text.begin() + offset, '\n');
     Fail(
-        Concat({"line ", to_string(line), Stage, ": not well-formed XML: ", result.description()}));
+        Concat({"line ", to_string(line), Which, ": not well-formed XML: ", result.description()}));
   }
 
   // The document is parsed, written back out without formatting, cleared of every comment
@@ -106,38 +106,45 @@ class TCascadeReader {
     return ToReal(TrimControlChars(ElementText(Child(Parent, Name, ParentName), where)), where);
   }
 
-  // Fewer pieces than the reader takes is malformed content like any other.
-  void RequirePieces(const std::vector<std::string>& Pieces, size_t Needed, std::string_view Text,
-                     const std::string& Where) const {
-    if (Pieces.size() < Needed)
+  // Piece Index of a number list; a list too short for it is malformed like any other
+  // content. Pieces are taken in order, so a bad piece fails before a missing one.
+  // Needed is how many pieces the list must hold at least, for the message.
+  const std::string& Piece(const std::vector<std::string>& Pieces, size_t Index, size_t Needed,
+                           std::string_view Text, const std::string& Where) const {
+    if (Index >= Pieces.size())
       Fail(Concat({Where, ": ", Quoted(TrimControlChars(Text)), " holds ", to_string(Pieces.size()),
                    " numbers, at least ", to_string(Needed), " are needed"}));
+    return Pieces[Index];
   }
 
   void ReadClassifier(pugi::xml_node Node, const std::string& Name, TWeakClassifier& wc) const {
     const std::string nodesWhere = Concat({Quoted("internalNodes"), " in ", Name});
     const std::string nodesText = ElementText(Child(Node, "internalNodes", Name), nodesWhere);
     const std::vector<std::string> nodes = CutNumberList(nodesText);
-    RequirePieces(nodes, 4, nodesText, nodesWhere);
-    wc.LeftId = ToInt32(nodes[0], nodesWhere);
-    wc.RightId = ToInt32(nodes[1], nodesWhere);
-    wc.Idx = ToInt32(nodes[2], nodesWhere);
-    wc.Threshold = ToReal(nodes[3], nodesWhere);
+    const auto node = [&](size_t Index) -> const std::string& {
+      return Piece(nodes, Index, 4, nodesText, nodesWhere);
+    };
+    wc.LeftId = ToInt32(node(0), nodesWhere);
+    wc.RightId = ToInt32(node(1), nodesWhere);
+    wc.Idx = ToInt32(node(2), nodesWhere);
+    wc.Threshold = ToReal(node(3), nodesWhere);
     // Only exactly eight numbers make a second node; any other count leaves it all zero.
     if (nodes.size() == 8) {
-      wc.LeftId2 = ToInt32(nodes[4], nodesWhere);
-      wc.RightId2 = ToInt32(nodes[5], nodesWhere);
-      wc.Idx2 = ToInt32(nodes[6], nodesWhere);
-      wc.Threshold2 = ToReal(nodes[7], nodesWhere);
+      wc.LeftId2 = ToInt32(node(4), nodesWhere);
+      wc.RightId2 = ToInt32(node(5), nodesWhere);
+      wc.Idx2 = ToInt32(node(6), nodesWhere);
+      wc.Threshold2 = ToReal(node(7), nodesWhere);
     }
 
     const std::string leavesWhere = Concat({Quoted("leafValues"), " in ", Name});
     const std::string leavesText = ElementText(Child(Node, "leafValues", Name), leavesWhere);
     const std::vector<std::string> leaves = CutNumberList(leavesText);
-    RequirePieces(leaves, 2, leavesText, leavesWhere);
-    wc.Leaf[0] = ToReal(leaves[0], leavesWhere);
-    wc.Leaf[1] = ToReal(leaves[1], leavesWhere);
-    if (leaves.size() == 3) wc.Leaf[2] = ToReal(leaves[2], leavesWhere);
+    const auto leaf = [&](size_t Index) -> const std::string& {
+      return Piece(leaves, Index, 2, leavesText, leavesWhere);
+    };
+    wc.Leaf[0] = ToReal(leaf(0), leavesWhere);
+    wc.Leaf[1] = ToReal(leaf(1), leavesWhere);
+    if (leaves.size() == 3) wc.Leaf[2] = ToReal(leaf(2), leavesWhere);
   }
 
   // Count is the declared number of children to read from Parent, in document order. The
@@ -150,8 +157,8 @@ class TCascadeReader {
          child = child.next_sibling())
       ++present;
     if (present < Count)
-      Fail(Concat({ParentName, " has ", to_string(present), " children but ", CountName,
-                   " declares ", to_string(Count)}));
+      Fail(Concat({ParentName, " holds ", to_string(present), " of the ", to_string(Count),
+                   " children that ", CountName, " declares"}));
     return Parent.first_child();
   }
 
@@ -179,13 +186,15 @@ class TCascadeReader {
       const std::string where = Concat({Name, ", rectangle ", to_string(j)});
       const std::string text = ElementText(node, where);
       const std::vector<std::string> pieces = CutRectangleText(text);
-      RequirePieces(pieces, 5, text, where);
+      const auto piece = [&](size_t Index) -> const std::string& {
+        return Piece(pieces, Index, 5, text, where);
+      };
       TFeatureRect& rect = Feature.Rects[j];
-      rect.x = ToInt32(pieces[0], where);
-      rect.y = ToInt32(pieces[1], where);
-      rect.w = ToInt32(pieces[2], where);
-      rect.h = ToInt32(pieces[3], where);
-      rect.Weight = ToReal(pieces[4], where);
+      rect.x = ToInt32(piece(0), where);
+      rect.y = ToInt32(piece(1), where);
+      rect.w = ToInt32(piece(2), where);
+      rect.h = ToInt32(piece(3), where);
+      rect.Weight = ToReal(piece(4), where);
     }
   }
 
