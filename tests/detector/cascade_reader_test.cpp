@@ -252,7 +252,9 @@ TEST(CascadeReader, ReadsTheModelOrFailsWithAMessageSayingWhatAndWhere) {
     }
     if (c.Expected) {
       EXPECT_EQ(error, "");
-      if (error.empty()) EXPECT_EQ(model, Describe(*c.Expected));
+      if (error.empty()) {
+        EXPECT_EQ(model, Describe(*c.Expected));
+      }
     } else {
       EXPECT_NE(error.find(c.Error), std::string::npos)
           << "message: " << error << "\nexpected to contain: " << c.Error;
