@@ -69,8 +69,11 @@ class TCascadeReader {
     return child;
   }
 
-  // The single text content of an element; empty when it has none.
+  // The single text content of an element; empty when it has none. A text node taken by
+  // position (a rectangle written straight into "rects") reads as its own text.
   std::string ElementText(pugi::xml_node Element, const std::string& Where) const {
+    if (Element.type() == pugi::node_pcdata || Element.type() == pugi::node_cdata)
+      return Element.value();
     std::string text;
     int parts = 0;
     for (pugi::xml_node child : Element.children()) {

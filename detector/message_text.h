@@ -13,5 +13,10 @@ inline std::string Concat(std::initializer_list<std::string_view> Parts) {
   return text;
 }
 
-// Text in double quotes, as messages show offending text and element names.
-inline std::string Quoted(std::string_view Text) { return Concat({"\"", Text, "\""}); }
+// Text in double quotes, as messages show offending text and element names. A long text is cut
+// after its first 80 characters, marked by "...", so that a damaged file cannot flood a message.
+inline std::string Quoted(std::string_view Text) {
+  constexpr size_t kShown = 80;
+  if (Text.size() <= kShown) return Concat({"\"", Text, "\""});
+  return Concat({"\"", Text.substr(0, kShown), "...\""});
+}

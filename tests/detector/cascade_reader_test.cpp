@@ -142,6 +142,10 @@ const std::vector<TReadCase> kReadCases = {
      Document("<Width>9</Width><width>\n 4 </width><width>7</width><height>3</height>"
               "<stageNum>0</stageNum><features/>"),
      TCascadeModel{{}, {}, 4, 3}},
+    {"a rectangle written as bare text of rects",
+     Document(kWindow + "<stageNum>0</stageNum><features><_><rects>\n 0 0 4 3 -1.\n</rects></_>"
+                        "</features>"),
+     TCascadeModel{{}, {{{{0, 0, 4, 3, -1.0}}}}, 4, 3}},
     {"a second node that no branch reaches is not checked",
      OneClassifier("0 -1 0 0.5 9 -9 9 0.5", "1 2"),
      OneClassifierModel({0, -1, 0, 0.5, 9, -9, 9, 0.5, {1.0, 2.0, 0.0}})},
@@ -211,6 +215,11 @@ const std::vector<TReadCase> kReadCases = {
      "test.xml: \"leafValues\" in stage 0, weak classifier 0: \"0,5\" is not a real number"},
     {"a real without digits before the full stop", OneClassifier("0 -1 0 .5", "1 2"), std::nullopt,
      "\".5\" is not a real number"},
+    {"a long offending text is cut short in the message",
+     OneClassifier("0 -1 0 0.5", "1 2", std::string(100, 'x') + " 0 4 3 -1."), std::nullopt,
+     "feature 0, rectangle 0: "
+     "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" is "
+     "not a 32-bit integer"},
     {"a real beyond double range", OneClassifier("0 -1 0 0.5", "1e999 1"), std::nullopt,
      "\"1e999\" is not a real number within double range"},
     {"too few node numbers", OneClassifier("0 -1 0", "1 2"), std::nullopt,
