@@ -51,14 +51,16 @@ class TCascadeReader {
 
   // The document is parsed, written back out without formatting, cleared of every comment
   // (so comments neither count as children nor split an element's text) and parsed again.
-  // Text nodes of white space alone are dropped by both parses.
+  // Text nodes of white space alone are dropped by both parses. Line ends are normalised by the
+  // first parse only: a carriage return left in the written text came from "&#13;" and, like a
+  // tab, stays inside its piece.
   void ParseWithoutComments(const std::string& Text, pugi::xml_document& Document) const {
     Parse(Text, pugi::parse_default | pugi::parse_comments, "", Document);
     std::ostringstream written;
     Document.save(written, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     static const TRegexReplace Comments("<!--.*?-->", PCRE2_DOTALL, "");
-    Parse(Comments.ReplaceAll(written.str()), pugi::parse_default, " of the text without comments",
-          Document);
+    Parse(Comments.ReplaceAll(written.str()), pugi::parse_default & ~pugi::parse_eol,
+          " of the text without comments", Document);
   }
 
   // The first child element named Name; ParentName says where it was looked for.

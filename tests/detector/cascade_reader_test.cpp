@@ -207,6 +207,8 @@ const std::vector<TReadCase> kReadCases = {
     {"a tab stays inside its piece", OneClassifier("0 -1\t0 0.5", "1 2"), std::nullopt,
      "test.xml: \"internalNodes\" in stage 0, weak classifier 0: \"-1\t0\" is not a 32-bit "
      "integer"},
+    {"a carriage return written as a character reference stays inside its piece",
+     OneClassifier("0 -1 0 1&#13;2", "1 2"), std::nullopt, "\"1\r2\" is not a real number"},
     {"a rectangle with two spaces in a row", OneClassifier("0 -1 0 0.5", "1 2", "0 0  4 3 -1."),
      std::nullopt, "test.xml: feature 0, rectangle 0: \"\" is not a 32-bit integer"},
     {"a real where an integer belongs", OneClassifier("0 -1 1.5 0.5", "1 2"), std::nullopt,
