@@ -55,12 +55,16 @@ void TF_Pelmora::SetUpControls() {
   VideoWindow1_->setGeometry(3, 111, 0, 10);
   VideoWindow1_->setFocusPolicy(Qt::NoFocus);
   VideoWindow1_->hide();
+  // A click on it works as the shutter, should it ever receive one.
+  VideoWindow1_->installEventFilter(this);
 
   Timer_First = MakeTimer(this, "Timer_First", 1, true);
   TimerGrab = MakeTimer(this, "TimerGrab", 300, true);
   TimerTake = MakeTimer(this, "TimerTake", 20, false);
   connect(Timer_First, &QTimer::timeout, this, &TF_Pelmora::Timer_FirstTimer);
   connect(TimerGrab, &QTimer::timeout, this, &TF_Pelmora::TimerGrabTimer);
+  // Timers are no widgets, so the layout file cannot bind them.
+  connect(TimerTake, &QTimer::timeout, this, &TF_Pelmora::TimerTakeTimer);
 }
 
 void TF_Pelmora::resizeEvent(QResizeEvent* Event) {
@@ -89,7 +93,9 @@ void TF_Pelmora::FormCreate() {
   // Never a photo folder at the root of the file system.
   if (SavePath.isEmpty()) SavePath = QDir::home().filePath(QStringLiteral("Pictures"));
   SavePath2 = QStringLiteral("Pelmora");
-  SetSavePathText(QDir::toNativeSeparators(SavePath + QLatin1Char('/') + SavePath2));
+  SetSavePathText(QDir::toNativeSeparators(PhotoFolder()));
+
+  LoadStamps();
 
   if (DetectorFailure) std::rethrow_exception(DetectorFailure);
 }
@@ -100,6 +106,7 @@ void TF_Pelmora::FormDestroy() {
   ReleaseGraph();
   VideoMediaTypes.reset();
   lb_video2.reset();
+  stamps.clear();
 }
 
 void TF_Pelmora::SetSavePathText(const QString& Text) {
@@ -107,6 +114,8 @@ void TF_Pelmora::SetSavePathText(const QString& Text) {
   l_SavePath->setText(Text);
   l_SavePath->resize(l_SavePath->sizeHint().width(), l_SavePath->height());
 }
+
+QString TF_Pelmora::PhotoFolder() const { return SavePath + QLatin1Char('/') + SavePath2; }
 
 TGraphState TF_Pelmora::GraphState() const {
   return FilterGraph1 ? FilterGraph1->State() : TGraphState::Uninitialized;

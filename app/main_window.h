@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "capture/capture_device.h"
 #include "error_boundary.h"
+#include "stamp_set.h"
 #include "ui_main_window.h"
 
 class QTimer;
@@ -44,9 +46,14 @@ class TF_Pelmora : public QWidget, private Ui::TF_Pelmora {
   void lb_mediaClick();
   void TimerGrabTimer();
   void ScrollBar1Change();
+  void B_TakePictureClick();
+  void VideoWindow1_Click();
+  void TimerTakeTimer();
+  void B_ShowClick();
 
  protected:
   void resizeEvent(QResizeEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private slots:
   void CameraFailed(const QString& Reason);
@@ -58,11 +65,13 @@ class TF_Pelmora : public QWidget, private Ui::TF_Pelmora {
   void ListVideoDevices();
   void ListMediaTypes();
   void StartPreview();
+  void LoadStamps();
 
   // The device at position lb_video2[selected row] of the current listing.
   TCaptureDevice& SelectedDevice() const;
   void ReleaseGraph();
   void SetSavePathText(const QString& Text);
+  QString PhotoFolder() const;
   void Guard(const std::function<void()>& Handler) noexcept;
 
   TWindowServices Services;
@@ -79,6 +88,8 @@ class TF_Pelmora : public QWidget, private Ui::TF_Pelmora {
   int32_t h = 0;
   QString SavePath;
   QString SavePath2;
+  // Stamp i belongs to item i + 1 of cb_stamps; item 0 is "no stamp".
+  std::vector<Stamp> stamps;
   std::unique_ptr<THaar> haar;
   // The device the capture graph is built for; none until the first build.
   TCaptureDevice* FilterGraph1 = nullptr;
