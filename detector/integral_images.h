@@ -1,0 +1,32 @@
+// The grey image and the two integral images of one detection call.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "haar.h"
+
+// Three arrays of Width x Height unsigned 32-bit entries, stored column after column, so that
+// entry [x][y] sits at x * Height + y. Integ1 and Integ2 hold inclusive running sums of the grey
+// values and of their squares, modulo 2^32; there is no extra leading row or column of zeros.
+struct TIntegralImages {
+  int32_t Width = 0;
+  int32_t Height = 0;
+  std::vector<uint32_t> Grey;
+  std::vector<uint32_t> Integ1;
+  std::vector<uint32_t> Integ2;
+
+  size_t Index(int32_t x, int32_t y) const {
+    return static_cast<size_t>(x) * static_cast<size_t>(Height) + static_cast<size_t>(y);
+  }
+};
+
+// Luminance of one pixel from its blue, green and red bytes.
+inline uint32_t GreyValue(uint8_t Blue, uint8_t Green, uint8_t Red) {
+  return (uint32_t{Red} * 30 + uint32_t{Green} * 59 + uint32_t{Blue} * 11) / 100;
+}
+
+// Builds all three arrays from a 24-bit picture. A picture without pixels (width or height 0)
+// gives empty arrays. Throws std::invalid_argument for a negative size, missing pixel bytes or a
+// stride shorter than a row, and std::length_error when the arrays could not be indexed in 32 bits.
+TIntegralImages BuildIntegralImages(const TImageView& Img);

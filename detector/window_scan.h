@@ -1,0 +1,45 @@
+// Evaluating every window of a scan plan on the worker pool, with the hits put in scan order.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "haar.h"
+#include "integral_images.h"
+#include "scaled_cascade.h"
+#include "scan_plan.h"
+#include "worker_pool.h"
+
+class TWindowScan {
+ public:
+  explicit TWindowScan(int32_t Threads);
+  ~TWindowScan();
+
+  // Evaluation threads, the calling thread included; the pool is rebuilt when this changes.
+  void SetThreads(int32_t Threads);
+  int32_t Threads() const { return fThreads; }
+
+  // Runs every window of Plan through the cascade and puts the windows that pass every stage into
+  // Hits, in scan order (scale by scale, x ascending, then y ascending), whichever worker found
+  // them first, so that the grouping sees the same list on every run.
+  void Run(const THaar& Haar, const TIntegralImages& Images, const TScanPlan& Plan,
+           std::vector<THaarRect>& Hits);
+
+ private:
+  struct TKeyedHit {
+    uint32_t Batch;
+    THaarRect Rect;
+  };
+
+  // The scaled cascades of the plan's scales, kept from the previous call while the scale and the
+  // picture height stay the same (the window calls with the same frame size every time).
+  void PrepareScales(const THaar& Haar, const TScanPlan& Plan, int32_t ImageHeight);
+  void EvaluateBatch(const TIntegralImages& Images, const TScanPlan& Plan, uint32_t BatchIndex,
+                     std::vector<TKeyedHit>& Out) const;
+
+  int32_t fThreads = 0;
+  std::unique_ptr<TWorkerPool> fPool;
+  std::vector<TScaledCascade> fScaled;
+  std::vector<std::vector<TKeyedHit>> fWorkerHits;
+};
