@@ -13,11 +13,13 @@ inline int32_t TruncProduct(int32_t n, double Factor) {
 // Value >= Threshold x e, where the product is held in extended precision and not rounded to
 // double. The double product decides whenever it differs from Value: rounding to nearest is
 // monotonic, so the extended product then lies on the same side of Value. Only a tie needs the
-// extended product itself.
+// extended product itself; keeping the usual case free of a data-dependent jump matters, since
+// the outcome is as good as random from one window to the next.
 inline bool AtOrAbove(double Value, double Threshold, double e) {
   const double product = Threshold * e;
-  if (Value > product) return true;
-  if (Value < product) return false;
-  return static_cast<long double>(Value) >=
-         static_cast<long double>(Threshold) * static_cast<long double>(e);
+  bool above = Value >= product;
+  if (Value == product) [[unlikely]]
+    above = static_cast<long double>(Value) >=
+            static_cast<long double>(Threshold) * static_cast<long double>(e);
+  return above;
 }

@@ -20,20 +20,30 @@ class TCascadeScaler {
 
   TScaledNode Node(int32_t FeatureIndex, double Threshold) {
     TScaledNode node;
-    node.FirstRect = static_cast<uint32_t>(fOut.Rects.size());
     node.Threshold = Threshold;
-    for (const TFeatureRect& rect : fFeatures[FeatureIndex].Rects) {
-      const uint32_t x1 = Column(rect.x);
-      const uint32_t x2 = Column(rect.x + rect.w);
-      const uint32_t y1 = Row(rect.y);
-      const uint32_t y2 = Row(rect.y + rect.h);
-      fOut.Rects.push_back({x1 + y1, x2 + y1, x1 + y2, x2 + y2, rect.Weight});
+    node.FirstExtraRect = static_cast<uint32_t>(fOut.ExtraRects.size());
+    const std::vector<TFeatureRect>& rects = fFeatures[FeatureIndex].Rects;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      if (i < InlineRects) {
+        node.Rects[i] = Corners(rects[i]);
+        node.Weights[i] = rects[i].Weight;
+      } else {
+        fOut.ExtraRects.push_back({Corners(rects[i]), rects[i].Weight});
+      }
     }
-    node.RectCount = static_cast<uint32_t>(fOut.Rects.size()) - node.FirstRect;
+    node.RectCount = static_cast<uint32_t>(std::min<size_t>(rects.size(), InlineRects));
+    node.ExtraRectCount = static_cast<uint32_t>(fOut.ExtraRects.size()) - node.FirstExtraRect;
     return node;
   }
 
  private:
+  TScaledRect Corners(const TFeatureRect& Rect) const {
+    const uint32_t x1 = Column(Rect.x);
+    const uint32_t x2 = Column(Rect.x + Rect.w);
+    const uint32_t y1 = Row(Rect.y);
+    const uint32_t y2 = Row(Rect.y + Rect.h);
+    return {x1 + y1, x2 + y1, x1 + y2, x2 + y2};
+  }
   uint32_t Column(int32_t Edge) const {
     return static_cast<uint32_t>(fTrunc[Edge]) * static_cast<uint32_t>(fImageHeight);
   }
@@ -61,6 +71,7 @@ TScaledCascade ScaleCascade(const std::vector<TStage>& Stages, const std::vector
   out.WindowRight = static_cast<uint32_t>(out.w) * static_cast<uint32_t>(ImageHeight);
   out.WindowBottom = static_cast<uint32_t>(out.h);
   out.WindowFar = out.WindowRight + out.WindowBottom;
+  out.SignedRectSums = uint64_t{255} * out.Area < (uint64_t{1} << 31);
 
   TCascadeScaler scaler(Features, FeaturesW, FeaturesH, Scale, ImageHeight, out);
   for (const TStage& stage : Stages) {
@@ -73,7 +84,6 @@ TScaledCascade ScaleCascade(const std::vector<TStage>& Stages, const std::vector
     for (const TWeakClassifier& wc : stage.WC) {
       TScaledClassifier c;
       const int32_t node1Branches[2] = {wc.LeftId, wc.RightId};
-      const int32_t node2Branches[2] = {wc.LeftId2, wc.RightId2};
       for (int branch = 0; branch < 2; ++branch) {
         // In node 1 any value above 0 leads to node 2; node 2's branches are always leaves.
         c.ToNode2[branch] = node1Branches[branch] > 0;
@@ -81,9 +91,14 @@ TScaledCascade ScaleCascade(const std::vector<TStage>& Stages, const std::vector
       }
       c.Node1 = scaler.Node(wc.Idx, wc.Threshold);
       if (c.ToNode2[0] || c.ToNode2[1]) {
-        c.Node2 = scaler.Node(wc.Idx2, wc.Threshold2);
-        for (int branch = 0; branch < 2; ++branch) c.Leaf2[branch] = LeafValue(wc, node2Branches[branch]);
+        TScaledSecondNode second;
+        second.Node = scaler.Node(wc.Idx2, wc.Threshold2);
+        second.Leaf[0] = LeafValue(wc, wc.LeftId2);
+        second.Leaf[1] = LeafValue(wc, wc.RightId2);
+        c.SecondNode = static_cast<uint32_t>(out.SecondNodes.size());
+        out.SecondNodes.push_back(second);
       }
+      c.Stump = !c.ToNode2[0] && !c.ToNode2[1] && c.Node1.ExtraRectCount == 0;
       out.Classifiers.push_back(c);
     }
   }

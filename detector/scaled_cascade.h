@@ -8,30 +8,49 @@
 
 #include "haar.h"
 
+// Rectangles held inside each node. A feature with fewer is padded with rectangles of weight 0
+// (adding R x 0.0 leaves the total exactly as it was); a feature with more keeps the rest in
+// TScaledCascade::ExtraRects.
+inline constexpr int InlineRects = 3;
+
 // Corner offsets of one scaled rectangle: x1/x2 and y1/y2 are its near and far edges.
 struct TScaledRect {
   uint32_t x1y1 = 0;
   uint32_t x2y1 = 0;
   uint32_t x1y2 = 0;
   uint32_t x2y2 = 0;
+};
+
+// One node: its feature's rectangles, in the feature's order, and its threshold.
+struct TScaledNode {
+  TScaledRect Rects[InlineRects];
+  double Weights[InlineRects] = {0.0, 0.0, 0.0};
+  double Threshold = 0.0;
+  uint32_t RectCount = 0;       // inline rectangles in use
+  uint32_t FirstExtraRect = 0;  // rectangles past the inline ones, in TScaledCascade::ExtraRects
+  uint32_t ExtraRectCount = 0;
+};
+
+struct TScaledExtraRect {
+  TScaledRect Corners;
   double Weight = 0.0;
 };
 
-// One node: its feature's rectangles (a range of TScaledCascade::Rects) and its threshold.
-struct TScaledNode {
-  uint32_t FirstRect = 0;
-  uint32_t RectCount = 0;
-  double Threshold = 0.0;
-};
-
 // A weak classifier with its branches resolved: index 0 is the branch below the threshold,
-// index 1 the branch at or above it.
+// index 1 the branch at or above it. Second nodes live apart, since most classifiers have none.
 struct TScaledClassifier {
   TScaledNode Node1;
-  TScaledNode Node2;
-  bool ToNode2[2] = {false, false};
+  // A tree of one node whose feature has no rectangles past the inline ones: the common case,
+  // which windows evaluate side by side.
+  bool Stump = false;
   double Leaf1[2] = {0.0, 0.0};  // node 1's leaf values, where that branch ends in a leaf
-  double Leaf2[2] = {0.0, 0.0};  // node 2's leaf values
+  bool ToNode2[2] = {false, false};
+  uint32_t SecondNode = 0;       // index into TScaledCascade::SecondNodes when a branch leads there
+};
+
+struct TScaledSecondNode {
+  TScaledNode Node;
+  double Leaf[2] = {0.0, 0.0};
 };
 
 struct TScaledStage {
@@ -51,9 +70,13 @@ struct TScaledCascade {
   uint32_t WindowRight = 0;
   uint32_t WindowBottom = 0;
   uint32_t WindowFar = 0;
+  // Every rectangle sum of a window fits in a signed 32-bit integer (255 x Area < 2^31), so the
+  // sums of several windows can be converted to reals together.
+  bool SignedRectSums = false;
   std::vector<TScaledStage> Stages;
   std::vector<TScaledClassifier> Classifiers;
-  std::vector<TScaledRect> Rects;
+  std::vector<TScaledSecondNode> SecondNodes;
+  std::vector<TScaledExtraRect> ExtraRects;
 };
 
 // Lays out the cascade for windows of Trunc(FeaturesW x Scale) x Trunc(FeaturesH x Scale)

@@ -31,24 +31,37 @@ inline TWindowStatistics WindowStatistics(const uint32_t* Origin1, const uint32_
   return s;
 }
 
+inline double RectSum(const uint32_t* Origin, const TScaledRect& Rect) {
+  const uint32_t sum = Origin[Rect.x2y2] - Origin[Rect.x1y2] - Origin[Rect.x2y1] + Origin[Rect.x1y1];
+  return static_cast<double>(sum);
+}
+
 // The node's feature value: the weighted rectangle sums added in list order, divided by the
 // whole window's area.
 inline double FeatureValue(const TScaledCascade& C, const TScaledNode& Node, const uint32_t* Origin) {
   double total = 0.0;
-  const TScaledRect* rect = C.Rects.data() + Node.FirstRect;
-  for (uint32_t i = 0; i < Node.RectCount; ++i, ++rect) {
-    const uint32_t sum = Origin[rect->x2y2] - Origin[rect->x1y2] - Origin[rect->x2y1] + Origin[rect->x1y1];
-    total += static_cast<double>(sum) * rect->Weight;
+  total += RectSum(Origin, Node.Rects[0]) * Node.Weights[0];
+  total += RectSum(Origin, Node.Rects[1]) * Node.Weights[1];
+  if (Node.RectCount > 2) total += RectSum(Origin, Node.Rects[2]) * Node.Weights[2];
+  if (Node.ExtraRectCount > 0) [[unlikely]] {
+    const TScaledExtraRect* rect = C.ExtraRects.data() + Node.FirstExtraRect;
+    for (uint32_t i = 0; i < Node.ExtraRectCount; ++i, ++rect)
+      total += RectSum(Origin, rect->Corners) * rect->Weight;
   }
   return total / C.AreaReal;
 }
 
+// 1 when the node's feature value is at or above its threshold x e, else 0.
+inline int Branch(const TScaledCascade& C, const TScaledNode& Node, const uint32_t* Origin, double e) {
+  return AtOrAbove(FeatureValue(C, Node, Origin), Node.Threshold, e) ? 1 : 0;
+}
+
 inline double Contribution(const TScaledCascade& C, const TScaledClassifier& Wc,
                            const uint32_t* Origin, double e) {
-  const int branch = AtOrAbove(FeatureValue(C, Wc.Node1, Origin), Wc.Node1.Threshold, e) ? 1 : 0;
+  const int branch = Branch(C, Wc.Node1, Origin, e);
   if (!Wc.ToNode2[branch]) return Wc.Leaf1[branch];
-  const int branch2 = AtOrAbove(FeatureValue(C, Wc.Node2, Origin), Wc.Node2.Threshold, e) ? 1 : 0;
-  return Wc.Leaf2[branch2];
+  const TScaledSecondNode& second = C.SecondNodes[Wc.SecondNode];
+  return second.Leaf[Branch(C, second.Node, Origin, e)];
 }
 
 // True when the window with its origin at Origin1/Origin2 passes every stage (also when there

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "window_classifier.h"
+#include "window_group.h"
 
 TWindowScan::TWindowScan(int32_t Threads) { SetThreads(Threads); }
 
@@ -17,6 +18,7 @@ void TWindowScan::SetThreads(int32_t Threads) {
   // One thread needs no pool: the caller evaluates everything itself.
   if (Threads > 1) fPool = std::make_unique<TWorkerPool>(Threads);
   fWorkerHits.assign(static_cast<size_t>(Threads), {});
+  fWorkerGroups.assign(static_cast<size_t>(Threads), {});
 }
 
 void TWindowScan::PrepareScales(const THaar& Haar, const TScanPlan& Plan, int32_t ImageHeight) {
@@ -30,21 +32,25 @@ void TWindowScan::PrepareScales(const THaar& Haar, const TScanPlan& Plan, int32_
 }
 
 void TWindowScan::EvaluateBatch(const TIntegralImages& Images, const TScanPlan& Plan,
-                                uint32_t BatchIndex, std::vector<TKeyedHit>& Out) const {
+                                uint32_t BatchIndex, TWindowGroup& Group,
+                                std::vector<TKeyedHit>& Out) const {
   const TScanBatch& batch = Plan.Batches[BatchIndex];
   const TScanScale& scale = Plan.Scales[batch.ScaleIndex];
   const TScaledCascade& cascade = fScaled[batch.ScaleIndex];
   const size_t origin = Images.Index(batch.x, batch.y);
   const uint32_t* origin1 = Images.Integ1.data() + origin;
   const uint32_t* origin2 = Images.Integ2.data() + origin;
-  int32_t y = batch.y;
+  const auto count = static_cast<size_t>(batch.Count);
+  Group.Reset(count);
   for (int32_t k = 0; k < batch.Count; ++k) {
-    if (WindowPasses(cascade, origin1, origin2))
-      Out.push_back({BatchIndex, THaarRect{batch.x, y, scale.w, scale.h}});
-    y += scale.StepY;
-    origin1 += scale.StepY;
-    origin2 += scale.StepY;
+    const int32_t offset = k * scale.StepY;
+    const double e = WindowStatistics(origin1 + offset, origin2 + offset, cascade.WindowRight,
+                                      cascade.WindowBottom, cascade.WindowFar, cascade.Area).e;
+    Group.Set(static_cast<size_t>(k), origin1 + offset, e, batch.y + offset);
   }
+  const size_t passed = Group.Evaluate(cascade, count);
+  for (size_t i = 0; i < passed; ++i)
+    Out.push_back({BatchIndex, THaarRect{batch.x, Group.Row(i), scale.w, scale.h}});
 }
 
 void TWindowScan::Run(const THaar& Haar, const TIntegralImages& Images, const TScanPlan& Plan,
@@ -60,9 +66,10 @@ void TWindowScan::Run(const THaar& Haar, const TIntegralImages& Images, const TS
   const auto batchCount = static_cast<uint32_t>(Plan.Batches.size());
   auto job = [&](int32_t Worker) {
     std::vector<TKeyedHit>& out = fWorkerHits[static_cast<size_t>(Worker)];
+    TWindowGroup& group = fWorkerGroups[static_cast<size_t>(Worker)];
     for (uint32_t i = next.fetch_add(1, std::memory_order_relaxed); i < batchCount;
          i = next.fetch_add(1, std::memory_order_relaxed))
-      EvaluateBatch(Images, Plan, i, out);
+      EvaluateBatch(Images, Plan, i, group, out);
   };
   if (fPool)
     fPool->Run(job);

@@ -9,6 +9,7 @@
 #include "integral_images.h"
 #include "scaled_cascade.h"
 #include "scan_plan.h"
+#include "window_group.h"
 #include "worker_pool.h"
 
 class TWindowScan {
@@ -35,11 +36,13 @@ class TWindowScan {
   // The scaled cascades of the plan's scales, kept from the previous call while the scale and the
   // picture height stay the same (the window calls with the same frame size every time).
   void PrepareScales(const THaar& Haar, const TScanPlan& Plan, int32_t ImageHeight);
+  // Evaluates the windows of one batch together and appends those that pass every stage.
   void EvaluateBatch(const TIntegralImages& Images, const TScanPlan& Plan, uint32_t BatchIndex,
-                     std::vector<TKeyedHit>& Out) const;
+                     TWindowGroup& Group, std::vector<TKeyedHit>& Out) const;
 
   int32_t fThreads = 0;
   std::unique_ptr<TWorkerPool> fPool;
   std::vector<TScaledCascade> fScaled;
   std::vector<std::vector<TKeyedHit>> fWorkerHits;
+  std::vector<TWindowGroup> fWorkerGroups;  // kept so that evaluation allocates nothing
 };

@@ -8,6 +8,7 @@
 #include "integral_images.h"
 #include "scaled_cascade.h"
 #include "test_pictures.h"
+#include "window_group.h"
 
 namespace {
 
@@ -82,25 +83,32 @@ TEST(ExactArithmetic, ThresholdComparisonMatchesExtendedProduct) {
 }
 
 // A window of uniform grey 100 in a 2 x 2 base window at scale 1 (variance 0, so e = 1):
-// feature 0 is the window's mean (+100), feature 1 its negation (-100).
+// feature 0 is the window's mean (+100), feature 1 its negation (-100). Each case is run both
+// one window at a time and through a group of windows side by side.
 class BranchCoding : public ::testing::Test {
  protected:
-  TCascadeModel OneClassifier(const TWeakClassifier& Wc, double StageThreshold = -1e9) const {
+  TCascadeModel OneClassifier(const TWeakClassifier& Wc, double StageThreshold) const {
     TCascadeModel model = EmptyCascade(2, 2);
     model.Features = {TFeature{{{0, 0, 2, 2, 1.0}}}, TFeature{{{0, 0, 2, 2, -1.0}}}};
     model.Stages = {TStage{1, StageThreshold, {Wc}}};
     return model;
   }
 
-  double ContributionOf(const TWeakClassifier& Wc) const {
-    const TCascadeModel model = OneClassifier(Wc);
-    const TScaledCascade c = ScaleCascade(model.Stages, model.Features, 2, 2, 1.0, fImages.Height);
-    return Contribution(c, c.Classifiers[0], fImages.Integ1.data(), 1.0);
+  // Whether the window passes, by both paths; they must agree.
+  bool Passes(const TCascadeModel& Model) {
+    const TScaledCascade c = ScaleCascade(Model.Stages, Model.Features, 2, 2, 1.0, fImages.Height);
+    const bool alone = WindowPasses(c, fImages.Integ1.data(), fImages.Integ2.data());
+    TWindowGroup group;
+    group.Reset(1);
+    group.Set(0, fImages.Integ1.data(), 1.0, 0);
+    const bool grouped = group.Evaluate(c, 1) == 1;
+    EXPECT_EQ(alone, grouped) << "one window and a group disagree";
+    return alone;
   }
 
-  bool Passes(const TCascadeModel& Model) const {
-    const TScaledCascade c = ScaleCascade(Model.Stages, Model.Features, 2, 2, 1.0, fImages.Height);
-    return WindowPasses(c, fImages.Integ1.data(), fImages.Integ2.data());
+  // The leaf the classifier ends in, found as the one stage threshold that it meets exactly.
+  bool EndsInLeaf(const TWeakClassifier& Wc, double Leaf) {
+    return Passes(OneClassifier(Wc, Leaf)) && !Passes(OneClassifier(Wc, std::nextafter(Leaf, 1e9)));
   }
 
   static TWeakClassifier Classifier(int32_t Left, int32_t Right, double Threshold, int32_t Left2 = 0,
@@ -141,18 +149,15 @@ TEST_F(BranchCoding, LeavesAndSecondNode) {
       {"node 2 counts positive ids as leaves, left", Classifier(1, -2, 100.5, 1, 2, -99.5), 10.0},
       {"any positive id in node 1 leads to node 2", Classifier(-1, 2, 100.0, 0, -1, -99.5), 1.0},
   };
-  for (const Case& c : cases) EXPECT_EQ(ContributionOf(c.Wc), c.Leaf) << c.What;
+  for (const Case& c : cases) EXPECT_TRUE(EndsInLeaf(c.Wc, c.Leaf)) << c.What;
 }
 
-TEST_F(BranchCoding, StageSumEqualToThresholdPasses) {
+TEST_F(BranchCoding, StageThresholds) {
   const TWeakClassifier wc = Classifier(0, -1, 100.0);  // contributes 10
-  EXPECT_TRUE(Passes(OneClassifier(wc, 10.0)));
-  EXPECT_FALSE(Passes(OneClassifier(wc, std::nextafter(10.0, 11.0))));
+  EXPECT_TRUE(Passes(OneClassifier(wc, 10.0)));  // a sum equal to the threshold passes
   EXPECT_FALSE(Passes(OneClassifier(wc, std::nan(""))));
-}
-
-TEST_F(BranchCoding, StagesWithoutClassifiers) {
   EXPECT_TRUE(Passes(EmptyCascade(2, 2)));
+  // A stage without classifiers passes exactly when 0 >= its threshold.
   for (const auto& [threshold, passes] : {std::pair{0.0, true}, std::pair{-1.0, true}, std::pair{0.1, false}}) {
     TCascadeModel model = EmptyCascade(2, 2);
     model.Stages = {TStage{0, threshold, {}}};
@@ -170,13 +175,16 @@ TEST(ScaledCascade, CornersTruncateExactProductsOfEdgeSums) {
   const TScaledCascade c = ScaleCascade(model.Stages, model.Features, 24, 24, 2.0 * 1.2, height);
   EXPECT_EQ(c.w, 57);
   EXPECT_EQ(c.Area, 57u * 57u);
-  ASSERT_EQ(c.Rects.size(), 2u);
-  EXPECT_EQ(c.Rects[0].x2y2, 11u * height + 11u);
+  ASSERT_EQ(c.Classifiers.size(), 1u);
+  const TScaledNode& node = c.Classifiers[0].Node1;
+  ASSERT_EQ(node.RectCount, 2u);
+  EXPECT_EQ(node.Rects[0].x2y2, 11u * height + 11u);
   // x1 = Trunc(3 x 2.4) = 7, x2 = Trunc(5 x 2.4) = 11, y1 = Trunc(2.4) = 2, y2 = Trunc(10 x 2.4) = 23
   // (24, not 23, if rounded to double first).
-  EXPECT_EQ(c.Rects[1].x1y1, 7u * height + 2u);
-  EXPECT_EQ(c.Rects[1].x2y2, 11u * height + 23u);
-  EXPECT_EQ(c.Rects[1].Weight, -2.0);
+  EXPECT_EQ(node.Rects[1].x1y1, 7u * height + 2u);
+  EXPECT_EQ(node.Rects[1].x2y2, 11u * height + 23u);
+  EXPECT_EQ(node.Weights[1], -2.0);
+  EXPECT_EQ(node.Weights[2], 0.0);
 }
 
 }  // namespace

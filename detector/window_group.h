@@ -1,0 +1,39 @@
+// Running the windows of one batch through the cascade together, stage by stage.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "scaled_cascade.h"
+
+// The windows of one group, one array per field, so that several windows' values sit side by
+// side. Arrays are padded to a multiple of TWindowGroup::Lanes.
+class TWindowGroup {
+ public:
+  static constexpr size_t Lanes = 4;
+
+  // Makes room for Count windows; keeps the memory from one batch to the next.
+  void Reset(size_t Count);
+  void Set(size_t i, const uint32_t* Origin, double e, int32_t Row) {
+    fOrigins[i] = Origin;
+    fE[i] = e;
+    fRows[i] = Row;
+  }
+  int32_t Row(size_t i) const { return fRows[i]; }
+
+  // Runs windows 0 .. Count-1 through the cascade exactly as WindowPasses would, one classifier
+  // at a time across every window still in the race. The windows that pass every stage end up
+  // in front, in their original order; returns their number.
+  size_t Evaluate(const TScaledCascade& C, size_t Count);
+
+ private:
+  void AddStumpLanes(const TScaledCascade& C, const TScaledClassifier& Wc, size_t Count);
+  void AddContributions(const TScaledCascade& C, const TScaledClassifier& Wc, size_t Count);
+  size_t KeepPassing(double Threshold, size_t Count);
+
+  std::vector<const uint32_t*> fOrigins;
+  std::vector<double> fE;
+  std::vector<double> fSums;
+  std::vector<int32_t> fRows;
+};
