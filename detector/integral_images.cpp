@@ -1,5 +1,6 @@
 #include "integral_images.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -15,46 +16,60 @@ void CheckView(const TImageView& Img) {
     throw std::length_error("picture has too many pixels for the detector");
 }
 
+// Columns handled together: the writes of one row then fall into a few cache lines per array,
+// which the next rows fill further, instead of a new line for every pixel of a whole row.
+constexpr int32_t StripWidth = 16;
+
 }  // namespace
 
-TIntegralImages BuildIntegralImages(const TImageView& Img) {
+void BuildIntegralImages(const TImageView& Img, TIntegralImages& Out) {
   CheckView(Img);
-  TIntegralImages images;
-  if (Img.Width == 0 || Img.Height == 0) return images;
-
-  const int32_t W = Img.Width;
-  const int32_t H = Img.Height;
-  images.Width = W;
-  images.Height = H;
+  const bool empty = Img.Width == 0 || Img.Height == 0;
+  const int32_t W = empty ? 0 : Img.Width;
+  const int32_t H = empty ? 0 : Img.Height;
+  Out.Width = W;
+  Out.Height = H;
   const size_t count = static_cast<size_t>(W) * static_cast<size_t>(H);
-  images.Grey.resize(count);
-  images.Integ1.resize(count);
-  images.Integ2.resize(count);
+  Out.Grey.resize(count);
+  Out.Integ1.resize(count);
+  Out.Integ2.resize(count);
+  if (empty) return;
 
-  for (int32_t y = 0; y < H; ++y) {
-    const uint8_t* pixel = Img.Bits + static_cast<ptrdiff_t>(y) * Img.Stride;
-    for (int32_t x = 0; x < W; ++x, pixel += 3)
-      images.Grey[images.Index(x, y)] = GreyValue(pixel[0], pixel[1], pixel[2]);
-  }
-
-  // Column x of an integral image is column x - 1 plus the running sum down column x; modulo 2^32
-  // this equals the four-term recurrence I[x-1][y] + I[x][y-1] - I[x-1][y-1] + g.
-  for (int32_t x = 0; x < W; ++x) {
-    const size_t column = images.Index(x, 0);
-    const uint32_t* grey = &images.Grey[column];
-    uint32_t* sum1 = &images.Integ1[column];
-    uint32_t* sum2 = &images.Integ2[column];
-    const uint32_t* left1 = x > 0 ? sum1 - H : nullptr;
-    const uint32_t* left2 = x > 0 ? sum2 - H : nullptr;
-    uint32_t run1 = 0;
-    uint32_t run2 = 0;
+  // Integ[x][y] = Integ[x][y - 1] + the sum of row y up to column x: modulo 2^32 the same as the
+  // recurrence Integ[x-1][y] + Integ[x][y-1] - Integ[x-1][y-1] + g. The row sums left of the
+  // current strip are carried from one strip to the next.
+  std::vector<uint32_t> carry1(static_cast<size_t>(H), 0);
+  std::vector<uint32_t> carry2(static_cast<size_t>(H), 0);
+  for (int32_t x0 = 0; x0 < W; x0 += StripWidth) {
+    const int32_t columns = std::min(StripWidth, W - x0);
     for (int32_t y = 0; y < H; ++y) {
-      const uint32_t g = grey[y];
-      run1 += g;
-      run2 += g * g;
-      sum1[y] = left1 ? left1[y] + run1 : run1;
-      sum2[y] = left2 ? left2[y] + run2 : run2;
+      const uint8_t* pixel = Img.Bits + static_cast<ptrdiff_t>(y) * Img.Stride + 3 * x0;
+      const size_t first = Out.Index(x0, y);
+      uint32_t* grey = Out.Grey.data() + first;
+      uint32_t* sum1 = Out.Integ1.data() + first;
+      uint32_t* sum2 = Out.Integ2.data() + first;
+      uint32_t run1 = carry1[y];
+      uint32_t run2 = carry2[y];
+      // Row 0 has no row above it: its entries add nothing from there.
+      const ptrdiff_t above = y > 0 ? -1 : 0;
+      const uint32_t keepAbove = y > 0 ? ~0u : 0u;
+      for (int32_t c = 0; c < columns; ++c, pixel += 3) {
+        const ptrdiff_t i = static_cast<ptrdiff_t>(c) * H;
+        const uint32_t g = GreyValue(pixel[0], pixel[1], pixel[2]);
+        grey[i] = g;
+        run1 += g;
+        run2 += g * g;
+        sum1[i] = (sum1[i + above] & keepAbove) + run1;
+        sum2[i] = (sum2[i + above] & keepAbove) + run2;
+      }
+      carry1[y] = run1;
+      carry2[y] = run2;
     }
   }
+}
+
+TIntegralImages BuildIntegralImages(const TImageView& Img) {
+  TIntegralImages images;
+  BuildIntegralImages(Img, images);
   return images;
 }

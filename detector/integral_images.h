@@ -30,3 +30,6 @@ inline uint32_t GreyValue(uint8_t Blue, uint8_t Green, uint8_t Red) {
 // gives empty arrays. Throws std::invalid_argument for a negative size, missing pixel bytes or a
 // stride shorter than a row, and std::length_error when the arrays could not be indexed in 32 bits.
 TIntegralImages BuildIntegralImages(const TImageView& Img);
+// The same into Out, whose memory is reused when it is large enough (the detector keeps one
+// TIntegralImages from frame to frame, so that no call allocates and clears a megabyte anew).
+void BuildIntegralImages(const TImageView& Img, TIntegralImages& Out);

@@ -21,6 +21,9 @@ class TWindowScan {
   void SetThreads(int32_t Threads);
   int32_t Threads() const { return fThreads; }
 
+  // The integral images of the current call; their memory is kept from call to call.
+  TIntegralImages& Images() { return fImages; }
+
   // Runs every window of Plan through the cascade and puts the windows that pass every stage into
   // Hits, in scan order (scale by scale, x ascending, then y ascending), whichever worker found
   // them first, so that the grouping sees the same list on every run.
@@ -40,6 +43,7 @@ class TWindowScan {
   void EvaluateBatch(const TIntegralImages& Images, const TScanPlan& Plan, uint32_t BatchIndex,
                      TWindowGroup& Group, std::vector<TKeyedHit>& Out) const;
 
+  TIntegralImages fImages;
   int32_t fThreads = 0;
   std::unique_ptr<TWorkerPool> fPool;
   std::vector<TScaledCascade> fScaled;
