@@ -12,9 +12,9 @@ typedef int64_t TMask __attribute__((vector_size(TWindowGroup::Lanes * sizeof(in
 // what the one-window path computes: the same products and sums in the same order, the same
 // division, and the threshold product compared in extended precision where the double product
 // ties with the feature value.
-__attribute__((target_clones("avx2", "default")))
-void AddStumpToLanes(const TScaledClassifier& Wc, double AreaReal, const uint32_t* const* Origins,
-                     const double* E, double* Sums, size_t Count) {
+[[gnu::always_inline]] inline void AddStumpToLanes(const TScaledClassifier& Wc, double AreaReal,
+                            const uint32_t* const* Origins, const double* E, double* Sums,
+                            size_t Count) {
   // The rectangle's sum in each lane's window, converted to a real exactly (the sums fit in 31 bits).
   const auto rectSums = [](const uint32_t* const* Lanes, const TScaledRect& Rect) {
     TSums sums;
@@ -57,6 +57,21 @@ void AddStumpToLanes(const TScaledClassifier& Wc, double AreaReal, const uint32_
   }
 }
 
+// Adds every classifier of the stage to the windows' sums, in the stage's order. Compiled twice,
+// for processors with 256-bit vectors and for any other, and picked when the program starts.
+__attribute__((target_clones("avx2", "default")))
+void AddStage(const TScaledCascade& C, const TScaledStage& Stage, const uint32_t* const* Origins,
+              const double* E, double* Sums, size_t Count) {
+  const TScaledClassifier* wc = C.Classifiers.data() + Stage.FirstClassifier;
+  for (uint32_t k = 0; k < Stage.ClassifierCount; ++k, ++wc) {
+    if (wc->Stump && C.SignedRectSums) {
+      AddStumpToLanes(*wc, C.AreaReal, Origins, E, Sums, Count);
+    } else {
+      for (size_t i = 0; i < Count; ++i) Sums[i] += Contribution(C, *wc, Origins[i], E[i]);
+    }
+  }
+}
+
 size_t Padded(size_t Count) {
   return (Count + TWindowGroup::Lanes - 1) / TWindowGroup::Lanes * TWindowGroup::Lanes;
 }
@@ -73,19 +88,6 @@ void TWindowGroup::Reset(size_t Count) {
   }
 }
 
-void TWindowGroup::AddStumpLanes(const TScaledCascade& C, const TScaledClassifier& Wc, size_t Count) {
-  // Lanes past Count compute on a copy of the first window and are never read.
-  for (size_t i = Count; i < Padded(Count); ++i) {
-    fOrigins[i] = fOrigins[0];
-    fE[i] = fE[0];
-  }
-  AddStumpToLanes(Wc, C.AreaReal, fOrigins.data(), fE.data(), fSums.data(), Count);
-}
-
-void TWindowGroup::AddContributions(const TScaledCascade& C, const TScaledClassifier& Wc, size_t Count) {
-  for (size_t i = 0; i < Count; ++i) fSums[i] += Contribution(C, Wc, fOrigins[i], fE[i]);
-}
-
 size_t TWindowGroup::KeepPassing(double Threshold, size_t Count) {
   size_t kept = 0;
   for (size_t i = 0; i < Count; ++i) {
@@ -99,17 +101,15 @@ size_t TWindowGroup::KeepPassing(double Threshold, size_t Count) {
 }
 
 size_t TWindowGroup::Evaluate(const TScaledCascade& C, size_t Count) {
-  const TScaledClassifier* classifiers = C.Classifiers.data();
   for (const TScaledStage& stage : C.Stages) {
-    // Padding lanes too, so that they never hold stale values that might be slow to add.
-    for (size_t i = 0; i < Padded(Count); ++i) fSums[i] = 0.0;
-    const TScaledClassifier* wc = classifiers + stage.FirstClassifier;
-    for (uint32_t k = 0; k < stage.ClassifierCount; ++k, ++wc) {
-      if (wc->Stump && C.SignedRectSums)
-        AddStumpLanes(C, *wc, Count);
-      else
-        AddContributions(C, *wc, Count);
+    // Lanes past Count compute on a copy of the first window and are never read; their sums
+    // are cleared too, so that they never hold stale values that might be slow to add.
+    for (size_t i = Count; i < Padded(Count); ++i) {
+      fOrigins[i] = fOrigins[0];
+      fE[i] = fE[0];
     }
+    for (size_t i = 0; i < Padded(Count); ++i) fSums[i] = 0.0;
+    AddStage(C, stage, fOrigins.data(), fE.data(), fSums.data(), Count);
     Count = KeepPassing(stage.Threshold, Count);
     if (Count == 0) break;
   }

@@ -28,8 +28,6 @@ class TWindowGroup {
   size_t Evaluate(const TScaledCascade& C, size_t Count);
 
  private:
-  void AddStumpLanes(const TScaledCascade& C, const TScaledClassifier& Wc, size_t Count);
-  void AddContributions(const TScaledCascade& C, const TScaledClassifier& Wc, size_t Count);
   size_t KeepPassing(double Threshold, size_t Count);
 
   std::vector<const uint32_t*> fOrigins;

@@ -31,26 +31,32 @@ void TWindowScan::PrepareScales(const THaar& Haar, const TScanPlan& Plan, int32_
   }
 }
 
-void TWindowScan::EvaluateBatch(const TIntegralImages& Images, const TScanPlan& Plan,
-                                uint32_t BatchIndex, TWindowGroup& Group,
-                                std::vector<TKeyedHit>& Out) const {
-  const TScanBatch& batch = Plan.Batches[BatchIndex];
-  const TScanScale& scale = Plan.Scales[batch.ScaleIndex];
-  const TScaledCascade& cascade = fScaled[batch.ScaleIndex];
-  const size_t origin = Images.Index(batch.x, batch.y);
-  const uint32_t* origin1 = Images.Integ1.data() + origin;
-  const uint32_t* origin2 = Images.Integ2.data() + origin;
-  const auto count = static_cast<size_t>(batch.Count);
+void TWindowScan::EvaluateColumn(const TIntegralImages& Images, const TScanPlan& Plan,
+                                 uint32_t FirstBatch, uint32_t EndBatch, TWindowGroup& Group,
+                                 std::vector<TKeyedHit>& Out) const {
+  const TScanBatch& head = Plan.Batches[FirstBatch];
+  const TScanScale& scale = Plan.Scales[head.ScaleIndex];
+  const TScaledCascade& cascade = fScaled[head.ScaleIndex];
+  size_t count = 0;
+  for (uint32_t b = FirstBatch; b < EndBatch; ++b) count += static_cast<size_t>(Plan.Batches[b].Count);
   Group.Reset(count);
-  for (int32_t k = 0; k < batch.Count; ++k) {
-    const int32_t offset = k * scale.StepY;
-    const double e = WindowStatistics(origin1 + offset, origin2 + offset, cascade.WindowRight,
-                                      cascade.WindowBottom, cascade.WindowFar, cascade.Area).e;
-    Group.Set(static_cast<size_t>(k), origin1 + offset, e, batch.y + offset);
+
+  size_t k = 0;
+  for (uint32_t b = FirstBatch; b < EndBatch; ++b) {
+    const TScanBatch& batch = Plan.Batches[b];
+    for (int32_t row = 0; row < batch.Count; ++row, ++k) {
+      const int32_t y = batch.y + row * scale.StepY;
+      const size_t origin = Images.Index(batch.x, y);
+      const uint32_t* origin1 = Images.Integ1.data() + origin;
+      const uint32_t* origin2 = Images.Integ2.data() + origin;
+      const double e = WindowStatistics(origin1, origin2, cascade.WindowRight, cascade.WindowBottom,
+                                        cascade.WindowFar, cascade.Area).e;
+      Group.Set(k, origin1, e, y);
+    }
   }
   const size_t passed = Group.Evaluate(cascade, count);
   for (size_t i = 0; i < passed; ++i)
-    Out.push_back({BatchIndex, THaarRect{batch.x, Group.Row(i), scale.w, scale.h}});
+    Out.push_back({FirstBatch, THaarRect{head.x, Group.Row(i), scale.w, scale.h}});
 }
 
 void TWindowScan::Run(const THaar& Haar, const TIntegralImages& Images, const TScanPlan& Plan,
@@ -60,23 +66,34 @@ void TWindowScan::Run(const THaar& Haar, const TIntegralImages& Images, const TS
   PrepareScales(Haar, Plan, Images.Height);
   for (auto& workerHits : fWorkerHits) workerHits.clear();
 
-  // Batches are handed out one at a time from a shared counter, so a worker that drew cheap
-  // batches takes more of them.
+  // A worker takes all batches of one column at a time, so that the column's windows share the
+  // vector lanes; the batches of a column follow each other in the plan.
+  fColumnStarts.clear();
+  for (uint32_t b = 0; b < Plan.Batches.size(); ++b) {
+    const TScanBatch& batch = Plan.Batches[b];
+    if (b == 0 || batch.ScaleIndex != Plan.Batches[b - 1].ScaleIndex || batch.x != Plan.Batches[b - 1].x)
+      fColumnStarts.push_back(b);
+  }
+  fColumnStarts.push_back(static_cast<uint32_t>(Plan.Batches.size()));
+
+  // Columns are handed out one at a time from a shared counter, so a worker that drew cheap
+  // columns takes more of them.
   std::atomic<uint32_t> next{0};
-  const auto batchCount = static_cast<uint32_t>(Plan.Batches.size());
+  const auto columnCount = static_cast<uint32_t>(fColumnStarts.size() - 1);
   auto job = [&](int32_t Worker) {
     std::vector<TKeyedHit>& out = fWorkerHits[static_cast<size_t>(Worker)];
     TWindowGroup& group = fWorkerGroups[static_cast<size_t>(Worker)];
-    for (uint32_t i = next.fetch_add(1, std::memory_order_relaxed); i < batchCount;
+    for (uint32_t i = next.fetch_add(1, std::memory_order_relaxed); i < columnCount;
          i = next.fetch_add(1, std::memory_order_relaxed))
-      EvaluateBatch(Images, Plan, i, group, out);
+      EvaluateColumn(Images, Plan, fColumnStarts[i], fColumnStarts[i + 1], group, out);
   };
   if (fPool)
     fPool->Run(job);
   else
     job(0);
 
-  // Batches are numbered in scan order and each was evaluated top to bottom by one worker.
+  // Hits are keyed by their column's first batch, which numbers the columns in scan order; within
+  // a column one worker kept them top to bottom.
   std::vector<TKeyedHit> all;
   for (const auto& workerHits : fWorkerHits) all.insert(all.end(), workerHits.begin(), workerHits.end());
   std::sort(all.begin(), all.end(), [](const TKeyedHit& a, const TKeyedHit& b) {

@@ -39,14 +39,16 @@ class TWindowScan {
   // The scaled cascades of the plan's scales, kept from the previous call while the scale and the
   // picture height stay the same (the window calls with the same frame size every time).
   void PrepareScales(const THaar& Haar, const TScanPlan& Plan, int32_t ImageHeight);
-  // Evaluates the windows of one batch together and appends those that pass every stage.
-  void EvaluateBatch(const TIntegralImages& Images, const TScanPlan& Plan, uint32_t BatchIndex,
-                     TWindowGroup& Group, std::vector<TKeyedHit>& Out) const;
+  // Evaluates the windows of the batches FirstBatch .. EndBatch-1, which make up one column,
+  // together and appends those that pass every stage.
+  void EvaluateColumn(const TIntegralImages& Images, const TScanPlan& Plan, uint32_t FirstBatch,
+                      uint32_t EndBatch, TWindowGroup& Group, std::vector<TKeyedHit>& Out) const;
 
   TIntegralImages fImages;
   int32_t fThreads = 0;
   std::unique_ptr<TWorkerPool> fPool;
   std::vector<TScaledCascade> fScaled;
   std::vector<std::vector<TKeyedHit>> fWorkerHits;
-  std::vector<TWindowGroup> fWorkerGroups;  // kept so that evaluation allocates nothing
+  std::vector<TWindowGroup> fWorkerGroups;
+  std::vector<uint32_t> fColumnStarts;  // first batch of every column, then the batch count  // kept so that evaluation allocates nothing
 };

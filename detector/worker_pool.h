@@ -1,6 +1,7 @@
 // A fixed set of persistent worker threads that run one job at a time on all of them.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -40,8 +41,10 @@ class TWorkerPool {
   std::mutex fLock;
   std::condition_variable fStart;
   std::condition_variable fDone;
-  uint64_t fGeneration = 0;  // counts jobs handed out; a helper runs each generation once
-  int32_t fBusy = 0;         // helpers still running the current job
+  // Counts jobs handed out; a helper runs each generation once. Written under fLock, read also
+  // without it while a helper briefly watches for the next job before going to sleep.
+  std::atomic<uint64_t> fGeneration{0};
+  std::atomic<int32_t> fBusy{0};  // helpers still running the current job
   bool fStopping = false;
   TJobFunction fFunction = nullptr;
   void* fJob = nullptr;
