@@ -5,6 +5,10 @@
 
 #include "haar.h"
 
-// Reads the whole file into a model; throws std::runtime_error naming the file and, where it
-// applies, the line, the missing element with its parent, or the offending text in quotes.
+// Reads the whole file into a model that has passed CheckCascadeModel; throws
+// std::runtime_error naming the file and, where it applies, the line, the missing element with
+// its parent, or the offending text in quotes.
 TCascadeModel ReadCascadeFile(const std::string& FileName);
+
+// The same for a cascade held in memory; SourceName stands for the file in error messages.
+TCascadeModel ReadCascadeText(const std::string& Text, const std::string& SourceName);

@@ -1,0 +1,150 @@
+#include "jpeg_writer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <csetjmp>
+#include <cstdio>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace {
+
+// libjpeg's default error handler ends the process; this one jumps back to the encoder instead.
+struct JpegErrors {
+  jpeg_error_mgr Manager;
+  std::jmp_buf Jump;
+  char Message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void JumpOnError(j_common_ptr Info) {
+  auto* errors = reinterpret_cast<JpegErrors*>(Info->err);
+  (*Info->err->format_message)(Info, errors->Message);
+  std::longjmp(errors->Jump, 1);
+}
+
+// Collects the compressed bytes in Chunk-sized steps into Output.
+struct JpegSink {
+  jpeg_destination_mgr Manager;
+  std::vector<JOCTET>* Output;
+  JOCTET Chunk[16384];
+};
+
+void StartSink(j_compress_ptr Info) {
+  auto* sink = reinterpret_cast<JpegSink*>(Info->dest);
+  sink->Manager.next_output_byte = sink->Chunk;
+  sink->Manager.free_in_buffer = sizeof sink->Chunk;
+}
+
+// Called back from libjpeg's C code: a C++ exception must not pass through it, so an allocation
+// failure becomes a libjpeg error.
+bool Keep(j_compress_ptr Info, size_t Count) {
+  auto* sink = reinterpret_cast<JpegSink*>(Info->dest);
+  try {
+    sink->Output->insert(sink->Output->end(), sink->Chunk, sink->Chunk + Count);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+boolean FlushSink(j_compress_ptr Info) {
+  if (!Keep(Info, sizeof reinterpret_cast<JpegSink*>(Info->dest)->Chunk))
+    ERREXIT(Info, JERR_OUT_OF_MEMORY);
+  StartSink(Info);
+  return TRUE;
+}
+
+void FinishSink(j_compress_ptr Info) {
+  auto* sink = reinterpret_cast<JpegSink*>(Info->dest);
+  if (!Keep(Info, sizeof sink->Chunk - sink->Manager.free_in_buffer))
+    ERREXIT(Info, JERR_OUT_OF_MEMORY);
+}
+
+// Holds only plain C data, so a jump back from libjpeg skips no destructor. Returns false with
+// libjpeg's message in Message when the encoding fails.
+bool Compress(const QImage& Frame, int Quality, std::vector<JOCTET>& Output,
+              char (&Message)[JMSG_LENGTH_MAX]) {
+  jpeg_compress_struct info;
+  JpegErrors errors;
+  JpegSink sink;
+  info.err = jpeg_std_error(&errors.Manager);
+  errors.Manager.error_exit = JumpOnError;
+  if (setjmp(errors.Jump)) {
+    jpeg_destroy_compress(&info);
+    std::snprintf(Message, sizeof Message, "%s", errors.Message);
+    return false;
+  }
+  jpeg_create_compress(&info);
+
+  sink.Manager.init_destination = StartSink;
+  sink.Manager.empty_output_buffer = FlushSink;
+  sink.Manager.term_destination = FinishSink;
+  sink.Output = &Output;
+  info.dest = &sink.Manager;
+
+  info.image_width = static_cast<JDIMENSION>(Frame.width());
+  info.image_height = static_cast<JDIMENSION>(Frame.height());
+  info.input_components = 3;
+  info.in_color_space = JCS_EXT_BGR;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, Quality, TRUE);
+
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(Frame.constScanLine(static_cast<int>(info.next_scanline)));
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  return true;
+}
+
+[[noreturn]] void SaveFailed(const QString& Path, const QString& Reason) {
+  throw std::runtime_error(
+      QStringLiteral("Cannot save the photo \"%1\": %2").arg(QDir::toNativeSeparators(Path), Reason)
+          .toStdString());
+}
+
+}  // namespace
+
+QByteArray EncodeJpeg(const QImage& Frame, int Quality) {
+  const QImage bgr =
+      Frame.format() == QImage::Format_BGR888 ? Frame : Frame.convertToFormat(QImage::Format_BGR888);
+  std::vector<JOCTET> output;
+  char message[JMSG_LENGTH_MAX] = {};
+  if (!Compress(bgr, Quality, output, message))
+    throw std::runtime_error(std::string("Cannot encode the photo as JPEG: ") + message);
+  return QByteArray(reinterpret_cast<const char*>(output.data()),
+                    static_cast<qsizetype>(output.size()));
+}
+
+void SaveJpeg(const QImage& Frame, const QString& Path) {
+  const QByteArray jpeg = EncodeJpeg(Frame, PhotoJpegQuality);
+
+  const QString folder = QFileInfo(Path).absolutePath();
+  if (!QFileInfo(folder).isDir())
+    SaveFailed(Path, QStringLiteral("the folder \"%1\" does not exist")
+                         .arg(QDir::toNativeSeparators(folder)));
+
+  // QSaveFile writes a temporary file beside Path and renames it over Path on commit; when
+  // anything fails it removes the temporary file and leaves Path as it was. Unbuffered, because
+  // commit() does not notice a failure of the final flush of buffered data (Qt 6.4).
+  QSaveFile file(Path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    SaveFailed(Path, file.errorString());
+  if (file.write(jpeg) != jpeg.size()) {
+    // A short write without an error code is what a full disk or a size limit looks like.
+    const QString reason = file.error() != QFileDevice::NoError
+                               ? file.errorString()
+                               : QStringLiteral("only part of the photo could be written (disk full?)");
+    file.cancelWriting();
+    SaveFailed(Path, reason);
+  }
+  if (!file.commit()) SaveFailed(Path, file.errorString());
+}

@@ -1,0 +1,17 @@
+// Placing a stamp around a face and drawing it over a camera frame.
+#pragma once
+
+#include <QImage>
+
+#include "haar.h"
+#include "stamp_picture.h"
+
+// The stamp's rectangle for a face: three times the face's width and height, with the face in
+// its middle ninth. Right and Bottom are exclusive, as in Face.
+TRect StampRectAround(const TRect& Face);
+
+// Draws the whole stamp stretched into Target (width and height independently, nearest pixel,
+// no smoothing) over Frame, which must be Format_BGR888; the parts of Target outside the frame
+// are clipped. Pixels are blended source-over with the stamp's premultiplied alpha. An empty
+// Target draws nothing. Throws std::invalid_argument for a frame of another format.
+void DrawStamp(QImage& Frame, const StampPicture& Stamp, const TRect& Target);

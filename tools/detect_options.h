@@ -1,0 +1,23 @@
+// The command line of pelmora-detect.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct TDetectOptions {
+  bool Help = false;
+  bool Info = false;        // print the cascade's counts instead of detecting
+  std::string CascadeFile;  // empty: the shipped cascade beside the program
+};
+
+// Thrown for options the tool does not take; the message says which.
+class TUsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+extern const char* const DetectUsage;
+
+// Reads Args (the arguments after the program name).
+TDetectOptions ParseDetectOptions(const std::vector<std::string>& Args);

@@ -1,0 +1,61 @@
+// pelmora-detect: the face detector on the command line.
+//   pelmora-detect --info [--cascade FILE]   prints the cascade's counts as one JSON line
+// Exit status: 0 done, 1 the cascade failed to load, 2 wrong options.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "detect_options.h"
+#include "haar.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped cascade in "stamps" beside the executable; Argv0 serves where /proc is missing.
+std::string DefaultCascadeFile(const char* Argv0) {
+  std::error_code error;
+  fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (error) program = fs::absolute(Argv0, error);
+  return (program.parent_path() / "stamps" / "haarcascade_frontalface_default.xml").string();
+}
+
+void PrintInfo(const THaar& Haar) {
+  size_t weakClassifiers = 0;
+  for (const TStage& stage : Haar.Stages()) weakClassifiers += stage.WC.size();
+  std::printf(
+      "{\"stages\": %zu, \"weak_classifiers\": %zu, \"features\": %zu, \"width\": %d, "
+      "\"height\": %d}\n",
+      Haar.Stages().size(), weakClassifiers, Haar.Features().size(), Haar.FeaturesW(),
+      Haar.FeaturesH());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TDetectOptions options;
+  try {
+    options = ParseDetectOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const TUsageError& error) {
+    std::fprintf(stderr, "pelmora-detect: %s\n%s\n", error.what(), DetectUsage);
+    return 2;
+  }
+  if (options.Help) {
+    std::printf("%s\n", DetectUsage);
+    return 0;
+  }
+
+  const std::string cascadeFile =
+      options.CascadeFile.empty() ? DefaultCascadeFile(argv[0]) : options.CascadeFile;
+  try {
+    const THaar haar(cascadeFile);
+    PrintInfo(haar);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "pelmora-detect: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
