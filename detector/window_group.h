@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "cache_aligned.h"
 #include "scaled_cascade.h"
 
 // The windows of one group, one array per field, so that several windows' values sit side by
-// side. Arrays are padded to a multiple of TWindowGroup::Lanes.
-class TWindowGroup {
+// side. Arrays are padded to a multiple of TWindowGroup::Lanes. Each worker thread has its own
+// group, on cache lines of its own.
+class alignas(CacheLineSize) TWindowGroup {
  public:
   static constexpr size_t Lanes = 4;
 
@@ -30,8 +32,8 @@ class TWindowGroup {
  private:
   size_t KeepPassing(double Threshold, size_t Count);
 
-  std::vector<const uint32_t*> fOrigins;
-  std::vector<double> fE;
-  std::vector<double> fSums;
-  std::vector<int32_t> fRows;
+  TCacheLineVector<const uint32_t*> fOrigins;
+  TCacheLineVector<double> fE;
+  TCacheLineVector<double> fSums;
+  TCacheLineVector<int32_t> fRows;
 };

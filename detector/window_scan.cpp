@@ -17,8 +17,7 @@ void TWindowScan::SetThreads(int32_t Threads) {
   fThreads = Threads;
   // One thread needs no pool: the caller evaluates everything itself.
   if (Threads > 1) fPool = std::make_unique<TWorkerPool>(Threads);
-  fWorkerHits.assign(static_cast<size_t>(Threads), {});
-  fWorkerGroups.assign(static_cast<size_t>(Threads), {});
+  fWorkers = std::vector<TWorker>(static_cast<size_t>(Threads));
 }
 
 void TWindowScan::PrepareScales(const THaar& Haar, const TScanPlan& Plan, int32_t ImageHeight) {
@@ -33,7 +32,7 @@ void TWindowScan::PrepareScales(const THaar& Haar, const TScanPlan& Plan, int32_
 
 void TWindowScan::EvaluateColumn(const TIntegralImages& Images, const TScanPlan& Plan,
                                  uint32_t FirstBatch, uint32_t EndBatch, TWindowGroup& Group,
-                                 std::vector<TKeyedHit>& Out) const {
+                                 TCacheLineVector<TKeyedHit>& Out) const {
   const TScanBatch& head = Plan.Batches[FirstBatch];
   const TScanScale& scale = Plan.Scales[head.ScaleIndex];
   const TScaledCascade& cascade = fScaled[head.ScaleIndex];
@@ -64,7 +63,7 @@ void TWindowScan::Run(const THaar& Haar, const TIntegralImages& Images, const TS
   Hits.clear();
   if (Plan.Batches.empty()) return;
   PrepareScales(Haar, Plan, Images.Height);
-  for (auto& workerHits : fWorkerHits) workerHits.clear();
+  for (TWorker& worker : fWorkers) worker.Hits.clear();
 
   // A worker takes all batches of one column at a time, so that the column's windows share the
   // vector lanes; the batches of a column follow each other in the plan.
@@ -81,11 +80,10 @@ void TWindowScan::Run(const THaar& Haar, const TIntegralImages& Images, const TS
   std::atomic<uint32_t> next{0};
   const auto columnCount = static_cast<uint32_t>(fColumnStarts.size() - 1);
   auto job = [&](int32_t Worker) {
-    std::vector<TKeyedHit>& out = fWorkerHits[static_cast<size_t>(Worker)];
-    TWindowGroup& group = fWorkerGroups[static_cast<size_t>(Worker)];
+    TWorker& worker = fWorkers[static_cast<size_t>(Worker)];
     for (uint32_t i = next.fetch_add(1, std::memory_order_relaxed); i < columnCount;
          i = next.fetch_add(1, std::memory_order_relaxed))
-      EvaluateColumn(Images, Plan, fColumnStarts[i], fColumnStarts[i + 1], group, out);
+      EvaluateColumn(Images, Plan, fColumnStarts[i], fColumnStarts[i + 1], worker.Group, worker.Hits);
   };
   if (fPool)
     fPool->Run(job);
@@ -95,7 +93,7 @@ void TWindowScan::Run(const THaar& Haar, const TIntegralImages& Images, const TS
   // Hits are keyed by their column's first batch, which numbers the columns in scan order; within
   // a column one worker kept them top to bottom.
   std::vector<TKeyedHit> all;
-  for (const auto& workerHits : fWorkerHits) all.insert(all.end(), workerHits.begin(), workerHits.end());
+  for (const TWorker& worker : fWorkers) all.insert(all.end(), worker.Hits.begin(), worker.Hits.end());
   std::sort(all.begin(), all.end(), [](const TKeyedHit& a, const TKeyedHit& b) {
     return a.Batch != b.Batch ? a.Batch < b.Batch : a.Rect.Top < b.Rect.Top;
   });

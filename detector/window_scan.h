@@ -42,13 +42,18 @@ class TWindowScan {
   // Evaluates the windows of the batches FirstBatch .. EndBatch-1, which make up one column,
   // together and appends those that pass every stage.
   void EvaluateColumn(const TIntegralImages& Images, const TScanPlan& Plan, uint32_t FirstBatch,
-                      uint32_t EndBatch, TWindowGroup& Group, std::vector<TKeyedHit>& Out) const;
+                      uint32_t EndBatch, TWindowGroup& Group, TCacheLineVector<TKeyedHit>& Out) const;
 
   TIntegralImages fImages;
   int32_t fThreads = 0;
   std::unique_ptr<TWorkerPool> fPool;
   std::vector<TScaledCascade> fScaled;
-  std::vector<std::vector<TKeyedHit>> fWorkerHits;
-  std::vector<TWindowGroup> fWorkerGroups;
-  std::vector<uint32_t> fColumnStarts;  // first batch of every column, then the batch count  // kept so that evaluation allocates nothing
+  // What each worker writes while it evaluates, apart from every other worker's; kept from call
+  // to call so that evaluation allocates nothing.
+  struct alignas(CacheLineSize) TWorker {
+    TWindowGroup Group;
+    TCacheLineVector<TKeyedHit> Hits;
+  };
+  std::vector<TWorker> fWorkers;
+  std::vector<uint32_t> fColumnStarts;  // first batch of every column, then the batch count
 };

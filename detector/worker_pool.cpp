@@ -4,21 +4,31 @@
 
 namespace {
 
-// How long a thread keeps watching for the next event before it sleeps. Detections come back to
-// back while a frame is searched at several scales or a benchmark runs; a thread that is still
-// awake starts at once, where one woken from sleep may wait for the scheduler on a busy machine.
-constexpr std::chrono::microseconds WatchTime{200};
+using std::chrono::microseconds;
 
-// Calls Done() repeatedly for up to WatchTime; true as soon as it returns true.
+// Detections come back to back while a camera runs or a benchmark loops, and one search takes a
+// few milliseconds. On a busy machine a thread that went to sleep can wait milliseconds for the
+// scheduler to wake it, and waking it can push the waker off its core; so threads first keep
+// watching for a while: briefly at full attention, then giving way to other threads between looks.
+constexpr microseconds HelperWatch{2000};  // a helper, for the next job
+constexpr microseconds CallerWatch{20000};  // the caller, for the helpers to finish
+constexpr microseconds EagerWatch{50};
+
+// Calls Done() repeatedly for up to Limit; true as soon as it returns true.
 template <typename TDone>
-bool WatchFor(TDone Done) {
-  const auto until = std::chrono::steady_clock::now() + WatchTime;
+bool WatchFor(microseconds Limit, TDone Done) {
+  const auto start = std::chrono::steady_clock::now();
   for (int round = 0;; ++round) {
     if (Done()) return true;
+    if (round % 32 != 31) {
 #if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
+      __builtin_ia32_pause();
 #endif
-    if (round % 64 == 63 && std::chrono::steady_clock::now() >= until) return false;
+      continue;
+    }
+    const auto waited = std::chrono::steady_clock::now() - start;
+    if (waited >= Limit) return false;
+    if (waited >= EagerWatch) std::this_thread::yield();
   }
 }
 
@@ -48,6 +58,7 @@ void TWorkerPool::RunJob(int32_t Worker) {
 }
 
 void TWorkerPool::RunErased(TJobFunction Function, void* Job) {
+  bool wake = false;
   {
     std::lock_guard<std::mutex> lock(fLock);
     fFunction = Function;
@@ -55,13 +66,16 @@ void TWorkerPool::RunErased(TJobFunction Function, void* Job) {
     fError = nullptr;
     fBusy.store(static_cast<int32_t>(fHelpers.size()), std::memory_order_relaxed);
     fGeneration.fetch_add(1, std::memory_order_release);
+    // Helpers that are still watching see the new generation by themselves.
+    wake = fSleeping > 0;
   }
-  fStart.notify_all();
+  if (wake) fStart.notify_all();
   RunJob(0);
 
-  if (!WatchFor([this] { return fBusy.load(std::memory_order_acquire) == 0; })) {
+  const auto finished = [this] { return fBusy.load(std::memory_order_acquire) == 0; };
+  if (!WatchFor(CallerWatch, finished)) {
     std::unique_lock<std::mutex> lock(fLock);
-    fDone.wait(lock, [this] { return fBusy.load(std::memory_order_acquire) == 0; });
+    fDone.wait(lock, finished);
   }
   std::lock_guard<std::mutex> lock(fLock);
   fFunction = nullptr;
@@ -72,10 +86,15 @@ void TWorkerPool::RunErased(TJobFunction Function, void* Job) {
 void TWorkerPool::HelperLoop(int32_t Worker) {
   uint64_t done = 0;
   for (;;) {
-    WatchFor([&] { return fGeneration.load(std::memory_order_acquire) != done; });
+    WatchFor(HelperWatch, [&] { return fGeneration.load(std::memory_order_acquire) != done; });
     {
       std::unique_lock<std::mutex> lock(fLock);
-      fStart.wait(lock, [&] { return fStopping || fGeneration.load(std::memory_order_relaxed) != done; });
+      const auto ready = [&] { return fStopping || fGeneration.load(std::memory_order_relaxed) != done; };
+      if (!ready()) {
+        ++fSleeping;
+        fStart.wait(lock, ready);
+        --fSleeping;
+      }
       if (fStopping) return;
       done = fGeneration.load(std::memory_order_relaxed);
     }

@@ -45,6 +45,7 @@ class TWorkerPool {
   // without it while a helper briefly watches for the next job before going to sleep.
   std::atomic<uint64_t> fGeneration{0};
   std::atomic<int32_t> fBusy{0};  // helpers still running the current job
+  int32_t fSleeping = 0;          // helpers waiting on fStart; under fLock
   bool fStopping = false;
   TJobFunction fFunction = nullptr;
   void* fJob = nullptr;
