@@ -28,8 +28,8 @@ void THaar::Cascade(const TImageView& Img, std::vector<TRect>& r, double ScaleFa
   if (!fScan) fScan = std::make_unique<TWindowScan>(LogicalProcessors());
 
   const TScanArguments args = ClampScanArguments(ScaleFactor, MinScale, WindowMoveRate);
-  TIntegralImages& images = fScan->Images();
-  BuildIntegralImages(Img, images);
+  fScan->BuildImages(Img);
+  const TIntegralImages& images = fScan->Images();
   const TScanPlan plan = PlanScan(images.Width, images.Height, fFeaturesW, fFeaturesH, args, fBatchLimit);
   fScan->Run(*this, images, plan, fHitRects->Rects);
 

@@ -20,6 +20,50 @@ void TWindowScan::SetThreads(int32_t Threads) {
   fWorkers = std::vector<TWorker>(static_cast<size_t>(Threads));
 }
 
+void TWindowScan::BuildImages(const TImageView& Img) {
+  SizeIntegralImages(Img, fImages);
+  const int32_t W = fImages.Width;
+  const int32_t H = fImages.Height;
+  // Bands of fewer than 32 rows are not worth a thread.
+  const int32_t bands = std::min(fThreads, std::max(H / 32, 1));
+  if (!fPool || bands < 2) {
+    BuildIntegralBand(Img, fImages, 0, H);
+    return;
+  }
+  const auto firstRow = [&](int32_t Band) {
+    return static_cast<int32_t>(int64_t{H} * Band / bands);
+  };
+  auto build = [&](int32_t Worker) {
+    if (Worker >= bands) return;
+    const int32_t end = firstRow(Worker + 1);
+    BuildIntegralBand(Img, fImages, firstRow(Worker), end);
+    TWorker& worker = fWorkers[static_cast<size_t>(Worker)];
+    worker.Last1.resize(static_cast<size_t>(W));
+    worker.Last2.resize(static_cast<size_t>(W));
+    for (int32_t x = 0; x < W; ++x) {
+      worker.Last1[x] = fImages.Integ1[fImages.Index(x, end - 1)];
+      worker.Last2[x] = fImages.Integ2[fImages.Index(x, end - 1)];
+    }
+  };
+  fPool->Run(build);
+  auto complete = [&](int32_t Worker) {
+    if (Worker < 1 || Worker >= bands) return;
+    TWorker& worker = fWorkers[static_cast<size_t>(Worker)];
+    worker.Above1.assign(static_cast<size_t>(W), 0);
+    worker.Above2.assign(static_cast<size_t>(W), 0);
+    for (int32_t band = 0; band < Worker; ++band) {
+      const TWorker& above = fWorkers[static_cast<size_t>(band)];
+      for (int32_t x = 0; x < W; ++x) {
+        worker.Above1[x] += above.Last1[x];
+        worker.Above2[x] += above.Last2[x];
+      }
+    }
+    AddAboveBand(fImages, firstRow(Worker), firstRow(Worker + 1), worker.Above1.data(),
+                 worker.Above2.data());
+  };
+  fPool->Run(complete);
+}
+
 void TWindowScan::PrepareScales(const THaar& Haar, const TScanPlan& Plan, int32_t ImageHeight) {
   fScaled.resize(Plan.Scales.size());
   for (size_t i = 0; i < Plan.Scales.size(); ++i) {

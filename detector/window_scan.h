@@ -21,8 +21,10 @@ class TWindowScan {
   void SetThreads(int32_t Threads);
   int32_t Threads() const { return fThreads; }
 
-  // The integral images of the current call; their memory is kept from call to call.
-  TIntegralImages& Images() { return fImages; }
+  // Builds the grey and integral images of Img, in bands of rows on the workers; their memory is
+  // kept from call to call.
+  void BuildImages(const TImageView& Img);
+  const TIntegralImages& Images() const { return fImages; }
 
   // Runs every window of Plan through the cascade and puts the windows that pass every stage into
   // Hits, in scan order (scale by scale, x ascending, then y ascending), whichever worker found
@@ -53,6 +55,8 @@ class TWindowScan {
   struct alignas(CacheLineSize) TWorker {
     TWindowGroup Group;
     TCacheLineVector<TKeyedHit> Hits;
+    // The band-only sums of the worker's band of rows in its last row, and what lies above it.
+    TCacheLineVector<uint32_t> Last1, Last2, Above1, Above2;
   };
   std::vector<TWorker> fWorkers;
   std::vector<uint32_t> fColumnStarts;  // first batch of every column, then the batch count

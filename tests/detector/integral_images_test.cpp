@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "test_pictures.h"
+#include "window_scan.h"
 
 namespace {
 
@@ -54,6 +55,21 @@ TEST(IntegralImages, WrapAroundLeavesBlockSumsExact) {
     const auto at = [&](int32_t x, int32_t y) { return images.Integ2[images.Index(x, y)]; };
     const uint32_t block = at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0);
     EXPECT_EQ(block, 149'817'600u) << "block at " << x0 << "," << y0;
+  }
+}
+
+TEST(IntegralImages, BandsOnSeveralThreadsGiveTheSameArrays) {
+  // Bright enough that Integ2 wraps around within the picture.
+  const TTestPicture picture(320, 240, [](int32_t x, int32_t y) {
+    return static_cast<uint8_t>(200 + (x * 7 + y * 13 + x * y) % 56);
+  });
+  const TIntegralImages whole = BuildIntegralImages(picture.View());
+  for (const int32_t threads : {2, 3, 4, 7}) {
+    TWindowScan scan(threads);
+    scan.BuildImages(picture.View());
+    EXPECT_EQ(scan.Images().Grey, whole.Grey) << threads;
+    EXPECT_EQ(scan.Images().Integ1, whole.Integ1) << threads;
+    EXPECT_EQ(scan.Images().Integ2, whole.Integ2) << threads;
   }
 }
 
