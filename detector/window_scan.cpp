@@ -24,42 +24,54 @@ void TWindowScan::BuildImages(const TImageView& Img) {
   SizeIntegralImages(Img, fImages);
   const int32_t W = fImages.Width;
   const int32_t H = fImages.Height;
-  // Bands of fewer than 32 rows are not worth a thread.
-  const int32_t bands = std::min(fThreads, std::max(H / 32, 1));
+  // Several bands per thread, handed out as the threads come, so that a thread the system keeps
+  // waiting leaves its share to the others; bands of fewer than 32 rows are not worth it.
+  const int32_t bands = std::min(4 * fThreads, std::max(H / 32, 1));
   if (!fPool || bands < 2) {
     BuildIntegralBand(Img, fImages, 0, H);
     return;
   }
-  const auto firstRow = [&](int32_t Band) {
-    return static_cast<int32_t>(int64_t{H} * Band / bands);
-  };
-  auto build = [&](int32_t Worker) {
-    if (Worker >= bands) return;
-    const int32_t end = firstRow(Worker + 1);
-    BuildIntegralBand(Img, fImages, firstRow(Worker), end);
-    TWorker& worker = fWorkers[static_cast<size_t>(Worker)];
-    worker.Last1.resize(static_cast<size_t>(W));
-    worker.Last2.resize(static_cast<size_t>(W));
-    for (int32_t x = 0; x < W; ++x) {
-      worker.Last1[x] = fImages.Integ1[fImages.Index(x, end - 1)];
-      worker.Last2[x] = fImages.Integ2[fImages.Index(x, end - 1)];
+  const auto firstRow = [&](int32_t Band) { return static_cast<int32_t>(int64_t{H} * Band / bands); };
+  const auto band = [&](int32_t Band) { return static_cast<size_t>(Band) * static_cast<size_t>(W); };
+  fBandSums1.resize(band(bands));
+  fBandSums2.resize(band(bands));
+
+  // 1. Every band with sums over its own rows; its last row is kept.
+  std::atomic<int32_t> next{0};
+  auto build = [&](int32_t) {
+    for (int32_t b = next.fetch_add(1, std::memory_order_relaxed); b < bands;
+         b = next.fetch_add(1, std::memory_order_relaxed)) {
+      const int32_t end = firstRow(b + 1);
+      BuildIntegralBand(Img, fImages, firstRow(b), end);
+      for (int32_t x = 0; x < W; ++x) {
+        fBandSums1[band(b) + x] = fImages.Integ1[fImages.Index(x, end - 1)];
+        fBandSums2[band(b) + x] = fImages.Integ2[fImages.Index(x, end - 1)];
+      }
     }
   };
   fPool->Run(build);
-  auto complete = [&](int32_t Worker) {
-    if (Worker < 1 || Worker >= bands) return;
-    TWorker& worker = fWorkers[static_cast<size_t>(Worker)];
-    worker.Above1.assign(static_cast<size_t>(W), 0);
-    worker.Above2.assign(static_cast<size_t>(W), 0);
-    for (int32_t band = 0; band < Worker; ++band) {
-      const TWorker& above = fWorkers[static_cast<size_t>(band)];
-      for (int32_t x = 0; x < W; ++x) {
-        worker.Above1[x] += above.Last1[x];
-        worker.Above2[x] += above.Last2[x];
+
+  // 2. What lies above each band: the last rows of the bands above it, added up (in place,
+  // from the bottom band up, so that each band's own last row is still there when it is needed).
+  for (int32_t b = bands - 1; b >= 1; --b) {
+    for (int32_t x = 0; x < W; ++x) {
+      uint32_t above1 = 0;
+      uint32_t above2 = 0;
+      for (int32_t a = 0; a < b; ++a) {
+        above1 += fBandSums1[band(a) + x];
+        above2 += fBandSums2[band(a) + x];
       }
+      fBandSums1[band(b) + x] = above1;
+      fBandSums2[band(b) + x] = above2;
     }
-    AddAboveBand(fImages, firstRow(Worker), firstRow(Worker + 1), worker.Above1.data(),
-                 worker.Above2.data());
+  }
+
+  // 3. Every band but the first gets what lies above it.
+  next.store(1, std::memory_order_relaxed);
+  auto complete = [&](int32_t) {
+    for (int32_t b = next.fetch_add(1, std::memory_order_relaxed); b < bands;
+         b = next.fetch_add(1, std::memory_order_relaxed))
+      AddAboveBand(fImages, firstRow(b), firstRow(b + 1), &fBandSums1[band(b)], &fBandSums2[band(b)]);
   };
   fPool->Run(complete);
 }

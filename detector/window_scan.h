@@ -55,9 +55,10 @@ class TWindowScan {
   struct alignas(CacheLineSize) TWorker {
     TWindowGroup Group;
     TCacheLineVector<TKeyedHit> Hits;
-    // The band-only sums of the worker's band of rows in its last row, and what lies above it.
-    TCacheLineVector<uint32_t> Last1, Last2, Above1, Above2;
   };
   std::vector<TWorker> fWorkers;
   std::vector<uint32_t> fColumnStarts;  // first batch of every column, then the batch count
+  // Per band of rows, W entries each: first the band's own sums in its last row, then the sums
+  // of all rows above the band.
+  std::vector<uint32_t> fBandSums1, fBandSums2;
 };
