@@ -53,7 +53,8 @@ struct THaarRect {
   friend bool operator==(const THaarRect&, const THaarRect&) = default;
 };
 
-// The raw hits of the detection in progress; writers hold Lock while appending.
+// The raw hits of the last detection, in scan order. The search collects each worker's hits apart
+// and fills Rects on the calling thread once every window is done; any other writer holds Lock.
 struct THitRects {
   std::vector<THaarRect> Rects;
   std::mutex Lock;

@@ -10,8 +10,8 @@ using std::chrono::microseconds;
 // few milliseconds. On a busy machine a thread that went to sleep can wait milliseconds for the
 // scheduler to wake it, and waking it can push the waker off its core; so threads first keep
 // watching for a while: briefly at full attention, then giving way to other threads between looks.
-constexpr microseconds HelperWatch{2000};  // a helper, for the next job
-constexpr microseconds CallerWatch{20000};  // the caller, for the helpers to finish
+constexpr microseconds HelperWatch{2000};   // a helper, for the next job
+constexpr microseconds CallerWatch{20000};  // the caller, for the helpers inside the job
 constexpr microseconds EagerWatch{50};
 
 // Calls Done() repeatedly for up to Limit; true as soon as it returns true.
@@ -64,7 +64,7 @@ void TWorkerPool::RunErased(TJobFunction Function, void* Job) {
     fFunction = Function;
     fJob = Job;
     fError = nullptr;
-    fBusy.store(static_cast<int32_t>(fHelpers.size()), std::memory_order_relaxed);
+    fOpen.store(true);
     fGeneration.fetch_add(1, std::memory_order_release);
     // Helpers that are still watching see the new generation by themselves.
     wake = fSleeping > 0;
@@ -72,7 +72,11 @@ void TWorkerPool::RunErased(TJobFunction Function, void* Job) {
   if (wake) fStart.notify_all();
   RunJob(0);
 
-  const auto finished = [this] { return fBusy.load(std::memory_order_acquire) == 0; };
+  // From here on no helper joins; those that joined are waited for. Both sides use sequentially
+  // consistent order: a helper that counted itself in before this store is seen below, and one
+  // that did so after it sees the job closed and leaves at once.
+  fOpen.store(false);
+  const auto finished = [this] { return fInside.load() == 0; };
   if (!WatchFor(CallerWatch, finished)) {
     std::unique_lock<std::mutex> lock(fLock);
     fDone.wait(lock, finished);
@@ -84,22 +88,28 @@ void TWorkerPool::RunErased(TJobFunction Function, void* Job) {
 }
 
 void TWorkerPool::HelperLoop(int32_t Worker) {
-  uint64_t done = 0;
+  uint64_t seen = 0;
   for (;;) {
-    WatchFor(HelperWatch, [&] { return fGeneration.load(std::memory_order_acquire) != done; });
+    WatchFor(HelperWatch, [&] { return fGeneration.load(std::memory_order_acquire) != seen; });
     {
       std::unique_lock<std::mutex> lock(fLock);
-      const auto ready = [&] { return fStopping || fGeneration.load(std::memory_order_relaxed) != done; };
+      const auto ready = [&] { return fStopping || fGeneration.load(std::memory_order_relaxed) != seen; };
       if (!ready()) {
         ++fSleeping;
         fStart.wait(lock, ready);
         --fSleeping;
       }
       if (fStopping) return;
-      done = fGeneration.load(std::memory_order_relaxed);
+      seen = fGeneration.load(std::memory_order_relaxed);
     }
-    RunJob(Worker);
-    if (fBusy.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    fInside.fetch_add(1);
+    // The job may have closed, and even a later one opened, since the generation was read: a
+    // helper takes part in whichever job is open now, or in none.
+    if (fOpen.load()) {
+      seen = fGeneration.load();
+      RunJob(Worker);
+    }
+    if (fInside.fetch_sub(1) == 1) {
       // Taking the lock orders this notification after the caller's check under the lock, so
       // that a caller about to sleep cannot miss it.
       { std::lock_guard<std::mutex> lock(fLock); }
