@@ -167,7 +167,8 @@ int main(int argc, char** argv) {
   const std::vector<TFrame> frames = LoadFrames();
   for (const TFrame& frame : frames) {
     benchmark::RegisterBenchmark(("GreyAndIntegral/" + frame.Name).c_str(), GreyAndIntegral, &frame)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->ComputeStatistics("min", Fastest);
     // Ours and the peer side by side for each frame and thread count.
     for (const int threads : ThreadCounts) {
       benchmark::RegisterBenchmark(TRatioReporter::Name("Cascade", frame, threads).c_str(), Ours,
