@@ -33,7 +33,7 @@ cv::Mat GreyMatOf(const QImage& Work) {
   cv::Mat grey(images.Height, images.Width, CV_8UC1);
   for (int32_t y = 0; y < images.Height; ++y)
     for (int32_t x = 0; x < images.Width; ++x)
-      grey.at<uint8_t>(y, x) = static_cast<uint8_t>(images.Grey[images.Index(x, y)]);
+      grey.at<uint8_t>(y, x) = static_cast<uint8_t>(images.Grey(x, y));
   return grey;
 }
 

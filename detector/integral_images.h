@@ -6,15 +6,21 @@
 
 #include "haar.h"
 
-// Three arrays of Width x Height unsigned 32-bit entries, stored column after column, so that
-// entry [x][y] sits at x * Height + y. Integ1 and Integ2 hold inclusive running sums of the grey
-// values and of their squares, modulo 2^32; there is no extra leading row or column of zeros.
+// The grey image and two integral images of Width x Height entries each. Integ1 and Integ2 hold
+// inclusive running sums of the grey values and of their squares, modulo 2^32, in unsigned 32-bit
+// entries stored column after column, so that entry [x][y] sits at x * Height + y; there is no
+// extra leading row or column of zeros. The grey values (0 to 255) are kept row after row, the
+// order in which the picture is read.
 struct TIntegralImages {
   int32_t Width = 0;
   int32_t Height = 0;
-  std::vector<uint32_t> Grey;
+  std::vector<uint8_t> GreyRows;
   std::vector<uint32_t> Integ1;
   std::vector<uint32_t> Integ2;
+
+  uint32_t Grey(int32_t x, int32_t y) const {
+    return GreyRows[static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x)];
+  }
 
   size_t Index(int32_t x, int32_t y) const {
     return static_cast<size_t>(x) * static_cast<size_t>(Height) + static_cast<size_t>(y);

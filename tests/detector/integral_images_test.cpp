@@ -20,7 +20,7 @@ TEST(GreyImage, WeighsRedGreenBlue) {
     TTestPicture picture(2, 1, [](int32_t, int32_t) { return uint8_t{0}; });
     picture.SetPixel(1, 0, c.Blue, c.Green, c.Red);
     const TIntegralImages images = BuildIntegralImages(picture.View());
-    EXPECT_EQ(images.Grey[images.Index(1, 0)], c.Grey)
+    EXPECT_EQ(images.Grey(1, 0), c.Grey)
         << "bytes " << int{c.Blue} << " " << int{c.Green} << " " << int{c.Red};
   }
 }
@@ -67,7 +67,7 @@ TEST(IntegralImages, BandsOnSeveralThreadsGiveTheSameArrays) {
   for (const int32_t threads : {2, 3, 4, 7}) {
     TWindowScan scan(threads);
     scan.BuildImages(picture.View());
-    EXPECT_EQ(scan.Images().Grey, whole.Grey) << threads;
+    EXPECT_EQ(scan.Images().GreyRows, whole.GreyRows) << threads;
     EXPECT_EQ(scan.Images().Integ1, whole.Integ1) << threads;
     EXPECT_EQ(scan.Images().Integ2, whole.Integ2) << threads;
   }
