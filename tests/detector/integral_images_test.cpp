@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "test_pictures.h"
 #include "window_scan.h"
 
@@ -22,6 +24,24 @@ TEST(GreyImage, WeighsRedGreenBlue) {
     const TIntegralImages images = BuildIntegralImages(picture.View());
     EXPECT_EQ(images.Grey(1, 0), c.Grey)
         << "bytes " << int{c.Blue} << " " << int{c.Green} << " " << int{c.Red};
+  }
+}
+
+TEST(GreyImage, EveryPixelOfAColourfulPicture) {
+  // Odd sizes, so that rows end in a partial group of four pixels; values cover the extremes.
+  TTestPicture picture(101, 7, [](int32_t, int32_t) { return uint8_t{0}; });
+  std::mt19937 random(7);
+  for (int32_t y = 0; y < picture.Height; ++y)
+    for (int32_t x = 0; x < picture.Width; ++x)
+      picture.SetPixel(x, y, static_cast<uint8_t>(random()), static_cast<uint8_t>(random()),
+                       x == 0 ? 255 : static_cast<uint8_t>(random()));
+  picture.SetPixel(50, 3, 255, 255, 255);
+  const TIntegralImages images = BuildIntegralImages(picture.View());
+  for (int32_t y = 0; y < picture.Height; ++y) {
+    for (int32_t x = 0; x < picture.Width; ++x) {
+      const uint8_t* p = &picture.Bytes[static_cast<size_t>(y) * picture.Stride + 3 * static_cast<size_t>(x)];
+      ASSERT_EQ(images.Grey(x, y), (p[2] * 30u + p[1] * 59u + p[0] * 11u) / 100u) << x << "," << y;
+    }
   }
 }
 
