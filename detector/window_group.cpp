@@ -57,9 +57,12 @@ typedef int64_t TMask __attribute__((vector_size(TWindowGroup::Lanes * sizeof(in
   }
 }
 
-// Adds every classifier of the stage to the windows' sums, in the stage's order. Compiled twice,
-// for processors with 256-bit vectors and for any other, and picked when the program starts.
+// Adds every classifier of the stage to the windows' sums, in the stage's order. On x86-64 it is
+// compiled twice, for processors with 256-bit vectors and for any other, and the program picks
+// one when it starts.
+#if defined(__x86_64__)
 __attribute__((target_clones("avx2", "default")))
+#endif
 void AddStage(const TScaledCascade& C, const TScaledStage& Stage, const uint32_t* const* Origins,
               const double* E, double* Sums, size_t Count) {
   const TScaledClassifier* wc = C.Classifiers.data() + Stage.FirstClassifier;
