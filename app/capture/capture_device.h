@@ -1,0 +1,66 @@
+// The capture layer the window talks to: one video input device, its formats, and the "graph"
+// that streams it (built, stopped or playing), holding the newest frame.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// One picture format a device offers, as the format list shows and the graph is set to.
+struct TMediaType {
+  QString Description;   // "Major Type: Video - Sub Type: YUY2 Format: VideoInfo YUY2 640X480, 16 bits"
+  int32_t Width = 0;     // the bitmap header's width
+  int32_t Height = 0;    // the bitmap header's height, as stored (negative for a top-down format)
+  int NativeIndex = -1;  // which of the device's own formats this is; meaningful to the device only
+};
+
+using TMediaTypeList = std::vector<TMediaType>;
+
+enum class TGraphState { Uninitialized, Stopped, Paused, Playing };
+
+class TCaptureDevice : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  ~TCaptureDevice() override = default;
+
+  virtual QString FriendlyName() const = 0;
+
+  // The device's formats, in its own order. Throws std::runtime_error when the device cannot be
+  // opened (in use, gone) or the graph is not built.
+  virtual TMediaTypeList MediaTypes() = 0;
+
+  // Builds the graph for this device (nothing streams yet) and releases it again; releasing a
+  // graph that is not built does nothing.
+  virtual void Build() = 0;
+  virtual void Release() = 0;
+
+  // Asks the device for a format before it plays. A refused format is not an error: the device
+  // then streams in a format of its own choice. Throws when the graph is not built or the device
+  // cannot be opened.
+  virtual void SetFormat(const TMediaType& Type) = 0;
+
+  // Play throws when the device does not start; Stop leaves a graph that is not built alone.
+  virtual void Play() = 0;
+  virtual void Stop() = 0;
+
+  virtual TGraphState State() const = 0;
+
+  // The newest frame as 24-bit BGR, or none when nothing has arrived while playing.
+  virtual std::optional<QImage> NewestFrame() = 0;
+
+ signals:
+  // The device failed or disappeared while playing; the graph has already left Playing.
+  void Failed(const QString& Reason);
+};
+
+// The machine's video input devices in enumeration order, owned by the list.
+using TDeviceList = std::vector<std::unique_ptr<TCaptureDevice>>;
+using TDeviceEnumerator = std::function<TDeviceList()>;

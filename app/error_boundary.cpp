@@ -1,0 +1,35 @@
+#include "error_boundary.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QThread>
+
+#include <exception>
+
+void TMessageBoxReporter::Report(const QString& Text) {
+  if (OpenTexts.contains(Text)) return;
+  OpenTexts.insert(Text);
+  // Outside the event loop (before it starts, or at tear-down after it ended) the box waits for
+  // its answer; inside it, the box must not nest a second loop under the handler that failed.
+  if (QThread::currentThread()->loopLevel() == 0) {
+    QMessageBox Box(QMessageBox::Critical, QApplication::applicationName(), Text, QMessageBox::Ok);
+    Box.exec();
+    OpenTexts.remove(Text);
+    return;
+  }
+  auto* Box = new QMessageBox(QMessageBox::Critical, QApplication::applicationName(), Text, QMessageBox::Ok);
+  Box->setAttribute(Qt::WA_DeleteOnClose);
+  Box->setWindowModality(Qt::ApplicationModal);
+  QObject::connect(Box, &QMessageBox::finished, Box, [this, Text] { OpenTexts.remove(Text); });
+  Box->show();
+}
+
+void RunGuarded(TErrorReporter& Reporter, const std::function<void()>& Handler) noexcept {
+  try {
+    Handler();
+  } catch (const std::exception& Failure) {
+    Reporter.Report(QString::fromUtf8(Failure.what()));
+  } catch (...) {
+    Reporter.Report(QStringLiteral("An unknown error occurred."));
+  }
+}

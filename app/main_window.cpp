@@ -1,0 +1,123 @@
+// The window's construction, start-up and tear-down.
+#include "main_window.h"
+
+#include <QDir>
+#include <QFont>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <exception>
+
+#include "haar.h"
+#include "widgets/dock.h"
+
+namespace {
+
+constexpr int WindowFontPixels = 15;
+constexpr int FormatListFontPixels = 13;
+
+QFont JapaneseFont(int Pixels) {
+  QFont Font;
+  // Proportional kana keep the captions within the places the layout gives them.
+  Font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
+  Font.setPixelSize(Pixels);
+  return Font;
+}
+
+QTimer* MakeTimer(QObject* Owner, const char* Name, int Interval, bool Enabled) {
+  auto* Timer = new QTimer(Owner);
+  Timer->setObjectName(QLatin1String(Name));
+  Timer->setInterval(Interval);
+  if (Enabled) Timer->start();
+  return Timer;
+}
+
+}  // namespace
+
+TF_Pelmora::TF_Pelmora(TWindowServices Services, QWidget* Parent)
+    : QWidget(Parent), Services(std::move(Services)) {
+  SetUpControls();
+  Guard([this] { FormCreate(); });
+}
+
+TF_Pelmora::~TF_Pelmora() {
+  Guard([this] { FormDestroy(); });
+}
+
+void TF_Pelmora::SetUpControls() {
+  setupUi(this);
+  setFont(JapaneseFont(WindowFontPixels));
+  lb_media->setFont(JapaneseFont(FormatListFontPixels));
+
+  // The capture graph's video window never shows a picture here; it stays a hidden, empty place.
+  VideoWindow1_ = new QWidget(ScrollBox1->viewport());
+  VideoWindow1_->setObjectName(QStringLiteral("VideoWindow1_"));
+  VideoWindow1_->setGeometry(3, 111, 0, 10);
+  VideoWindow1_->setFocusPolicy(Qt::NoFocus);
+  VideoWindow1_->hide();
+
+  Timer_First = MakeTimer(this, "Timer_First", 1, true);
+  TimerGrab = MakeTimer(this, "TimerGrab", 300, true);
+  TimerTake = MakeTimer(this, "TimerTake", 20, false);
+  connect(Timer_First, &QTimer::timeout, this, &TF_Pelmora::Timer_FirstTimer);
+  connect(TimerGrab, &QTimer::timeout, this, &TF_Pelmora::TimerGrabTimer);
+}
+
+void TF_Pelmora::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  DockChildren(this, rect());
+}
+
+void TF_Pelmora::FormCreate() {
+  // Without a detector the camera still runs, only without faces: the failure is reported once
+  // the other start-up steps are done.
+  std::exception_ptr DetectorFailure;
+  try {
+    const QString CascadeFile =
+        QDir(Services.ProgramFolder).filePath(QStringLiteral("stamps/haarcascade_frontalface_default.xml"));
+    haar = std::make_unique<THaar>(QDir::toNativeSeparators(CascadeFile).toStdString());
+  } catch (...) {
+    DetectorFailure = std::current_exception();
+  }
+
+  VideoMediaTypes = std::make_unique<TMediaTypeList>();
+  lb_video2 = std::make_unique<QStringList>();
+  w = 640;
+  h = 480;
+
+  SavePath = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  // Never a photo folder at the root of the file system.
+  if (SavePath.isEmpty()) SavePath = QDir::home().filePath(QStringLiteral("Pictures"));
+  SavePath2 = QStringLiteral("Pelmora");
+  SetSavePathText(QDir::toNativeSeparators(SavePath + QLatin1Char('/') + SavePath2));
+
+  if (DetectorFailure) std::rethrow_exception(DetectorFailure);
+}
+
+void TF_Pelmora::FormDestroy() {
+  haar.reset();
+  if (GraphState() != TGraphState::Uninitialized && GraphState() != TGraphState::Stopped) FilterGraph1->Stop();
+  ReleaseGraph();
+  VideoMediaTypes.reset();
+  lb_video2.reset();
+}
+
+void TF_Pelmora::SetSavePathText(const QString& Text) {
+  // The label sizes itself to its text.
+  l_SavePath->setText(Text);
+  l_SavePath->resize(l_SavePath->sizeHint().width(), l_SavePath->height());
+}
+
+TGraphState TF_Pelmora::GraphState() const {
+  return FilterGraph1 ? FilterGraph1->State() : TGraphState::Uninitialized;
+}
+
+void TF_Pelmora::ReleaseGraph() {
+  if (GraphState() != TGraphState::Uninitialized) FilterGraph1->Release();
+}
+
+void TF_Pelmora::Guard(const std::function<void()>& Handler) noexcept {
+  RunGuarded(*Services.Reporter, Handler);
+}
+
+void TF_Pelmora::CameraFailed(const QString& Reason) { Services.Reporter->Report(Reason); }

@@ -1,0 +1,85 @@
+// The one window of Pelmora: camera and format lists, the live preview, the shutter.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+#include "capture/capture_device.h"
+#include "error_boundary.h"
+#include "ui_main_window.h"
+
+class QTimer;
+class THaar;
+
+// What the window is given from outside: where its devices come from, where its errors go, and
+// the folder of the program file, which holds "stamps".
+struct TWindowServices {
+  TDeviceEnumerator EnumerateDevices;
+  std::shared_ptr<TErrorReporter> Reporter;
+  QString ProgramFolder;
+};
+
+class TF_Pelmora : public QWidget, private Ui::TF_Pelmora {
+  Q_OBJECT
+
+ public:
+  explicit TF_Pelmora(TWindowServices Services, QWidget* Parent = nullptr);
+  ~TF_Pelmora() override;
+
+  // Read-only views for the program's tests.
+  TGraphState GraphState() const;
+  const THaar* Detector() const { return haar.get(); }
+  const TMediaTypeList& MediaTypes() const { return *VideoMediaTypes; }
+  const QStringList& DevicePositions() const { return *lb_video2; }
+  int32_t PictureWidth() const { return w; }
+  int32_t PictureHeight() const { return h; }
+
+ public slots:
+  // Handlers, bound by name to their controls and timers.
+  void Timer_FirstTimer();
+  void lb_videoClick();
+  void lb_mediaClick();
+  void TimerGrabTimer();
+  void ScrollBar1Change();
+
+ protected:
+  void resizeEvent(QResizeEvent* Event) override;
+
+ private slots:
+  void CameraFailed(const QString& Reason);
+
+ private:
+  void SetUpControls();
+  void FormCreate();
+  void FormDestroy();
+  void ListVideoDevices();
+  void ListMediaTypes();
+  void StartPreview();
+
+  // The device at position lb_video2[selected row] of the current listing.
+  TCaptureDevice& SelectedDevice() const;
+  void ReleaseGraph();
+  void SetSavePathText(const QString& Text);
+  void Guard(const std::function<void()>& Handler) noexcept;
+
+  TWindowServices Services;
+
+  QTimer* Timer_First = nullptr;
+  QTimer* TimerGrab = nullptr;
+  QTimer* TimerTake = nullptr;
+  QWidget* VideoWindow1_ = nullptr;
+
+  std::unique_ptr<TDeviceList> VideoDevices;
+  std::unique_ptr<TMediaTypeList> VideoMediaTypes;
+  std::unique_ptr<QStringList> lb_video2;
+  int32_t w = 0;
+  int32_t h = 0;
+  QString SavePath;
+  QString SavePath2;
+  std::unique_ptr<THaar> haar;
+  // The device the capture graph is built for; none until the first build.
+  TCaptureDevice* FilterGraph1 = nullptr;
+};

@@ -1,0 +1,82 @@
+// The camera and format lists: the first listing at start-up and the user's choices.
+#include <QTimer>
+#include <stdexcept>
+
+#include "list_text.h"
+#include "main_window.h"
+
+void TF_Pelmora::Timer_FirstTimer() {
+  Guard([this] {
+    Timer_First->stop();
+    ListVideoDevices();
+  });
+}
+
+void TF_Pelmora::lb_videoClick() {
+  Guard([this] {
+    ListMediaTypes();
+    StartPreview();
+  });
+}
+
+void TF_Pelmora::lb_mediaClick() {
+  Guard([this] { StartPreview(); });
+}
+
+void TF_Pelmora::ListVideoDevices() {
+  // The graph belongs to a device of the old list, which goes now.
+  ReleaseGraph();
+  FilterGraph1 = nullptr;
+  VideoDevices = std::make_unique<TDeviceList>(Services.EnumerateDevices());
+  for (const auto& Device : *VideoDevices) {
+    connect(Device.get(), &TCaptureDevice::Failed, this, &TF_Pelmora::CameraFailed);
+  }
+
+  lb_video->clear();
+  lb_video2->clear();
+  for (size_t i = 0; i < VideoDevices->size(); ++i) {
+    const QString Name = (*VideoDevices)[i]->FriendlyName();
+    if (IsCaptureDevice(Name)) continue;
+    lb_video->addItem(Name);
+    lb_video2->append(QString::number(i));
+  }
+
+  if (lb_video->count() > 0) {
+    lb_video->setCurrentRow(0);
+    ListMediaTypes();
+    StartPreview();
+  } else {
+    lb_video->setCurrentRow(-1);
+  }
+}
+
+TCaptureDevice& TF_Pelmora::SelectedDevice() const {
+  bool IsNumber = false;
+  const int Position = lb_video2->at(lb_video->currentRow()).toInt(&IsNumber);
+  if (!IsNumber || !VideoDevices || Position < 0 || Position >= static_cast<int>(VideoDevices->size())) {
+    throw std::runtime_error("The chosen camera is not in the device list.");
+  }
+  return *(*VideoDevices)[Position];
+}
+
+void TF_Pelmora::ListMediaTypes() {
+  if (lb_video->currentRow() < 0) {
+    lb_media->clear();
+    return;
+  }
+  ReleaseGraph();
+
+  // The graph is built only to reach the camera's formats; it never plays here. A camera that
+  // cannot be opened throws before anything below changes, so both lists keep what they held.
+  FilterGraph1 = &SelectedDevice();
+  FilterGraph1->Build();
+  TMediaTypeList Types = FilterGraph1->MediaTypes();
+  FilterGraph1->Release();
+
+  // Every format a device offers here carries a VideoInfo header, so none is filtered out.
+  *VideoMediaTypes = std::move(Types);
+
+  lb_media->clear();
+  for (const TMediaType& Type : *VideoMediaTypes) lb_media->addItem(ShortMediaDescription(Type.Description));
+  lb_media->setCurrentRow(lb_media->count() > 0 ? 0 : -1);
+}

@@ -1,0 +1,48 @@
+// The capture graph, the frame timer and the preview zoom.
+#include <optional>
+
+#include "main_window.h"
+#include "preview_size.h"
+
+void TF_Pelmora::StartPreview() {
+  // Each preview begins from nothing: the old graph is stopped and released first.
+  if (GraphState() != TGraphState::Uninitialized && GraphState() != TGraphState::Stopped) FilterGraph1->Stop();
+  ReleaseGraph();
+  if (lb_video->currentRow() < 0 || lb_media->currentRow() < 0) return;
+
+  FilterGraph1 = &SelectedDevice();
+  FilterGraph1->Build();
+  const TMediaType Type = VideoMediaTypes->at(lb_media->currentRow());
+  FilterGraph1->SetFormat(Type);
+  w = Type.Width;
+  h = Type.Height;
+  ImgVideo->resize(PreviewSize(w, h, ScrollBar1->value()));
+  FilterGraph1->Play();
+}
+
+void TF_Pelmora::TimerGrabTimer() {
+  Guard([this] {
+    // 1. Only a playing graph has frames.
+    if (GraphState() != TGraphState::Playing) return;
+
+    // 2, 3. This tick's frame: a 24-bit BGR copy of the newest frame, released when the tick ends.
+    std::optional<QImage> Frame = FilterGraph1->NewestFrame();
+
+    // 4. No sample yet: nothing is detected or shown.
+    if (!Frame || Frame->width() <= 0) return;
+
+    // 5 to 9, the face search on a reduced copy and the stamps drawn on the frame, go here.
+
+    // 10. The preview shows the frame.
+    ImgVideo->SetPicture(*Frame);
+  });
+}
+
+void TF_Pelmora::ScrollBar1Change() {
+  Guard([this] {
+    // The height is set first, then the width.
+    const QSize Size = PreviewSize(w, h, ScrollBar1->value());
+    ImgVideo->resize(ImgVideo->width(), Size.height());
+    ImgVideo->resize(Size);
+  });
+}

@@ -1,0 +1,9 @@
+#include "preview_size.h"
+
+#include <cstdlib>
+
+QSize PreviewSize(int32_t Width, int32_t Height, int Position) {
+  const int64_t Across = int64_t{Width} * Position / 100;
+  const int64_t Down = std::llabs(int64_t{Height}) * Position / 100;
+  return {static_cast<int>(Across), static_cast<int>(Down)};
+}

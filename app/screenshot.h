@@ -1,0 +1,10 @@
+// Saving a picture of the window for the documentation, once the preview shows a frame.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Waits (at most ten seconds) until the window's preview holds a picture, saves the window to
+// File and quits the program.
+void SaveScreenshotWhenShowing(QWidget& Window, const QString& File);

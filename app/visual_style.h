@@ -1,0 +1,8 @@
+// The light slate look of the program, a style sheet carried in the program's resources.
+#pragma once
+
+class QApplication;
+class TErrorReporter;
+
+// Applies the style to every control; a missing style is reported and the default look stays.
+void ApplyVisualStyle(QApplication& Application, TErrorReporter& Reporter);

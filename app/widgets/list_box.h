@@ -1,0 +1,27 @@
+// A list box that reports the user's choice as Click: a mouse click on an item (also on the item
+// already selected, so choosing it again retries) or a change of selection by the keyboard.
+// Selections made from code raise no Click.
+#pragma once
+
+#include <QListWidget>
+
+class TListBox : public QListWidget {
+  Q_OBJECT
+  Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
+
+ public:
+  explicit TListBox(QWidget* Parent = nullptr);
+
+  // The height of every row in pixels; 0 leaves it to the style.
+  int itemHeight() const { return ItemHeight; }
+  void setItemHeight(int Height);
+
+ signals:
+  void Click();
+
+ protected:
+  void keyPressEvent(QKeyEvent* Event) override;
+
+ private:
+  int ItemHeight = 0;
+};

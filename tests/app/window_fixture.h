@@ -1,0 +1,31 @@
+// A window over a scripted machine, with a recording error reporter, started as the program
+// starts it: construction, then the first tick of Timer_First.
+#pragma once
+
+#include <memory>
+
+#include "main_window.h"
+#include "scripted_camera.h"
+
+struct TWindowFixture {
+  TScriptedMachine Machine;
+  std::shared_ptr<TRecordingReporter> Reporter = std::make_shared<TRecordingReporter>();
+  std::unique_ptr<TF_Pelmora> Window;
+
+  // Creates the window; ProgramFolder holds stamps/ with the cascade unless a test says otherwise.
+  TF_Pelmora& Create(const QString& ProgramFolder = QStringLiteral(PELMORA_BIN_DIR)) {
+    Window = std::make_unique<TF_Pelmora>(TWindowServices{Machine.Enumerator(), Reporter, ProgramFolder});
+    return *Window;
+  }
+  // Creates the window and runs its first camera listing.
+  TF_Pelmora& Start() {
+    Create();
+    Window->Timer_FirstTimer();
+    return *Window;
+  }
+
+  template <class T>
+  T* Control(const char* Name) const {
+    return Window->findChild<T*>(QLatin1String(Name));
+  }
+};
