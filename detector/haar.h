@@ -103,8 +103,8 @@ class THaar {
   void Cascade(const TImageView& Img, std::vector<TRect>& r, double ScaleFactor, double MinScale,
                double WindowMoveRate);
 
-  // Threads that evaluate windows, the calling thread included; by default one per logical
-  // processor. The threads are kept from one call to the next.
+  // Threads that evaluate windows, the calling thread included, from 1 to 256; by default one per
+  // logical processor. The threads are kept from one call to the next.
   void SetThreadCount(int32_t Threads);
   int32_t ThreadCount() const;
   // How many rows of one column form a batch; by default BatchLimitFor(LogicalProcessors()).

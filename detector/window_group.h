@@ -1,4 +1,4 @@
-// Running the windows of one batch through the cascade together, stage by stage.
+// Running the windows of one column through the cascade together, stage by stage.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +15,7 @@ class alignas(CacheLineSize) TWindowGroup {
  public:
   static constexpr size_t Lanes = 4;
 
-  // Makes room for Count windows; keeps the memory from one batch to the next.
+  // Makes room for Count windows; keeps the memory from one column to the next.
   void Reset(size_t Count);
   void Set(size_t i, const uint32_t* Origin, double e, int32_t Row) {
     fOrigins[i] = Origin;

@@ -11,7 +11,7 @@ TWindowScan::TWindowScan(int32_t Threads) { SetThreads(Threads); }
 TWindowScan::~TWindowScan() = default;
 
 void TWindowScan::SetThreads(int32_t Threads) {
-  Threads = std::max(Threads, 1);
+  Threads = std::clamp(Threads, 1, 256);
   if (Threads == fThreads && (fPool || Threads == 1)) return;
   fPool.reset();
   fThreads = Threads;
