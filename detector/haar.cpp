@@ -1,6 +1,7 @@
 #include "haar.h"
 
 #include "cascade_check.h"
+#include "window_scan.h"
 
 THaar::THaar(TCascadeModel Model) {
   CheckCascadeModel(Model);

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "scan_plan.h"
+
+class TWindowScan;
+
 // One weighted rectangle of a Haar feature, in pixels of the cascade's base window.
 struct TFeatureRect {
   int32_t x = 0;
@@ -49,7 +53,8 @@ struct THaarRect {
   friend bool operator==(const THaarRect&, const THaarRect&) = default;
 };
 
-// The raw hits of the detection in progress; writers hold Lock while appending.
+// The raw hits of the last detection, in scan order. The search collects each worker's hits apart
+// and fills Rects on the calling thread once every window is done; any other writer holds Lock.
 struct THitRects {
   std::vector<THaarRect> Rects;
   std::mutex Lock;
@@ -92,9 +97,20 @@ class THaar {
   THaar(const THaar&) = delete;
   THaar& operator=(const THaar&) = delete;
 
-  // Finds faces in Img; r is emptied on entry and receives one rectangle per face.
+  // Finds faces in Img; r is emptied on entry and receives one rectangle per face, in pixels of
+  // Img. Out-of-range arguments are clamped. Windows are evaluated on the detector's own worker
+  // threads; the call returns when all are done. One call at a time per detector.
   void Cascade(const TImageView& Img, std::vector<TRect>& r, double ScaleFactor, double MinScale,
                double WindowMoveRate);
+
+  // Threads that evaluate windows, the calling thread included, from 1 to 256; by default one per
+  // logical processor. The threads are kept from one call to the next.
+  void SetThreadCount(int32_t Threads);
+  int32_t ThreadCount() const;
+  // How many rows of one column form a batch; by default BatchLimitFor(LogicalProcessors()).
+  // It changes no result, except that a limit of 0 evaluates no window at all.
+  void SetBatchLimit(int32_t Limit) { fBatchLimit = Limit; }
+  int32_t BatchLimit() const { return fBatchLimit; }
 
   const std::vector<TStage>& Stages() const { return fStages; }
   const std::vector<TFeature>& Features() const { return fFeatures; }
@@ -112,4 +128,6 @@ class THaar {
   int32_t fFeaturesW = 0;
   int32_t fFeaturesH = 0;
   std::unique_ptr<THitRects> fHitRects;
+  std::unique_ptr<TWindowScan> fScan;  // created by the first Cascade call
+  int32_t fBatchLimit = BatchLimitFor(LogicalProcessors());
 };

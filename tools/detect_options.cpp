@@ -1,6 +1,12 @@
 #include "detect_options.h"
 
-const char* const DetectUsage = "usage: pelmora-detect --info [--cascade FILE]";
+#include <cerrno>
+#include <cstdlib>
+
+const char* const DetectUsage =
+    "usage: pelmora-detect [--cascade FILE] [--raw] [--scale-factor F] [--min-scale S] "
+    "[--move-rate R] [--repeat N] IMAGE...\n"
+    "       pelmora-detect --info [--cascade FILE]";
 
 namespace {
 
@@ -8,6 +14,25 @@ namespace {
 const std::string& OptionValue(const std::vector<std::string>& Args, size_t& i) {
   if (i + 1 >= Args.size()) throw TUsageError(Args[i] + " needs a value");
   return Args[++i];
+}
+
+// A real written in full; out-of-range values are the detector's to clamp.
+double RealValue(const std::string& Option, const std::string& Text) {
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(Text.c_str(), &end);
+  if (Text.empty() || *end != '\0' || errno == ERANGE)
+    throw TUsageError(Option + " needs a number, not \"" + Text + "\"");
+  return value;
+}
+
+int RepeatValue(const std::string& Text) {
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(Text.c_str(), &end, 10);
+  if (Text.empty() || *end != '\0' || errno == ERANGE || value < 1 || value > 1'000'000)
+    throw TUsageError("--repeat needs a whole number from 1 to 1000000, not \"" + Text + "\"");
+  return static_cast<int>(value);
 }
 
 }  // namespace
@@ -22,11 +47,23 @@ TDetectOptions ParseDetectOptions(const std::vector<std::string>& Args) {
       options.Info = true;
     else if (arg == "--cascade")
       options.CascadeFile = OptionValue(Args, i);
+    else if (arg == "--raw")
+      options.Raw = true;
+    else if (arg == "--scale-factor")
+      options.ScaleFactor = RealValue(arg, OptionValue(Args, i));
+    else if (arg == "--min-scale")
+      options.MinScale = RealValue(arg, OptionValue(Args, i));
+    else if (arg == "--move-rate")
+      options.WindowMoveRate = RealValue(arg, OptionValue(Args, i));
+    else if (arg == "--repeat")
+      options.Repeat = RepeatValue(OptionValue(Args, i));
     else if (arg.starts_with("-"))
       throw TUsageError("unknown option " + arg);
     else
-      throw TUsageError("unexpected argument " + arg);
+      options.Images.push_back(arg);
   }
-  if (!options.Help && !options.Info) throw TUsageError("no mode given");
+  if (options.Help) return options;
+  if (options.Info && !options.Images.empty()) throw TUsageError("--info takes no pictures");
+  if (!options.Info && options.Images.empty()) throw TUsageError("no picture given");
   return options;
 }

@@ -9,6 +9,12 @@ struct TDetectOptions {
   bool Help = false;
   bool Info = false;        // print the cascade's counts instead of detecting
   std::string CascadeFile;  // empty: the shipped cascade beside the program
+  bool Raw = false;         // search the picture as given and print the raw hits too
+  double ScaleFactor = 1.2;
+  double MinScale = 2.0;
+  double WindowMoveRate = 0.1;
+  int Repeat = 0;           // 0: no timing; N: run the search N times and print the median time
+  std::vector<std::string> Images;
 };
 
 // Thrown for options the tool does not take; the message says which.

@@ -1,14 +1,22 @@
 // pelmora-detect: the face detector on the command line.
+//   pelmora-detect [--cascade FILE] [--raw] [--scale-factor F] [--min-scale S] [--move-rate R]
+//                  [--repeat N] IMAGE...   prints one JSON line of faces per picture
 //   pelmora-detect --info [--cascade FILE]   prints the cascade's counts as one JSON line
-// Exit status: 0 done, 1 the cascade failed to load, 2 wrong options.
+// Exit status: 0 done, 1 the cascade failed to load or a picture could not be read (the other
+// pictures are still searched), 2 wrong options.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
 #include "detect_options.h"
+#include "detect_picture.h"
 #include "haar.h"
 
 namespace {
@@ -50,12 +58,31 @@ int main(int argc, char** argv) {
 
   const std::string cascadeFile =
       options.CascadeFile.empty() ? DefaultCascadeFile(argv[0]) : options.CascadeFile;
+  std::unique_ptr<THaar> haar;
   try {
-    const THaar haar(cascadeFile);
-    PrintInfo(haar);
+    haar = std::make_unique<THaar>(cascadeFile);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "pelmora-detect: %s\n", error.what());
     return 1;
   }
-  return 0;
+  if (options.Info) {
+    PrintInfo(*haar);
+    return 0;
+  }
+
+  // The picture readers for JPEG and the like are plugins, found through the application object.
+  QCoreApplication application(argc, argv);
+  // The PNG reader's remarks on harmless quirks (an odd colour profile) would drown the output.
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
+  int status = 0;
+  for (const std::string& image : options.Images) {
+    try {
+      std::printf("%s\n", PictureJson(image, DetectInPicture(image, *haar, options), options).c_str());
+      std::fflush(stdout);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "pelmora-detect: %s\n", error.what());
+      status = 1;
+    }
+  }
+  return status;
 }

@@ -1,0 +1,147 @@
+#include "integral_images.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace {
+
+void CheckView(const TImageView& Img) {
+  if (Img.Width < 0 || Img.Height < 0) throw std::invalid_argument("picture size is negative");
+  if (Img.Width == 0 || Img.Height == 0) return;
+  if (Img.Bits == nullptr) throw std::invalid_argument("picture has no pixel bytes");
+  if (int64_t{Img.Stride} < int64_t{Img.Width} * 3)
+    throw std::invalid_argument("picture stride is shorter than a row of 24-bit pixels");
+  // Window evaluation keeps corner offsets in 32 bits.
+  if (int64_t{Img.Width} * Img.Height > int64_t{UINT32_MAX})
+    throw std::length_error("picture has too many pixels for the detector");
+}
+
+// Columns handled together: the writes of one row then fall into a few cache lines per array,
+// which the next rows fill further, instead of a new line for every pixel of a whole row.
+constexpr int32_t StripWidth = 16;
+
+// The grey values of Count pixels from their bytes, one pixel after the other.
+void GreyPixels(const uint8_t* Pixels, int32_t Count, uint8_t* Grey) {
+  for (int32_t x = 0; x < Count; ++x, Pixels += 3)
+    Grey[x] = static_cast<uint8_t>(GreyValue(Pixels[0], Pixels[1], Pixels[2]));
+}
+
+#if defined(__x86_64__)
+// The same, four pixels at a time: the bytes blue, green, red of each pixel are weighed with
+// 11, 59, 30 and added up in 32 bits, and (sum x 5243) >> 19 equals sum div 100 for every sum up
+// to 25,500. Reads 16 bytes for every 12 it uses, so the last pixels of a picture, where that
+// would read past its end, are left to GreyPixels.
+__attribute__((target("avx2"))) void GreyPixelsByFour(const uint8_t* Pixels, int32_t Count,
+                                                     uint8_t* Grey, bool LastRow) {
+  const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m128i weights = _mm_setr_epi8(11, 59, 30, 0, 11, 59, 30, 0, 11, 59, 30, 0, 11, 59, 30, 0);
+  const __m128i ones = _mm_set1_epi16(1);
+  const __m128i magic = _mm_set1_epi32(5243);
+  const __m128i toBytes = _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const int32_t safe = LastRow ? std::max(Count - 2, 0) / 4 * 4 : Count / 4 * 4;
+  int32_t x = 0;
+  for (; x < safe; x += 4) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Pixels + 3 * x));
+    const __m128i pairs = _mm_maddubs_epi16(_mm_shuffle_epi8(bytes, spread), weights);
+    const __m128i sums = _mm_madd_epi16(pairs, ones);
+    const __m128i grey = _mm_srli_epi32(_mm_mullo_epi32(sums, magic), 19);
+    const int32_t packed = _mm_cvtsi128_si32(_mm_shuffle_epi8(grey, toBytes));
+    __builtin_memcpy(Grey + x, &packed, 4);
+  }
+  GreyPixels(Pixels + 3 * x, Count - x, Grey + x);
+}
+#endif
+
+// The grey values of rows FirstRow .. EndRow-1 into Out.GreyRows.
+void GreyRows(const TImageView& Img, TIntegralImages& Out, int32_t FirstRow, int32_t EndRow) {
+#if defined(__x86_64__)
+  const bool vectors = __builtin_cpu_supports("avx2");
+#endif
+  for (int32_t y = FirstRow; y < EndRow; ++y) {
+    const uint8_t* pixels = Img.Bits + static_cast<ptrdiff_t>(y) * Img.Stride;
+    uint8_t* grey = Out.GreyRows.data() + static_cast<size_t>(y) * static_cast<size_t>(Out.Width);
+#if defined(__x86_64__)
+    if (vectors) {
+      // Reads past the end of a row land in the next row of the picture, except after the last.
+      const bool lastRow = y == Img.Height - 1;
+      GreyPixelsByFour(pixels, Out.Width, grey, lastRow);
+      continue;
+    }
+#endif
+    GreyPixels(pixels, Out.Width, grey);
+  }
+}
+
+}  // namespace
+
+void SizeIntegralImages(const TImageView& Img, TIntegralImages& Out) {
+  CheckView(Img);
+  const bool empty = Img.Width == 0 || Img.Height == 0;
+  Out.Width = empty ? 0 : Img.Width;
+  Out.Height = empty ? 0 : Img.Height;
+  const size_t count = static_cast<size_t>(Out.Width) * static_cast<size_t>(Out.Height);
+  Out.Integ1.resize(count);
+  Out.Integ2.resize(count);
+  Out.GreyRows.resize(count);
+}
+
+void BuildIntegralBand(const TImageView& Img, TIntegralImages& Out, int32_t FirstRow, int32_t EndRow) {
+  const int32_t W = Out.Width;
+  const int32_t H = Out.Height;
+  // Integ[x][y] = Integ[x][y - 1] + the sum of row y up to column x: modulo 2^32 the same as the
+  // recurrence Integ[x-1][y] + Integ[x][y-1] - Integ[x-1][y-1] + g. The row sums left of the
+  // current strip are carried from one strip to the next.
+  GreyRows(Img, Out, FirstRow, EndRow);
+  const auto rows = static_cast<size_t>(std::max(EndRow - FirstRow, 0));
+  std::vector<uint32_t> carry1(rows, 0);
+  std::vector<uint32_t> carry2(rows, 0);
+  for (int32_t x0 = 0; x0 < W; x0 += StripWidth) {
+    const int32_t columns = std::min(StripWidth, W - x0);
+    for (int32_t y = FirstRow; y < EndRow; ++y) {
+      const uint8_t* greyRow = Out.GreyRows.data() + static_cast<size_t>(y) * static_cast<size_t>(W) + x0;
+      const size_t first = Out.Index(x0, y);
+      uint32_t* sum1 = Out.Integ1.data() + first;
+      uint32_t* sum2 = Out.Integ2.data() + first;
+      uint32_t& run1 = carry1[static_cast<size_t>(y - FirstRow)];
+      uint32_t& run2 = carry2[static_cast<size_t>(y - FirstRow)];
+      // The band's first row has no row above it within the band.
+      const ptrdiff_t above = y > FirstRow ? -1 : 0;
+      const uint32_t keepAbove = y > FirstRow ? ~0u : 0u;
+      for (int32_t c = 0; c < columns; ++c) {
+        const ptrdiff_t i = static_cast<ptrdiff_t>(c) * H;
+        const uint32_t g = greyRow[c];
+        run1 += g;
+        run2 += g * g;
+        sum1[i] = (sum1[i + above] & keepAbove) + run1;
+        sum2[i] = (sum2[i + above] & keepAbove) + run2;
+      }
+    }
+  }
+}
+
+void AddAboveBand(TIntegralImages& Out, int32_t FirstRow, int32_t EndRow, const uint32_t* Above1,
+                  const uint32_t* Above2) {
+  for (int32_t x = 0; x < Out.Width; ++x) {
+    uint32_t* sum1 = Out.Integ1.data() + Out.Index(x, 0);
+    uint32_t* sum2 = Out.Integ2.data() + Out.Index(x, 0);
+    for (int32_t y = FirstRow; y < EndRow; ++y) {
+      sum1[y] += Above1[x];
+      sum2[y] += Above2[x];
+    }
+  }
+}
+
+void BuildIntegralImages(const TImageView& Img, TIntegralImages& Out) {
+  SizeIntegralImages(Img, Out);
+  BuildIntegralBand(Img, Out, 0, Out.Height);
+}
+
+TIntegralImages BuildIntegralImages(const TImageView& Img) {
+  TIntegralImages images;
+  BuildIntegralImages(Img, images);
+  return images;
+}

@@ -1,0 +1,53 @@
+// The grey image and the two integral images of one detection call.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "haar.h"
+
+// The grey image and two integral images of Width x Height entries each. Integ1 and Integ2 hold
+// inclusive running sums of the grey values and of their squares, modulo 2^32, in unsigned 32-bit
+// entries stored column after column, so that entry [x][y] sits at x * Height + y; there is no
+// extra leading row or column of zeros. The grey values (0 to 255) are kept row after row, the
+// order in which the picture is read.
+struct TIntegralImages {
+  int32_t Width = 0;
+  int32_t Height = 0;
+  std::vector<uint8_t> GreyRows;
+  std::vector<uint32_t> Integ1;
+  std::vector<uint32_t> Integ2;
+
+  uint32_t Grey(int32_t x, int32_t y) const {
+    return GreyRows[static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x)];
+  }
+
+  size_t Index(int32_t x, int32_t y) const {
+    return static_cast<size_t>(x) * static_cast<size_t>(Height) + static_cast<size_t>(y);
+  }
+};
+
+// Luminance of one pixel from its blue, green and red bytes.
+inline uint32_t GreyValue(uint8_t Blue, uint8_t Green, uint8_t Red) {
+  return (uint32_t{Red} * 30 + uint32_t{Green} * 59 + uint32_t{Blue} * 11) / 100;
+}
+
+// Builds all three arrays from a 24-bit picture. A picture without pixels (width or height 0)
+// gives empty arrays. Throws std::invalid_argument for a negative size, missing pixel bytes or a
+// stride shorter than a row, and std::length_error when the arrays could not be indexed in 32 bits.
+TIntegralImages BuildIntegralImages(const TImageView& Img);
+// The same into Out, whose memory is reused when it is large enough (the detector keeps one
+// TIntegralImages from frame to frame, so that no call allocates and clears a megabyte anew).
+void BuildIntegralImages(const TImageView& Img, TIntegralImages& Out);
+
+// The same work cut into bands of rows, for several threads:
+// 1. SizeIntegralImages checks Img and sizes Out (throwing as above);
+// 2. BuildIntegralBand fills rows FirstRow .. EndRow-1 of all three arrays, with the integral
+//    images' sums taken over the band's own rows only, as if the picture began at FirstRow;
+// 3. AddAboveBand then adds to every entry of the band's column x the sums Above1[x], Above2[x]
+//    of all rows above the band (the band-only sums of every band above, added up).
+// Bands may be built, and then completed, at the same time.
+void SizeIntegralImages(const TImageView& Img, TIntegralImages& Out);
+void BuildIntegralBand(const TImageView& Img, TIntegralImages& Out, int32_t FirstRow, int32_t EndRow);
+void AddAboveBand(TIntegralImages& Out, int32_t FirstRow, int32_t EndRow, const uint32_t* Above1,
+                  const uint32_t* Above2);

@@ -1,0 +1,106 @@
+#include "scaled_cascade.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "exact_arith.h"
+
+namespace {
+
+class TCascadeScaler {
+ public:
+  TCascadeScaler(const std::vector<TFeature>& Features, int32_t FeaturesW, int32_t FeaturesH,
+                 double Scale, int32_t ImageHeight, TScaledCascade& Out)
+      : fFeatures(Features), fImageHeight(ImageHeight), fOut(Out) {
+    // Rectangle edges lie within the base window, so a table over 0..max(W, H) covers every edge.
+    const int32_t largest = std::max(FeaturesW, FeaturesH);
+    fTrunc.resize(static_cast<size_t>(largest) + 1);
+    for (int32_t i = 0; i <= largest; ++i) fTrunc[i] = TruncProduct(i, Scale);
+  }
+
+  TScaledNode Node(int32_t FeatureIndex, double Threshold) {
+    TScaledNode node;
+    node.Threshold = Threshold;
+    node.FirstExtraRect = static_cast<uint32_t>(fOut.ExtraRects.size());
+    const std::vector<TFeatureRect>& rects = fFeatures[FeatureIndex].Rects;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      if (i < InlineRects) {
+        node.Rects[i] = Corners(rects[i]);
+        node.Weights[i] = rects[i].Weight;
+      } else {
+        fOut.ExtraRects.push_back({Corners(rects[i]), rects[i].Weight});
+      }
+    }
+    node.RectCount = static_cast<uint32_t>(std::min<size_t>(rects.size(), InlineRects));
+    node.ExtraRectCount = static_cast<uint32_t>(fOut.ExtraRects.size()) - node.FirstExtraRect;
+    return node;
+  }
+
+ private:
+  TScaledRect Corners(const TFeatureRect& Rect) const {
+    const uint32_t x1 = Column(Rect.x);
+    const uint32_t x2 = Column(Rect.x + Rect.w);
+    const uint32_t y1 = Row(Rect.y);
+    const uint32_t y2 = Row(Rect.y + Rect.h);
+    return {x1 + y1, x2 + y1, x1 + y2, x2 + y2};
+  }
+  uint32_t Column(int32_t Edge) const {
+    return static_cast<uint32_t>(fTrunc[Edge]) * static_cast<uint32_t>(fImageHeight);
+  }
+  uint32_t Row(int32_t Edge) const { return static_cast<uint32_t>(fTrunc[Edge]); }
+
+  const std::vector<TFeature>& fFeatures;
+  int32_t fImageHeight;
+  TScaledCascade& fOut;
+  std::vector<int32_t> fTrunc;
+};
+
+double LeafValue(const TWeakClassifier& Wc, int32_t Id) { return Wc.Leaf[std::abs(Id)]; }
+
+}  // namespace
+
+TScaledCascade ScaleCascade(const std::vector<TStage>& Stages, const std::vector<TFeature>& Features,
+                            int32_t FeaturesW, int32_t FeaturesH, double Scale, int32_t ImageHeight) {
+  TScaledCascade out;
+  out.Scale = Scale;
+  out.ImageHeight = ImageHeight;
+  out.w = TruncProduct(FeaturesW, Scale);
+  out.h = TruncProduct(FeaturesH, Scale);
+  out.Area = static_cast<uint32_t>(out.w) * static_cast<uint32_t>(out.h);
+  out.AreaReal = static_cast<double>(out.Area);
+  out.WindowRight = static_cast<uint32_t>(out.w) * static_cast<uint32_t>(ImageHeight);
+  out.WindowBottom = static_cast<uint32_t>(out.h);
+  out.WindowFar = out.WindowRight + out.WindowBottom;
+  out.SignedRectSums = uint64_t{255} * out.Area < (uint64_t{1} << 31);
+
+  TCascadeScaler scaler(Features, FeaturesW, FeaturesH, Scale, ImageHeight, out);
+  for (const TStage& stage : Stages) {
+    TScaledStage scaledStage;
+    scaledStage.FirstClassifier = static_cast<uint32_t>(out.Classifiers.size());
+    scaledStage.ClassifierCount = static_cast<uint32_t>(stage.WC.size());
+    scaledStage.Threshold = stage.Threshold;
+    out.Stages.push_back(scaledStage);
+
+    for (const TWeakClassifier& wc : stage.WC) {
+      TScaledClassifier c;
+      const int32_t node1Branches[2] = {wc.LeftId, wc.RightId};
+      for (int branch = 0; branch < 2; ++branch) {
+        // In node 1 any value above 0 leads to node 2; node 2's branches are always leaves.
+        c.ToNode2[branch] = node1Branches[branch] > 0;
+        if (!c.ToNode2[branch]) c.Leaf1[branch] = LeafValue(wc, node1Branches[branch]);
+      }
+      c.Node1 = scaler.Node(wc.Idx, wc.Threshold);
+      if (c.ToNode2[0] || c.ToNode2[1]) {
+        TScaledSecondNode second;
+        second.Node = scaler.Node(wc.Idx2, wc.Threshold2);
+        second.Leaf[0] = LeafValue(wc, wc.LeftId2);
+        second.Leaf[1] = LeafValue(wc, wc.RightId2);
+        c.SecondNode = static_cast<uint32_t>(out.SecondNodes.size());
+        out.SecondNodes.push_back(second);
+      }
+      c.Stump = !c.ToNode2[0] && !c.ToNode2[1] && c.Node1.ExtraRectCount == 0;
+      out.Classifiers.push_back(c);
+    }
+  }
+  return out;
+}

@@ -1,0 +1,87 @@
+// The cascade laid out for one scale and one picture height: every feature rectangle already
+// turned into four offsets into the integral images, relative to the window's origin, so that
+// evaluating a window reads memory and does arithmetic, nothing else.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "haar.h"
+
+// Rectangles held inside each node. A feature with fewer is padded with rectangles of weight 0
+// (adding R x 0.0 leaves the total exactly as it was); a feature with more keeps the rest in
+// TScaledCascade::ExtraRects.
+inline constexpr int InlineRects = 3;
+
+// Corner offsets of one scaled rectangle: x1/x2 and y1/y2 are its near and far edges.
+struct TScaledRect {
+  uint32_t x1y1 = 0;
+  uint32_t x2y1 = 0;
+  uint32_t x1y2 = 0;
+  uint32_t x2y2 = 0;
+};
+
+// One node: its feature's rectangles, in the feature's order, and its threshold.
+struct TScaledNode {
+  TScaledRect Rects[InlineRects];
+  double Weights[InlineRects] = {0.0, 0.0, 0.0};
+  double Threshold = 0.0;
+  uint32_t RectCount = 0;       // inline rectangles in use
+  uint32_t FirstExtraRect = 0;  // rectangles past the inline ones, in TScaledCascade::ExtraRects
+  uint32_t ExtraRectCount = 0;
+};
+
+struct TScaledExtraRect {
+  TScaledRect Corners;
+  double Weight = 0.0;
+};
+
+// A weak classifier with its branches resolved: index 0 is the branch below the threshold,
+// index 1 the branch at or above it. Second nodes live apart, since most classifiers have none.
+struct TScaledClassifier {
+  TScaledNode Node1;
+  // A tree of one node whose feature has no rectangles past the inline ones: the common case,
+  // which windows evaluate side by side.
+  bool Stump = false;
+  double Leaf1[2] = {0.0, 0.0};  // node 1's leaf values, where that branch ends in a leaf
+  bool ToNode2[2] = {false, false};
+  uint32_t SecondNode = 0;       // index into TScaledCascade::SecondNodes when a branch leads there
+};
+
+struct TScaledSecondNode {
+  TScaledNode Node;
+  double Leaf[2] = {0.0, 0.0};
+};
+
+struct TScaledStage {
+  uint32_t FirstClassifier = 0;
+  uint32_t ClassifierCount = 0;
+  double Threshold = 0.0;
+};
+
+struct TScaledCascade {
+  double Scale = 0.0;
+  int32_t ImageHeight = 0;  // column length of the integral images the offsets were made for
+  int32_t w = 0;
+  int32_t h = 0;
+  uint32_t Area = 0;
+  double AreaReal = 0.0;
+  // Offsets of the window's corners (w, 0), (0, h) and (w, h); (0, 0) is the origin itself.
+  uint32_t WindowRight = 0;
+  uint32_t WindowBottom = 0;
+  uint32_t WindowFar = 0;
+  // Every rectangle sum of a window fits in a signed 32-bit integer (255 x Area < 2^31), so the
+  // sums of several windows can be converted to reals together.
+  bool SignedRectSums = false;
+  std::vector<TScaledStage> Stages;
+  std::vector<TScaledClassifier> Classifiers;
+  std::vector<TScaledSecondNode> SecondNodes;
+  std::vector<TScaledExtraRect> ExtraRects;
+};
+
+// Lays out the cascade for windows of Trunc(FeaturesW x Scale) x Trunc(FeaturesH x Scale)
+// pixels in integral images whose columns are ImageHeight long. Every corner is the window
+// origin plus Trunc of the exact product of the rectangle's edge and Scale; the far edges scale
+// the integer sums x + w and y + h.
+TScaledCascade ScaleCascade(const std::vector<TStage>& Stages, const std::vector<TFeature>& Features,
+                            int32_t FeaturesW, int32_t FeaturesH, double Scale, int32_t ImageHeight);

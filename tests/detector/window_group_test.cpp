@@ -1,0 +1,105 @@
+// Windows evaluated side by side in a group must end exactly as when evaluated one at a time.
+#include "window_group.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "integral_images.h"
+#include "scan_plan.h"
+#include "test_pictures.h"
+#include "window_classifier.h"
+
+namespace {
+
+// A cascade of random trees over random features: one- and two-node trees, features of one to
+// four rectangles with whole and fractional weights, and thresholds among values that uniform
+// windows produce exactly, so that feature values tie with Threshold x e.
+TCascadeModel RandomCascade(uint32_t Seed) {
+  std::mt19937 random(Seed);
+  const auto pick = [&](int Low, int High) { return std::uniform_int_distribution<int>(Low, High)(random); };
+  TCascadeModel model = EmptyCascade();
+  for (int f = 0; f < 40; ++f) {
+    TFeature feature;
+    const int rects = pick(1, 4);
+    for (int r = 0; r < rects; ++r) {
+      const int x = pick(0, 20);
+      const int y = pick(0, 20);
+      const double weights[] = {-1.0, 2.0, 3.0, 0.5, -1.25};
+      feature.Rects.push_back({x, y, pick(1, 24 - x), pick(1, 24 - y), weights[pick(0, 4)]});
+    }
+    model.Features.push_back(feature);
+  }
+  const double thresholds[] = {0.0, 40.0, -40.0, 120.0, 0.5, -0.02, 0.013, 80.0};
+  for (int s = 0; s < 6; ++s) {
+    TStage stage;
+    const int count = pick(0, 12);
+    for (int k = 0; k < count; ++k) {
+      TWeakClassifier wc;
+      wc.Idx = pick(0, 39);
+      wc.Threshold = thresholds[pick(0, 7)];
+      wc.Leaf[0] = pick(-10, 10) / 8.0;
+      wc.Leaf[1] = pick(-10, 10) / 8.0;
+      wc.Leaf[2] = pick(-10, 10) / 8.0;
+      if (pick(0, 3) == 0) {
+        wc.LeftId = 1;
+        wc.RightId = -pick(0, 2);
+        wc.Idx2 = pick(0, 39);
+        wc.Threshold2 = thresholds[pick(0, 7)];
+        wc.LeftId2 = -pick(0, 2);
+        wc.RightId2 = pick(-2, 2);
+      } else {
+        wc.LeftId = -pick(0, 2);
+        wc.RightId = -pick(0, 2);
+      }
+      stage.WC.push_back(wc);
+    }
+    stage.StageCount = count;
+    stage.Threshold = -0.5 * pick(count / 2, count);
+    model.Stages.push_back(stage);
+  }
+  return model;
+}
+
+TEST(WindowGroup, EndsLikeOneWindowAtATime) {
+  // Uniform blocks of 40 and 120 (variance 0 inside them) beside textured ground.
+  const TTestPicture picture(200, 150, [](int32_t x, int32_t y) {
+    if (x < 90 && y < 100) return uint8_t{40};
+    if (x >= 130 && y >= 70) return uint8_t{120};
+    return static_cast<uint8_t>((x * 31 + y * 17 + (x * y) % 7) % 200);
+  });
+  const TIntegralImages images = BuildIntegralImages(picture.View());
+  int64_t passed = 0;
+  int64_t failed = 0;
+  for (uint32_t seed = 1; seed <= 12; ++seed) {
+    const TCascadeModel model = RandomCascade(seed);
+    const TScanPlan plan = PlanScan(images.Width, images.Height, 24, 24, {1.3, 1.0, 0.1}, 13);
+    TWindowGroup group;
+    for (const TScanBatch& batch : plan.Batches) {
+      const TScanScale& scale = plan.Scales[batch.ScaleIndex];
+      const TScaledCascade c =
+          ScaleCascade(model.Stages, model.Features, 24, 24, scale.Scale, images.Height);
+      std::vector<int32_t> expected;
+      group.Reset(static_cast<size_t>(batch.Count));
+      for (int32_t k = 0; k < batch.Count; ++k) {
+        const int32_t y = batch.y + k * scale.StepY;
+        const uint32_t* o1 = images.Integ1.data() + images.Index(batch.x, y);
+        const uint32_t* o2 = images.Integ2.data() + images.Index(batch.x, y);
+        if (WindowPasses(c, o1, o2)) expected.push_back(y);
+        group.Set(static_cast<size_t>(k), o1,
+                  WindowStatistics(o1, o2, c.WindowRight, c.WindowBottom, c.WindowFar, c.Area).e, y);
+      }
+      const size_t count = group.Evaluate(c, static_cast<size_t>(batch.Count));
+      std::vector<int32_t> actual;
+      for (size_t i = 0; i < count; ++i) actual.push_back(group.Row(i));
+      ASSERT_EQ(actual, expected) << "seed " << seed << ", scale " << scale.Scale << ", x " << batch.x;
+      passed += static_cast<int64_t>(expected.size());
+      failed += batch.Count - static_cast<int64_t>(expected.size());
+    }
+  }
+  // Both outcomes must be common, or the comparison proves little.
+  EXPECT_GT(passed, 1000);
+  EXPECT_GT(failed, 1000);
+}
+
+}  // namespace

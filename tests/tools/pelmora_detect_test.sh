@@ -1,0 +1,51 @@
+#!/bin/sh
+# pelmora-detect's detection modes end to end: PNG, JPEG, PPM and PGM pictures, --raw, --repeat,
+# an unreadable picture among readable ones, and wrong options.
+# Usage: pelmora_detect_test.sh TOOL DATA_DIR
+set -u
+tool=$1
+data=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+expect() {  # expect NAME ACTUAL_FILE EXTENDED_REGEX: every line of the file must match in order
+  if ! grep -Eqx -- "$3" "$2"; then
+    echo "FAIL $1: no line matches $3"
+    sed 's/^/  got: /' "$2"
+    failures=$((failures + 1))
+  fi
+}
+
+# A 2 x 2 PPM (P6) and a 40 x 30 PGM (P5) written byte by byte.
+printf 'P6\n2 2\n255\n' > "$work/tiny.ppm"
+printf '\377\000\000\000\377\000\000\000\377\377\377\377' >> "$work/tiny.ppm"
+printf 'P5\n40 30\n255\n' > "$work/grey.pgm"
+head -c 1200 /dev/zero | tr '\000' '\200' >> "$work/grey.pgm"
+
+"$tool" "$data/astronaut.png" "$data/grace_hopper_512x512.jpg" "$work/tiny.ppm" "$work/missing.png" \
+  "$work/grey.pgm" > "$work/out" 2> "$work/err"
+status=$?
+[ $status -eq 1 ] || { echo "FAIL exit status $status with an unreadable picture, not 1"; failures=$((failures + 1)); }
+[ "$(wc -l < "$work/out")" -eq 4 ] || { echo "FAIL not one line per readable picture"; failures=$((failures + 1)); }
+face='\[[0-9]+, [0-9]+, [0-9]+, [0-9]+\]'
+expect png "$work/out" "\{\"image\": \"$data/astronaut.png\", \"width\": 512, \"height\": 512, \"faces\": \[$face\]\}"
+expect jpeg "$work/out" "\{\"image\": \"$data/grace_hopper_512x512.jpg\", \"width\": 512, \"height\": 512, \"faces\": \[$face\]\}"
+expect ppm "$work/out" "\{\"image\": \"$work/tiny.ppm\", \"width\": 2, \"height\": 2, \"faces\": \[\]\}"
+expect pgm "$work/out" "\{\"image\": \"$work/grey.pgm\", \"width\": 40, \"height\": 30, \"faces\": \[\]\}"
+expect unreadable "$work/err" "pelmora-detect: $work/missing.png: .*"
+
+"$tool" --raw --repeat 3 "$data/astronaut.png" > "$work/raw" 2>&1 || { echo "FAIL --raw exit status"; failures=$((failures + 1)); }
+expect raw "$work/raw" "\{\"image\": \"$data/astronaut.png\", \"width\": 512, \"height\": 512, \"faces\": \[$face\], \"hits\": \[$face(, $face)*\], \"ms\": [0-9]+\.[0-9]{3}\}"
+
+for bad in "--scale-factor" "--scale-factor abc" "--repeat 0" "--frobnicate" "--info"; do
+  # shellcheck disable=SC2086
+  "$tool" $bad "$work/tiny.ppm" > "$work/bad" 2>&1
+  [ $? -eq 2 ] || { echo "FAIL options '$bad' should exit with 2"; failures=$((failures + 1)); }
+  expect "usage for '$bad'" "$work/bad" "usage: pelmora-detect .*"
+done
+"$tool" > "$work/none" 2>&1
+[ $? -eq 2 ] || { echo "FAIL no picture should exit with 2"; failures=$((failures + 1)); }
+
+[ $failures -eq 0 ] && echo "all passed"
+exit $failures

@@ -1,0 +1,101 @@
+#include "detect_picture.h"
+
+#include <QImage>
+#include <QString>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+#include "frame_reduction.h"
+
+namespace {
+
+// Runs the search Repeat times (at least once) and returns the median duration of one call.
+double TimedCascade(THaar& Haar, const TImageView& View, const TDetectOptions& Options,
+                    std::vector<TRect>& Faces) {
+  std::vector<double> millis;
+  for (int run = 0; run < std::max(Options.Repeat, 1); ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    Haar.Cascade(View, Faces, Options.ScaleFactor, Options.MinScale, Options.WindowMoveRate);
+    const auto end = std::chrono::steady_clock::now();
+    millis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  std::sort(millis.begin(), millis.end());
+  const size_t middle = millis.size() / 2;
+  return millis.size() % 2 == 1 ? millis[middle] : (millis[middle - 1] + millis[middle]) / 2.0;
+}
+
+void AppendEscaped(std::string& Out, const std::string& Text) {
+  Out += '"';
+  for (const char c : Text) {
+    if (c == '"' || c == '\\') {
+      Out += '\\';
+      Out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+      Out += escaped;
+    } else {
+      Out += c;
+    }
+  }
+  Out += '"';
+}
+
+template <typename TItem, typename TFields>
+void AppendList(std::string& Out, const std::vector<TItem>& Items, TFields Fields) {
+  Out += '[';
+  for (size_t i = 0; i < Items.size(); ++i) {
+    const auto [a, b, c, d] = Fields(Items[i]);
+    Out += (i > 0 ? ", [" : "[") + std::to_string(a) + ", " + std::to_string(b) + ", " +
+           std::to_string(c) + ", " + std::to_string(d) + "]";
+  }
+  Out += ']';
+}
+
+}  // namespace
+
+TPictureResult DetectInPicture(const std::string& File, THaar& Haar, const TDetectOptions& Options) {
+  const QImage picture(QString::fromLocal8Bit(File.c_str()));
+  if (picture.isNull()) throw std::runtime_error(File + ": cannot be read as a picture");
+
+  TPictureResult result;
+  result.Width = picture.width();
+  result.Height = picture.height();
+  if (Options.Raw) {
+    const QImage bgr = picture.convertToFormat(QImage::Format_BGR888);
+    result.MedianMillis = TimedCascade(Haar, ViewOf(bgr), Options, result.Faces);
+    result.Hits = Haar.LastHits();
+  } else {
+    const TWorkCopy work = MakeWorkCopy(picture);
+    if (!work.Image.isNull()) {
+      result.MedianMillis = TimedCascade(Haar, ViewOf(work.Image), Options, result.Faces);
+      for (TRect& face : result.Faces) face = ScaleToFrame(face, work.Factor);
+    }
+  }
+  if (Options.Repeat == 0) result.MedianMillis = -1.0;
+  return result;
+}
+
+std::string PictureJson(const std::string& File, const TPictureResult& Result, const TDetectOptions& Options) {
+  std::string json = "{\"image\": ";
+  AppendEscaped(json, File);
+  json += ", \"width\": " + std::to_string(Result.Width);
+  json += ", \"height\": " + std::to_string(Result.Height);
+  json += ", \"faces\": ";
+  AppendList(json, Result.Faces, [](const TRect& r) { return std::tuple(r.Left, r.Top, r.Right, r.Bottom); });
+  if (Options.Raw) {
+    json += ", \"hits\": ";
+    AppendList(json, Result.Hits, [](const THaarRect& r) { return std::tuple(r.Left, r.Top, r.Width, r.Height); });
+  }
+  if (Result.MedianMillis >= 0.0) {
+    char millis[32];
+    std::snprintf(millis, sizeof millis, "%.3f", Result.MedianMillis);
+    json += ", \"ms\": ";
+    json += millis;
+  }
+  json += "}";
+  return json;
+}

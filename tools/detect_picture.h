@@ -1,0 +1,24 @@
+// One picture through the detector, as pelmora-detect reports it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "detect_options.h"
+#include "haar.h"
+
+struct TPictureResult {
+  int Width = 0;
+  int Height = 0;
+  std::vector<TRect> Faces;      // in the picture's own pixels
+  std::vector<THaarRect> Hits;   // the raw hits in the order the grouping saw them (raw mode only)
+  double MedianMillis = -1.0;    // of one Cascade call, when the search was repeated
+};
+
+// Reads the picture (PNG, JPEG, PPM, PGM and whatever else the image library reads) and searches
+// it: as given with Options.Raw, otherwise through the reduced work copy of the frame processing
+// with the faces scaled back. Throws std::runtime_error when the picture cannot be read.
+TPictureResult DetectInPicture(const std::string& File, THaar& Haar, const TDetectOptions& Options);
+
+// One line of JSON: image, width, height, faces, then hits (raw mode) and ms (repeated).
+std::string PictureJson(const std::string& File, const TPictureResult& Result, const TDetectOptions& Options);
