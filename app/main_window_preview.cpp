@@ -1,8 +1,11 @@
 // The capture graph, the frame timer and the preview zoom.
 #include <optional>
 
+#include "frame_reduction.h"
+#include "haar.h"
 #include "main_window.h"
 #include "preview_size.h"
+#include "stamp_drawing.h"
 
 void TF_Pelmora::StartPreview() {
   // Each preview begins from nothing: the old graph is stopped and released first.
@@ -31,7 +34,17 @@ void TF_Pelmora::TimerGrabTimer() {
     // 4. No sample yet: nothing is detected or shown.
     if (!Frame || Frame->width() <= 0) return;
 
-    // 5 to 9, the face search on a reduced copy and the stamps drawn on the frame, go here.
+    // 5 to 9. Faces are searched on every frame, stamp or not, on a copy 320 pixels wide, and
+    // the chosen stamp is drawn around each on the full frame, later faces over earlier ones.
+    // Without a detector the frames show plain.
+    if (haar) {
+      for (const TRect& Face : FindFacesInFrame(*Frame, *haar)) {
+        const TRect Place = StampRectAround(Face);
+        // Read afresh for each face; item 0 and no selection mean no stamp.
+        const int Index = cb_stamps->currentIndex();
+        if (Index > 0) DrawStamp(*Frame, stamps.at(static_cast<size_t>(Index - 1)).Picture, Place);
+      }
+    }
 
     // 10. The preview shows the frame.
     ImgVideo->SetPicture(*Frame);

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "frame_reduction.h"
+#include "haar.h"
+#include "stamp_drawing.h"
 #include "test_main.h"
 #include "widgets/image.h"
 #include "window_fixture.h"
@@ -36,6 +39,18 @@ struct TProgramFolder {
     File.write("\x89PNG\r\n\x1a\nnot a picture");
   }
 };
+
+// Pixels of Shown that differ from Plain must be exactly the part of Place inside the frame, all
+// of them Colour; returns the first mismatch found, or an empty text.
+QString CompareStampedFrame(const QImage& Shown, const QImage& Plain, const QRect& Place, const QColor& Colour) {
+  if (Shown.size() != Plain.size()) return QStringLiteral("the preview has another size");
+  for (int y = 0; y < Plain.height(); ++y)
+    for (int x = 0; x < Plain.width(); ++x) {
+      const QColor Expected = Place.contains(x, y) ? Colour : Plain.pixelColor(x, y);
+      if (Shown.pixelColor(x, y) != Expected) return QStringLiteral("pixel (%1, %2)").arg(x).arg(y);
+    }
+  return {};
+}
 
 QStringList Items(const QComboBox& List) {
   QStringList Texts;
@@ -100,6 +115,52 @@ class TStampsTest : public QObject {
     QCOMPARE(Items(*Stamps), QStringList{NoStamp});
     QCOMPARE(Stamps->currentIndex(), Selected);
     QCOMPARE(Fixture.Reporter->Reports.size(), ReportCount);
+  }
+
+  // A tick on a portrait searches the face on every frame: "no stamp" shows the frame plain; a
+  // stamp covers its rectangle around the face, three times the face's size, and nothing else.
+  // The stamp after a broken file is the one its item names.
+  void TickDrawsTheChosenStampAroundTheFace() {
+    TProgramFolder Program;
+    Program.AddStamp("a.png", Qt::blue);
+    Program.AddBrokenStamp("b.png");
+    Program.AddStamp("c.png", Qt::red);
+    const QImage Portrait =
+        QImage(QStringLiteral(PELMORA_DATA_DIR "/astronaut.png")).convertToFormat(QImage::Format_BGR888);
+    QCOMPARE(Portrait.size(), QSize(512, 512));
+    TWindowFixture Fixture;
+    Fixture.Machine.Scripts = {{"Cam", {VideoType("RGB24", 512, 512, 24, 0)}, false}};
+    TF_Pelmora& Window = Fixture.Create(Program.Folder.path());
+    Window.Timer_FirstTimer();
+    Fixture.Machine.Cameras[0]->DeliverFrame(Portrait);
+    auto* Stamps = Fixture.Control<QComboBox>("cb_stamps");
+    auto* Preview = Fixture.Control<TImage>("ImgVideo");
+
+    for (int NoStamp : {0, -1}) {
+      Stamps->setCurrentIndex(NoStamp);
+      Window.TimerGrabTimer();
+      QCOMPARE(Preview->Picture(), Portrait);
+      QVERIFY(!Window.Detector()->LastHits().empty());
+    }
+
+    // The one face of the portrait, found as the frame timer finds it, holds the point between
+    // her eyes; its stamp reaches past the frame's top edge.
+    THaar Detector(QStringLiteral(PELMORA_BIN_DIR "/stamps/haarcascade_frontalface_default.xml").toStdString());
+    const std::vector<TRect> Faces = FindFacesInFrame(Portrait, Detector);
+    QCOMPARE(Faces.size(), size_t{1});
+    const TRect& Face = Faces[0];
+    QVERIFY(Face.Left < 222 && 222 < Face.Right && Face.Top < 112 && 112 < Face.Bottom);
+    const TRect Around = StampRectAround(Face);
+    QCOMPARE(Around.Right - Around.Left, 3 * (Face.Right - Face.Left));
+    QVERIFY(Around.Top < 0);
+    const QRect Place = QRect(QPoint(Around.Left, Around.Top), QPoint(Around.Right - 1, Around.Bottom - 1));
+
+    Stamps->setCurrentIndex(2);
+    QCOMPARE(Stamps->currentText(), QStringLiteral("c"));
+    Window.TimerGrabTimer();
+    const QString Mismatch = CompareStampedFrame(Preview->Picture(), Portrait, Place, Qt::red);
+    QVERIFY2(Mismatch.isEmpty(), qPrintable(Mismatch));
+    QCOMPARE(Fixture.Reporter->Reports.size(), 1);  // the broken file, at start-up only
   }
 };
 
