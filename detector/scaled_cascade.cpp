@@ -57,6 +57,13 @@ class TCascadeScaler {
 
 double LeafValue(const TWeakClassifier& Wc, int32_t Id) { return Wc.Leaf[std::abs(Id)]; }
 
+// A rectangle with a negative width or height has its far edge before its near one: its sum,
+// taken in unsigned 32-bit arithmetic, wraps around and must be read as unsigned.
+bool SumsNeverWrap(const TFeature& Feature) {
+  return std::all_of(Feature.Rects.begin(), Feature.Rects.end(),
+                     [](const TFeatureRect& Rect) { return Rect.w >= 0 && Rect.h >= 0; });
+}
+
 }  // namespace
 
 TScaledCascade ScaleCascade(const std::vector<TStage>& Stages, const std::vector<TFeature>& Features,
@@ -98,7 +105,8 @@ TScaledCascade ScaleCascade(const std::vector<TStage>& Stages, const std::vector
         c.SecondNode = static_cast<uint32_t>(out.SecondNodes.size());
         out.SecondNodes.push_back(second);
       }
-      c.Stump = !c.ToNode2[0] && !c.ToNode2[1] && c.Node1.ExtraRectCount == 0;
+      c.Stump = !c.ToNode2[0] && !c.ToNode2[1] && c.Node1.ExtraRectCount == 0 &&
+                SumsNeverWrap(Features[wc.Idx]);
       out.Classifiers.push_back(c);
     }
   }

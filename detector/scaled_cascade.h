@@ -40,7 +40,8 @@ struct TScaledExtraRect {
 // index 1 the branch at or above it. Second nodes live apart, since most classifiers have none.
 struct TScaledClassifier {
   TScaledNode Node1;
-  // A tree of one node whose feature has no rectangles past the inline ones: the common case,
+  // A tree of one node whose feature has no rectangles past the inline ones and no negative
+  // width or height (whose sum would wrap around to a large unsigned value): the common case,
   // which windows evaluate side by side.
   bool Stump = false;
   double Leaf1[2] = {0.0, 0.0};  // node 1's leaf values, where that branch ends in a leaf
@@ -70,8 +71,8 @@ struct TScaledCascade {
   uint32_t WindowRight = 0;
   uint32_t WindowBottom = 0;
   uint32_t WindowFar = 0;
-  // Every rectangle sum of a window fits in a signed 32-bit integer (255 x Area < 2^31), so the
-  // sums of several windows can be converted to reals together.
+  // Every sum of a rectangle with a width and height of 0 or more fits in a signed 32-bit
+  // integer (255 x Area < 2^31), so the sums of several windows can be converted to reals together.
   bool SignedRectSums = false;
   std::vector<TScaledStage> Stages;
   std::vector<TScaledClassifier> Classifiers;

@@ -15,7 +15,8 @@ typedef int64_t TMask __attribute__((vector_size(TWindowGroup::Lanes * sizeof(in
 [[gnu::always_inline]] inline void AddStumpToLanes(const TScaledClassifier& Wc, double AreaReal,
                             const uint32_t* const* Origins, const double* E, double* Sums,
                             size_t Count) {
-  // The rectangle's sum in each lane's window, converted to a real exactly (the sums fit in 31 bits).
+  // The rectangle's sum in each lane's window, converted to a real exactly (a stump's sums fit in
+  // 31 bits).
   const auto rectSums = [](const uint32_t* const* Lanes, const TScaledRect& Rect) {
     TSums sums;
     for (size_t i = 0; i < TWindowGroup::Lanes; ++i) {

@@ -13,8 +13,9 @@
 namespace {
 
 // A cascade of random trees over random features: one- and two-node trees, features of one to
-// four rectangles with whole and fractional weights, and thresholds among values that uniform
-// windows produce exactly, so that feature values tie with Threshold x e.
+// four rectangles with whole and fractional weights (some written with a negative width or
+// height), and thresholds among values that uniform windows produce exactly, so that feature
+// values tie with Threshold x e.
 TCascadeModel RandomCascade(uint32_t Seed) {
   std::mt19937 random(Seed);
   const auto pick = [&](int Low, int High) { return std::uniform_int_distribution<int>(Low, High)(random); };
@@ -23,10 +24,21 @@ TCascadeModel RandomCascade(uint32_t Seed) {
     TFeature feature;
     const int rects = pick(1, 4);
     for (int r = 0; r < rects; ++r) {
-      const int x = pick(0, 20);
-      const int y = pick(0, 20);
       const double weights[] = {-1.0, 2.0, 3.0, 0.5, -1.25};
-      feature.Rects.push_back({x, y, pick(1, 24 - x), pick(1, 24 - y), weights[pick(0, 4)]});
+      // Now and then a rectangle written from its far edge back (a negative width or height,
+      // both edges still inside the window): its sum wraps around in 32 bits.
+      const auto edges = [&](int& At, int& Size) {
+        At = pick(0, 20);
+        Size = pick(1, 24 - At);
+        if (pick(0, 7) == 0) {
+          At += Size;
+          Size = -Size;
+        }
+      };
+      int x, y, w, h;
+      edges(x, w);
+      edges(y, h);
+      feature.Rects.push_back({x, y, w, h, weights[pick(0, 4)]});
     }
     model.Features.push_back(feature);
   }
