@@ -35,11 +35,20 @@ bool WatchFor(microseconds Limit, TDone Done) {
 }  // namespace
 
 TWorkerPool::TWorkerPool(int32_t Threads) {
-  for (int32_t worker = 1; worker < Threads; ++worker)
-    fHelpers.emplace_back([this, worker] { HelperLoop(worker); });
+  try {
+    for (int32_t worker = 1; worker < Threads; ++worker)
+      fHelpers.emplace_back([this, worker] { HelperLoop(worker); });
+  } catch (...) {
+    // The helpers already started are stopped before the failure leaves: a running thread's
+    // std::thread destroyed unjoined would end the program.
+    StopHelpers();
+    throw;
+  }
 }
 
-TWorkerPool::~TWorkerPool() {
+TWorkerPool::~TWorkerPool() { StopHelpers(); }
+
+void TWorkerPool::StopHelpers() {
   {
     std::lock_guard<std::mutex> lock(fLock);
     fStopping = true;
@@ -64,8 +73,10 @@ void TWorkerPool::RunErased(TJobFunction Function, void* Job) {
     fFunction = Function;
     fJob = Job;
     fError = nullptr;
-    fOpen.store(true);
+    // The generation first: a helper that sees the job open also sees its generation, and so
+    // never joins the same job a second time.
     fGeneration.fetch_add(1, std::memory_order_release);
+    fOpen.store(true);
     // Helpers that are still watching see the new generation by themselves.
     wake = fSleeping > 0;
   }

@@ -36,6 +36,7 @@ class TWorkerPool {
  private:
   using TJobFunction = void (*)(void*, int32_t);
 
+  void StopHelpers();
   void RunErased(TJobFunction Function, void* Job);
   void HelperLoop(int32_t Worker);
   void RunJob(int32_t Worker);

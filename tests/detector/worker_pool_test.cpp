@@ -15,16 +15,18 @@ TEST(WorkerPool, EveryUnitOnceOverManyJobs) {
     for (int job = 0; job < 2000; ++job) {
       std::vector<std::atomic<int>> done(64);
       std::atomic<int> next{0};
-      std::atomic<int> seenWorkers{0};
+      std::vector<std::atomic<int>> calls(static_cast<size_t>(threads));
       auto work = [&](int32_t Worker) {
         ASSERT_GE(Worker, 0);
         ASSERT_LT(Worker, threads);
-        seenWorkers.fetch_or(1 << Worker);
+        calls[static_cast<size_t>(Worker)]++;
         for (int unit = next++; unit < 64; unit = next++) done[unit]++;
       };
       pool.Run(work);
       for (int unit = 0; unit < 64; ++unit) ASSERT_EQ(done[unit].load(), 1) << "job " << job;
-      ASSERT_TRUE(seenWorkers.load() & 1);  // the caller always takes part
+      ASSERT_EQ(calls[0].load(), 1);  // the caller always takes part
+      for (int32_t worker = 1; worker < threads; ++worker)
+        ASSERT_LE(calls[static_cast<size_t>(worker)].load(), 1) << "worker " << worker << ", job " << job;
     }
   }
 }
