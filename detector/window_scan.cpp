@@ -51,18 +51,18 @@ void TWindowScan::BuildImages(const TImageView& Img) {
   };
   fPool->Run(build);
 
-  // 2. What lies above each band: the last rows of the bands above it, added up (in place,
-  // from the bottom band up, so that each band's own last row is still there when it is needed).
-  for (int32_t b = bands - 1; b >= 1; --b) {
-    for (int32_t x = 0; x < W; ++x) {
-      uint32_t above1 = 0;
-      uint32_t above2 = 0;
-      for (int32_t a = 0; a < b; ++a) {
-        above1 += fBandSums1[band(a) + x];
-        above2 += fBandSums2[band(a) + x];
-      }
+  // 2. What lies above each band: the last rows of the bands above it, added up from the top
+  // band down; each band's own last row joins the running sums as it is replaced by them.
+  for (int32_t x = 0; x < W; ++x) {
+    uint32_t above1 = 0;
+    uint32_t above2 = 0;
+    for (int32_t b = 0; b < bands; ++b) {
+      const uint32_t own1 = fBandSums1[band(b) + x];
+      const uint32_t own2 = fBandSums2[band(b) + x];
       fBandSums1[band(b) + x] = above1;
       fBandSums2[band(b) + x] = above2;
+      above1 += own1;
+      above2 += own2;
     }
   }
 
