@@ -120,6 +120,8 @@ class THaar {
   const std::vector<THaarRect>& LastHits() const { return fHitRects->Rects; }
 
  private:
+  // Takes over a checked model and creates the empty hit container.
+  void Adopt(TCascadeModel&& Model);
   static bool RectsSimilar(const THaarRect& A, const THaarRect& B);
   static void GroupHits(const THitRects& Hits, std::vector<THaarRect>& Groups);
 

@@ -1,4 +1,0 @@
-#include "cascade_reader.h"
-#include "haar.h"
-
-THaar::THaar(const std::string& FileName) : THaar(ReadCascadeFile(FileName)) {}
