@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-expect() {  # expect NAME ACTUAL_FILE EXTENDED_REGEX: every line of the file must match in order
+expect() {  # expect NAME ACTUAL_FILE EXTENDED_REGEX: some line of the file must match the whole regex
   if ! grep -Eqx -- "$3" "$2"; then
     echo "FAIL $1: no line matches $3"
     sed 's/^/  got: /' "$2"
