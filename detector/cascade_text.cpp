@@ -42,14 +42,8 @@ bool IsRealForm(std::string_view Text) {
   return pos == Text.size();
 }
 
-}  // namespace
-
-std::string_view TrimControlChars(std::string_view Text) {
-  while (!Text.empty() && IsControlOrSpace(Text.front())) Text.remove_prefix(1);
-  while (!Text.empty() && IsControlOrSpace(Text.back())) Text.remove_suffix(1);
-  return Text;
-}
-
+// Only spaces separate pieces. An empty text gives no pieces; otherwise every piece between two
+// spaces counts, even an empty one.
 std::vector<std::string> SplitAtSpaces(std::string_view Text) {
   std::vector<std::string> pieces;
   if (Text.empty()) return pieces;
@@ -60,6 +54,14 @@ std::vector<std::string> SplitAtSpaces(std::string_view Text) {
     if (space == std::string_view::npos) return pieces;
     start = space + 1;
   }
+}
+
+}  // namespace
+
+std::string_view TrimControlChars(std::string_view Text) {
+  while (!Text.empty() && IsControlOrSpace(Text.front())) Text.remove_prefix(1);
+  while (!Text.empty() && IsControlOrSpace(Text.back())) Text.remove_suffix(1);
+  return Text;
 }
 
 std::vector<std::string> CutNumberList(std::string_view Text) {

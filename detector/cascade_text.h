@@ -21,10 +21,6 @@ std::vector<std::string> CutNumberList(std::string_view Text);
 // spaces in a row give an empty piece.
 std::vector<std::string> CutRectangleText(std::string_view Text);
 
-// Only spaces separate pieces. An empty text gives no pieces; otherwise every piece between two
-// spaces counts, even an empty one.
-std::vector<std::string> SplitAtSpaces(std::string_view Text);
-
 // A decimal integer with an optional sign that fits 32 bits; nothing else, not even white space.
 std::optional<int32_t> ParseInt32(std::string_view Text);
 
