@@ -9,9 +9,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame_reduction.h"
@@ -170,17 +171,15 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond)
         ->ComputeStatistics("min", Fastest);
     // Ours and the peer side by side for each frame and thread count.
+    using TDetect = void (*)(benchmark::State&, const TFrame*, int);
+    const std::pair<const char*, TDetect> sides[] = {{"Cascade", Ours}, {"Peer", PeerDetect}};
     for (const int threads : ThreadCounts) {
-      benchmark::RegisterBenchmark(TRatioReporter::Name("Cascade", frame, threads).c_str(), Ours,
-                                   &frame, threads)
-          ->Unit(benchmark::kMillisecond)
-          ->UseRealTime()
-          ->ComputeStatistics("min", Fastest);
-      benchmark::RegisterBenchmark(TRatioReporter::Name("Peer", frame, threads).c_str(), PeerDetect,
-                                   &frame, threads)
-          ->Unit(benchmark::kMillisecond)
-          ->UseRealTime()
-          ->ComputeStatistics("min", Fastest);
+      for (const auto& [what, detect] : sides)
+        benchmark::RegisterBenchmark(TRatioReporter::Name(what, frame, threads).c_str(), detect,
+                                     &frame, threads)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->ComputeStatistics("min", Fastest);
     }
   }
 
