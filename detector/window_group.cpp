@@ -60,8 +60,9 @@ typedef int64_t TMask __attribute__((vector_size(TWindowGroup::Lanes * sizeof(in
 
 // Adds every classifier of the stage to the windows' sums, in the stage's order. On x86-64 it is
 // compiled twice, for processors with 256-bit vectors and for any other, and the program picks
-// one when it starts.
-#if defined(__x86_64__)
+// one when it starts (not under the thread sanitizer, whose run-time is not ready yet when the
+// choice is made).
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void AddStage(const TScaledCascade& C, const TScaledStage& Stage, const uint32_t* const* Origins,
