@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 
+#include "capture/bgr_picture.h"
 #include "capture/media_description.h"
 
 namespace {
@@ -122,10 +123,7 @@ void TFileCamera::KeepFrame(const QVideoFrame& Frame) {
 std::optional<QImage> TFileCamera::NewestFrame() {
   if (!Playing) return std::nullopt;
   if (!Player) return Still;
-  if (!Newest.isValid()) return std::nullopt;
-  const QImage Picture = Newest.toImage();
-  if (Picture.isNull()) return std::nullopt;
-  return Picture.convertToFormat(QImage::Format_BGR888);
+  return BgrPictureOf(Newest);
 }
 
 void TFileCamera::PlayerError() {
