@@ -45,7 +45,8 @@ TMediaTypeList TFileCamera::MediaTypes() {
 
 QSize TFileCamera::VideoSize() {
   // The player tells the size once it has decoded a frame: play until the first one arrives
-  // (within bounds), then go back to the start.
+  // (within bounds), then go back to the start. Clicks and keys wait until the probe is over:
+  // a handler run inside it could release this very player.
   QSize Size;
   QEventLoop Wait;
   QTimer::singleShot(VideoProbeMilliseconds, &Wait, &QEventLoop::quit);
@@ -55,7 +56,7 @@ QSize TFileCamera::VideoSize() {
   });
   connect(Player.get(), &QMediaPlayer::errorOccurred, &Wait, &QEventLoop::quit);
   Player->play();
-  if (Player->error() == QMediaPlayer::NoError) Wait.exec();
+  if (Player->error() == QMediaPlayer::NoError) Wait.exec(QEventLoop::ExcludeUserInputEvents);
   Player->pause();
   Player->setPosition(0);
   if (Player->error() != QMediaPlayer::NoError) throw Error(Player->errorString());
