@@ -44,9 +44,10 @@ TMediaTypeList TFileCamera::MediaTypes() {
 }
 
 QSize TFileCamera::VideoSize() {
-  // The player tells the size once it has decoded a frame: play until the first one arrives
-  // (within bounds), then go back to the start. Clicks and keys wait until the probe is over:
-  // a handler run inside it could release this very player.
+  // The player tells the size once it has decoded a frame. Pausing prerolls the first frame
+  // without starting playback, so Play later starts cleanly at the beginning (playing and
+  // seeking back here could leave the pipeline stuck before it played). Clicks and keys wait
+  // until the probe is over: a handler run inside it could release this very player.
   QSize Size;
   QEventLoop Wait;
   QTimer::singleShot(VideoProbeMilliseconds, &Wait, &QEventLoop::quit);
@@ -55,10 +56,8 @@ QSize TFileCamera::VideoSize() {
     if (!Size.isEmpty()) Wait.quit();
   });
   connect(Player.get(), &QMediaPlayer::errorOccurred, &Wait, &QEventLoop::quit);
-  Player->play();
-  if (Player->error() == QMediaPlayer::NoError) Wait.exec(QEventLoop::ExcludeUserInputEvents);
   Player->pause();
-  Player->setPosition(0);
+  if (Player->error() == QMediaPlayer::NoError) Wait.exec(QEventLoop::ExcludeUserInputEvents);
   if (Player->error() != QMediaPlayer::NoError) throw Error(Player->errorString());
   return Size;
 }
