@@ -61,9 +61,9 @@ void TF_Pelmora::SetUpControls() {
   Timer_First = MakeTimer(this, "Timer_First", 1, true);
   TimerGrab = MakeTimer(this, "TimerGrab", 300, true);
   TimerTake = MakeTimer(this, "TimerTake", 20, false);
+  // Timers are no widgets, so the layout file cannot bind them.
   connect(Timer_First, &QTimer::timeout, this, &TF_Pelmora::Timer_FirstTimer);
   connect(TimerGrab, &QTimer::timeout, this, &TF_Pelmora::TimerGrabTimer);
-  // Timers are no widgets, so the layout file cannot bind them.
   connect(TimerTake, &QTimer::timeout, this, &TF_Pelmora::TimerTakeTimer);
 }
 
@@ -102,7 +102,7 @@ void TF_Pelmora::FormCreate() {
 
 void TF_Pelmora::FormDestroy() {
   haar.reset();
-  if (GraphState() != TGraphState::Uninitialized && GraphState() != TGraphState::Stopped) FilterGraph1->Stop();
+  StopGraph();
   ReleaseGraph();
   VideoMediaTypes.reset();
   lb_video2.reset();
@@ -119,6 +119,11 @@ QString TF_Pelmora::PhotoFolder() const { return SavePath + QLatin1Char('/') + S
 
 TGraphState TF_Pelmora::GraphState() const {
   return FilterGraph1 ? FilterGraph1->State() : TGraphState::Uninitialized;
+}
+
+void TF_Pelmora::StopGraph() {
+  const TGraphState State = GraphState();
+  if (State != TGraphState::Uninitialized && State != TGraphState::Stopped) FilterGraph1->Stop();
 }
 
 void TF_Pelmora::ReleaseGraph() {

@@ -69,6 +69,8 @@ class TF_Pelmora : public QWidget, private Ui::TF_Pelmora {
 
   // The device at position lb_video2[selected row] of the current listing.
   TCaptureDevice& SelectedDevice() const;
+  // StopGraph stops a built graph that is not stopped; ReleaseGraph lets a built graph go.
+  void StopGraph();
   void ReleaseGraph();
   void SetSavePathText(const QString& Text);
   QString PhotoFolder() const;

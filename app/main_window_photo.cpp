@@ -35,9 +35,11 @@ void TF_Pelmora::B_TakePictureClick() {
     img_prev->show();
     TimerTake->start();
 
-    // SaveJpeg writes beside the photo first and renames, so a failed save leaves no part of it.
+    // Encoded first, then named after the present moment and saved. SaveJpeg writes beside the
+    // photo and renames, so a failed save leaves no part of it.
+    const QByteArray Jpeg = EncodeJpeg(Shown, PhotoJpegQuality);
     const QString Name = PhotoFileName(QDateTime::currentDateTime());
-    SaveJpeg(Shown, PhotoFolder() + QLatin1Char('/') + Name);
+    SaveJpeg(Jpeg, PhotoFolder() + QLatin1Char('/') + Name);
     StatusBar1->showMessage(Name + QStringLiteral(" ファイルを保存しました"));
   });
 }

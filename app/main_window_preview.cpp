@@ -9,7 +9,7 @@
 
 void TF_Pelmora::StartPreview() {
   // Each preview begins from nothing: the old graph is stopped and released first.
-  if (GraphState() != TGraphState::Uninitialized && GraphState() != TGraphState::Stopped) FilterGraph1->Stop();
+  StopGraph();
   ReleaseGraph();
   if (lb_video->currentRow() < 0 || lb_media->currentRow() < 0) return;
 

@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 
+#include "capture/bgr_picture.h"
 #include "capture/media_description.h"
 
 namespace {
@@ -43,8 +44,10 @@ TMediaTypeList TFileCamera::MediaTypes() {
 }
 
 QSize TFileCamera::VideoSize() {
-  // The player tells the size once it has decoded a frame: play until the first one arrives
-  // (within bounds), then go back to the start.
+  // The player tells the size once it has decoded a frame. Pausing prerolls the first frame
+  // without starting playback, so Play later starts cleanly at the beginning (playing and
+  // seeking back here could leave the pipeline stuck before it played). Clicks and keys wait
+  // until the probe is over: a handler run inside it could release this very player.
   QSize Size;
   QEventLoop Wait;
   QTimer::singleShot(VideoProbeMilliseconds, &Wait, &QEventLoop::quit);
@@ -53,10 +56,8 @@ QSize TFileCamera::VideoSize() {
     if (!Size.isEmpty()) Wait.quit();
   });
   connect(Player.get(), &QMediaPlayer::errorOccurred, &Wait, &QEventLoop::quit);
-  Player->play();
-  if (Player->error() == QMediaPlayer::NoError) Wait.exec();
   Player->pause();
-  Player->setPosition(0);
+  if (Player->error() == QMediaPlayer::NoError) Wait.exec(QEventLoop::ExcludeUserInputEvents);
   if (Player->error() != QMediaPlayer::NoError) throw Error(Player->errorString());
   return Size;
 }
@@ -122,10 +123,7 @@ void TFileCamera::KeepFrame(const QVideoFrame& Frame) {
 std::optional<QImage> TFileCamera::NewestFrame() {
   if (!Playing) return std::nullopt;
   if (!Player) return Still;
-  if (!Newest.isValid()) return std::nullopt;
-  const QImage Picture = Newest.toImage();
-  if (Picture.isNull()) return std::nullopt;
-  return Picture.convertToFormat(QImage::Format_BGR888);
+  return BgrPictureOf(Newest);
 }
 
 void TFileCamera::PlayerError() {

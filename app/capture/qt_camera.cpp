@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "capture/bgr_picture.h"
 #include "capture/media_description.h"
 
 namespace {
@@ -103,11 +104,9 @@ void TQtCamera::KeepFrame(const QVideoFrame& Frame) {
 }
 
 std::optional<QImage> TQtCamera::NewestFrame() {
-  if (!Playing || !Newest.isValid()) return std::nullopt;
-  // Converted only here, on the user-interface thread, three times a second at most.
-  const QImage Picture = Newest.toImage();
-  if (Picture.isNull()) return std::nullopt;
-  return Picture.convertToFormat(QImage::Format_BGR888);
+  if (!Playing) return std::nullopt;
+  // Converted only here, when the window asks, not for every frame that arrives.
+  return BgrPictureOf(Newest);
 }
 
 void TQtCamera::CameraError(QCamera::Error, const QString& Text) {

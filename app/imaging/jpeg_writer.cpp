@@ -124,9 +124,7 @@ QByteArray EncodeJpeg(const QImage& Frame, int Quality) {
                     static_cast<qsizetype>(output.size()));
 }
 
-void SaveJpeg(const QImage& Frame, const QString& Path) {
-  const QByteArray jpeg = EncodeJpeg(Frame, PhotoJpegQuality);
-
+void SaveJpeg(const QByteArray& Jpeg, const QString& Path) {
   const QString folder = QFileInfo(Path).absolutePath();
   if (!QFileInfo(folder).isDir())
     SaveFailed(Path, QStringLiteral("the folder \"%1\" does not exist")
@@ -138,7 +136,7 @@ void SaveJpeg(const QImage& Frame, const QString& Path) {
   QSaveFile file(Path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     SaveFailed(Path, file.errorString());
-  if (file.write(jpeg) != jpeg.size()) {
+  if (file.write(Jpeg) != Jpeg.size()) {
     // A short write without an error code is what a full disk or a size limit looks like.
     const QString reason = file.error() != QFileDevice::NoError
                                ? file.errorString()

@@ -1,6 +1,7 @@
 #include "widgets/list_box.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -19,9 +20,7 @@ class TFixedHeightDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TListBox::TListBox(QWidget* Parent) : QListWidget(Parent) {
-  connect(this, &QListWidget::clicked, this, &TListBox::Click);
-}
+TListBox::TListBox(QWidget* Parent) : QListWidget(Parent) {}
 
 void TListBox::setItemHeight(int Height) {
   ItemHeight = Height;
@@ -34,4 +33,17 @@ void TListBox::keyPressEvent(QKeyEvent* Event) {
   const int Before = currentRow();
   QListWidget::keyPressEvent(Event);
   if (currentRow() != Before) emit Click();
+}
+
+void TListBox::mousePressEvent(QMouseEvent* Event) {
+  RowBeforePress = currentRow();
+  QListWidget::mousePressEvent(Event);
+}
+
+void TListBox::mouseReleaseEvent(QMouseEvent* Event) {
+  QListWidget::mouseReleaseEvent(Event);
+  // The press already moved the selection; the choice counts even when the button is let go
+  // elsewhere, so the list never shows a choice its handler has not seen.
+  const bool OnItem = indexAt(Event->position().toPoint()).isValid();
+  if (currentRow() != RowBeforePress || (OnItem && Event->button() == Qt::LeftButton)) emit Click();
 }

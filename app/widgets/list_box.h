@@ -1,6 +1,7 @@
 // A list box that reports the user's choice as Click: a mouse click on an item (also on the item
-// already selected, so choosing it again retries) or a change of selection by the keyboard.
-// Selections made from code raise no Click.
+// already selected, so choosing it again retries), a change of selection by the mouse (also one
+// whose button is let go beside the item), or one by the keyboard. Selections made from code
+// raise no Click.
 #pragma once
 
 #include <QListWidget>
@@ -21,7 +22,10 @@ class TListBox : public QListWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
 
  private:
   int ItemHeight = 0;
+  int RowBeforePress = -1;
 };

@@ -184,10 +184,19 @@ class TCameraListsTest : public QObject {
     QVERIFY(Fixture.Machine.Log.contains("B media types"));
     Fixture.Machine.Log.clear();
 
+    // Pressed on an item and let go below the items: the press chose it, so it starts.
+    const QPoint BelowItems(10, Videos->visualItemRect(Videos->item(1)).bottom() + 20);
+    QVERIFY(!Videos->indexAt(BelowItems).isValid());
+    QTest::mousePress(Videos->viewport(), Qt::LeftButton, {}, Videos->visualItemRect(Videos->item(0)).center());
+    QTest::mouseRelease(Videos->viewport(), Qt::LeftButton, {}, BelowItems);
+    QCOMPARE(Videos->currentRow(), 0);
+    QVERIFY(Fixture.Machine.Log.contains("A play"));
+    Fixture.Machine.Log.clear();
+
     Formats->setFocus();
     QTest::keyClick(Formats, Qt::Key_Down);
     QCOMPARE(Formats->currentRow(), 1);
-    QVERIFY(Fixture.Machine.Log.contains("B format 1"));
+    QVERIFY(Fixture.Machine.Log.contains("A format 1"));
   }
 };
 

@@ -15,6 +15,10 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "png_fixture.h"
+
+using png_fixture::WriteFile;
+
 namespace {
 
 // The frame markers and quantisation tables found in front of the first scan of a JPEG file.
@@ -100,13 +104,9 @@ TEST(JpegWriter, SavesABaselineColourJpegAtQuality80OverAnExistingFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("20240307140509042.jpg");
-  {
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("an older photo of the same name");
-  }
+  ASSERT_TRUE(WriteFile(path, "an older photo of the same name"));
 
-  SaveJpeg(BlockFrame(), path);
+  SaveJpeg(EncodeJpeg(BlockFrame(), PhotoJpegQuality), path);
 
   const QByteArray jpeg = ReadAll(path);
   const JpegHeaders headers = ReadHeaders(jpeg);
@@ -138,7 +138,7 @@ TEST(JpegWriter, MissingFolderIsReportedAndNothingIsWritten) {
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("Pelmora/20240307140509042.jpg");
   try {
-    SaveJpeg(BlockFrame(), path);
+    SaveJpeg(EncodeJpeg(BlockFrame(), PhotoJpegQuality), path);
     FAIL() << "the save should have failed";
   } catch (const std::runtime_error& error) {
     EXPECT_NE(std::string(error.what()).find("20240307140509042.jpg"), std::string::npos) << error.what();
@@ -174,17 +174,14 @@ TEST(JpegWriter, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("photo.jpg");
-  {
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-  }
+  ASSERT_TRUE(WriteFile(path, "old"));
+  const QByteArray jpeg = EncodeJpeg(BlockFrame(), PhotoJpegQuality);
 
   bool failed = false;
   {
     FileSizeLimit limit(100);  // a JPEG's headers alone are longer
     try {
-      SaveJpeg(BlockFrame(), path);
+      SaveJpeg(jpeg, path);
     } catch (const std::runtime_error& error) {
       failed = true;
       EXPECT_NE(std::string(error.what()).find("photo.jpg"), std::string::npos) << error.what();
@@ -195,12 +192,9 @@ TEST(JpegWriter, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"photo.jpg"});
 }
 
-TEST(JpegWriter, EmptyPictureIsReportedNotWritten) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
+TEST(JpegWriter, EmptyPictureCannotBeEncoded) {
   EXPECT_THROW(EncodeJpeg(QImage(), 80), std::runtime_error);
-  EXPECT_THROW(SaveJpeg(QImage(0, 0, QImage::Format_BGR888), dir.filePath("empty.jpg")), std::runtime_error);
-  EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::Files | QDir::Hidden));
+  EXPECT_THROW(EncodeJpeg(QImage(0, 0, QImage::Format_BGR888), 80), std::runtime_error);
 }
 
 }  // namespace
