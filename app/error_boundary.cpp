@@ -30,6 +30,6 @@ void RunGuarded(TErrorReporter& Reporter, const std::function<void()>& Handler) 
   } catch (const std::exception& Failure) {
     Reporter.Report(QString::fromUtf8(Failure.what()));
   } catch (...) {
-    Reporter.Report(QStringLiteral("An unknown error occurred."));
+    Reporter.Report(QStringLiteral("原因の分からないエラーが起きました。"));
   }
 }

@@ -1,38 +1,59 @@
-// Program start: the application object, the visual style, the window, the message loop.
+// Program start: the command line, the application object, the visual style, the window, the
+// message loop.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QIcon>
 
+#include <cstdio>
 #include <memory>
 
 #include "capture/machine_devices.h"
+#include "command_line.h"
+#include "data_folders.h"
 #include "main_window.h"
 #include "screenshot.h"
 #include "visual_style.h"
 
+namespace {
+
+void Print(std::FILE* Stream, const QString& Text) { std::fputs(Text.toLocal8Bit().constData(), Stream); }
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  // Help and version are answered before the application object exists, so they work without a
+  // display.
+  QStringList Arguments;
+  for (int i = 0; i < argc; ++i) Arguments.append(QString::fromLocal8Bit(argv[i]));
+  const TCommandLine Asked = ReadCommandLine(Arguments);
+  if (Asked.Action == TCommandLine::TAction::ShowHelp) {
+    Print(stdout, HelpText());
+    return 0;
+  }
+  if (Asked.Action == TCommandLine::TAction::ShowVersion) {
+    Print(stdout, VersionText());
+    return 0;
+  }
+
   QApplication Application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Pelmora"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pelmora.png")));
+  QApplication::setApplicationVersion(QLatin1String(PELMORA_VERSION));
 
-  QCommandLineParser Options;
-  Options.setApplicationDescription(QStringLiteral("Webcam photo booth that puts stamps around faces."));
-  Options.addHelpOption();
-  const QCommandLineOption CameraFile(QStringLiteral("camera-file"),
-                                      QStringLiteral("Offer a picture or video file as a camera, after the real ones."),
-                                      QStringLiteral("PATH"));
-  QCommandLineOption Screenshot(QStringLiteral("screenshot"), QStringLiteral("Save the window to FILE and quit."),
-                                QStringLiteral("FILE"));
-  Screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
-  Options.addOption(CameraFile);
-  Options.addOption(Screenshot);
-  Options.process(Application);
+  // The application object has taken its own options (-platform and the like); what is left must
+  // be ours.
+  const TCommandLine Line = ReadCommandLine(QApplication::arguments());
+  if (Line.Action == TCommandLine::TAction::WrongUsage) {
+    Print(stderr, QStringLiteral("pelmora: %1\n").arg(Line.Problem) + HelpText());
+    return 2;
+  }
 
   auto Reporter = std::make_shared<TMessageBoxReporter>();
+  // The style brings the program's resources in, the icon among them.
   ApplyVisualStyle(Application, *Reporter);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pelmora.png")));
 
-  TF_Pelmora Window({MachineDevices(Options.values(CameraFile)), Reporter, QApplication::applicationDirPath()});
+  TF_Pelmora Window({MachineDevices(Line.CameraFiles), Reporter, ShippedDataFolder(QApplication::applicationDirPath()),
+                     UserStampFolder()});
   Window.show();
-  if (Options.isSet(Screenshot)) SaveScreenshotWhenShowing(Window, Options.value(Screenshot));
+  if (!Line.Screenshot.isEmpty()) SaveScreenshotWhenShowing(Window, Line.Screenshot);
   return QApplication::exec();
 }

@@ -1,13 +1,17 @@
 // The window's construction, start-up and tear-down.
 #include "main_window.h"
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QFont>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <exception>
+#include <stdexcept>
 
+#include "caption_fit.h"
+#include "data_folders.h"
 #include "haar.h"
 #include "widgets/dock.h"
 
@@ -18,7 +22,7 @@ constexpr int FormatListFontPixels = 13;
 
 QFont JapaneseFont(int Pixels) {
   QFont Font;
-  // Proportional kana keep the captions within the places the layout gives them.
+  // Proportional kana keep the captions nearly within the places the layout gives them.
   Font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
   Font.setPixelSize(Pixels);
   return Font;
@@ -48,6 +52,21 @@ void TF_Pelmora::SetUpControls() {
   setupUi(this);
   setFont(JapaneseFont(WindowFontPixels));
   lb_media->setFont(JapaneseFont(FormatListFontPixels));
+  // The photo folder's label sizes itself to its text instead, and the hint wraps its lines.
+  for (QLabel* Caption : findChildren<QLabel*>()) {
+    if (Caption != l_SavePath && !Caption->wordWrap()) FitCaptionWidth(*Caption);
+  }
+
+  // The shutter has the focus at start, so that Space takes a photo straight away.
+  B_TakePicture->setFocus();
+
+  // The hint lies over the preview while no camera is listed; clicks go through it. It follows
+  // every change of the camera list, whoever makes it.
+  l_NoCamera->setAttribute(Qt::WA_TransparentForMouseEvents);
+  for (auto Signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+    connect(lb_video->model(), Signal, this, &TF_Pelmora::ShowNoCameraHint);
+  }
+  connect(lb_video->model(), &QAbstractItemModel::modelReset, this, &TF_Pelmora::ShowNoCameraHint);
 
   // The capture graph's video window never shows a picture here; it stays a hidden, empty place.
   VideoWindow1_ = new QWidget(ScrollBox1->viewport());
@@ -77,8 +96,7 @@ void TF_Pelmora::FormCreate() {
   // the other start-up steps are done.
   std::exception_ptr DetectorFailure;
   try {
-    const QString CascadeFile =
-        QDir(Services.ProgramFolder).filePath(QStringLiteral("stamps/haarcascade_frontalface_default.xml"));
+    const QString CascadeFile = QDir(Services.DataFolder).filePath(QLatin1String(CascadeFileName));
     haar = std::make_unique<THaar>(QDir::toNativeSeparators(CascadeFile).toStdString());
   } catch (...) {
     DetectorFailure = std::current_exception();
@@ -97,7 +115,17 @@ void TF_Pelmora::FormCreate() {
 
   LoadStamps();
 
-  if (DetectorFailure) std::rethrow_exception(DetectorFailure);
+  if (DetectorFailure) {
+    try {
+      std::rethrow_exception(DetectorFailure);
+    } catch (const std::exception& Failure) {
+      // The detector's own text names the file and what is wrong with it.
+      throw std::runtime_error(
+          QStringLiteral("顔を探すためのカスケードファイルを読み込めません。顔は探さずにカメラの映像だけを表示します。\n%1")
+              .arg(QString::fromUtf8(Failure.what()))
+              .toStdString());
+    }
+  }
 }
 
 void TF_Pelmora::FormDestroy() {
@@ -132,6 +160,11 @@ void TF_Pelmora::ReleaseGraph() {
 
 void TF_Pelmora::Guard(const std::function<void()>& Handler) noexcept {
   RunGuarded(*Services.Reporter, Handler);
+}
+
+void TF_Pelmora::ShowNoCameraHint() {
+  // Before the first listing the list is empty too, but nothing has been looked for yet.
+  l_NoCamera->setVisible(CamerasListed && lb_video->count() == 0);
 }
 
 void TF_Pelmora::CameraFailed(const QString& Reason) { Services.Reporter->Report(Reason); }

@@ -1,6 +1,7 @@
 // The one window of Pelmora: camera and format lists, the live preview, the shutter.
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -16,12 +17,13 @@
 class QTimer;
 class THaar;
 
-// What the window is given from outside: where its devices come from, where its errors go, and
-// the folder of the program file, which holds "stamps".
+// What the window is given from outside: where its devices come from, where its errors go, the
+// folder of the shipped data (the cascade and the folder "stamps") and the user's stamps folder.
 struct TWindowServices {
   TDeviceEnumerator EnumerateDevices;
   std::shared_ptr<TErrorReporter> Reporter;
-  QString ProgramFolder;
+  QString DataFolder;
+  QString UserStamps;
 };
 
 class TF_Pelmora : public QWidget, private Ui::TF_Pelmora {
@@ -57,6 +59,8 @@ class TF_Pelmora : public QWidget, private Ui::TF_Pelmora {
 
  private slots:
   void CameraFailed(const QString& Reason);
+  // Shows the hint in the preview area while the cameras have been listed and none was found.
+  void ShowNoCameraHint();
 
  private:
   void SetUpControls();
@@ -95,4 +99,8 @@ class TF_Pelmora : public QWidget, private Ui::TF_Pelmora {
   std::unique_ptr<THaar> haar;
   // The device the capture graph is built for; none until the first build.
   TCaptureDevice* FilterGraph1 = nullptr;
+  // Set by the first camera listing.
+  bool CamerasListed = false;
+  // Where the focus went when the shutter was disabled for the slide, if the shutter had it.
+  QPointer<QWidget> FocusWhileSliding;
 };

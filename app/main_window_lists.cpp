@@ -41,6 +41,8 @@ void TF_Pelmora::ListVideoDevices() {
     lb_video2->append(QString::number(i));
   }
 
+  CamerasListed = true;
+  ShowNoCameraHint();
   if (lb_video->count() > 0) {
     lb_video->setCurrentRow(0);
     ListMediaTypes();
@@ -54,7 +56,7 @@ TCaptureDevice& TF_Pelmora::SelectedDevice() const {
   bool IsNumber = false;
   const int Position = lb_video2->at(lb_video->currentRow()).toInt(&IsNumber);
   if (!IsNumber || !VideoDevices || Position < 0 || Position >= static_cast<int>(VideoDevices->size())) {
-    throw std::runtime_error("The chosen camera is not in the device list.");
+    throw std::runtime_error("選んだカメラが機器の一覧にありません。");
   }
   return *(*VideoDevices)[Position];
 }

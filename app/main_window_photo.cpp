@@ -7,8 +7,11 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <stdexcept>
+
 #include "jpeg_writer.h"
 #include "main_window.h"
+#include "photo_folder.h"
 #include "photo_name.h"
 
 namespace {
@@ -24,20 +27,24 @@ void TF_Pelmora::B_TakePictureClick() {
     if (Shown.width() == 0) return;
 
     QApplication::beep();
-    // Only the last level is made; a missing Pictures folder makes the save below fail.
-    if (!QDir(PhotoFolder()).exists()) QDir().mkdir(PhotoFolder());
 
-    // The slide and the button's return are set going before the save, so they run even when
-    // the save fails.
+    // The slide and the button's return are set going before the folder is made and the photo
+    // saved, so they run even when either fails.
+    // Disabling the focused shutter moves the focus on; it comes back when the slide ends unless
+    // the user has moved it meanwhile, so that Space keeps taking photos.
+    const bool ShutterHadFocus = B_TakePicture->hasFocus();
     B_TakePicture->setEnabled(false);
+    FocusWhileSliding = ShutterHadFocus ? QApplication::focusWidget() : nullptr;
     img_prev->SetPicture(Shown);
     img_prev->move(img_prev->x(), ThumbnailStartTop);
     img_prev->show();
     TimerTake->start();
 
     // Encoded first, then named after the present moment and saved. SaveJpeg writes beside the
-    // photo and renames, so a failed save leaves no part of it.
+    // photo and renames, so a failed save leaves no part of it. On a first run the folder, and
+    // the Pictures folder above it, are made here.
     const QByteArray Jpeg = EncodeJpeg(Shown, PhotoJpegQuality);
+    MakePhotoFolder(PhotoFolder());
     const QString Name = PhotoFileName(QDateTime::currentDateTime());
     SaveJpeg(Jpeg, PhotoFolder() + QLatin1Char('/') + Name);
     StatusBar1->showMessage(Name + QStringLiteral(" ファイルを保存しました"));
@@ -51,6 +58,8 @@ void TF_Pelmora::TimerTakeTimer() {
     const int Top = img_prev->y() - ThumbnailStep;
     if (Top < 0) {
       B_TakePicture->setEnabled(true);
+      if (FocusWhileSliding && QApplication::focusWidget() == FocusWhileSliding) B_TakePicture->setFocus();
+      FocusWhileSliding = nullptr;
       TimerTake->stop();
       return;
     }
@@ -59,8 +68,16 @@ void TF_Pelmora::TimerTakeTimer() {
 }
 
 void TF_Pelmora::B_ShowClick() {
-  // Nothing is reported when the desktop cannot open the folder (say before the first photo).
-  QDesktopServices::openUrl(QUrl::fromLocalFile(PhotoFolder()));
+  Guard([this] {
+    // Made first, as the shutter makes it, so that there is always a folder to open.
+    MakePhotoFolder(PhotoFolder());
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(PhotoFolder()))) {
+      throw std::runtime_error(
+          QStringLiteral("保存先フォルダ「%1」を開けません。フォルダを表示するファイルマネージャーが見つかりません。")
+              .arg(QDir::toNativeSeparators(PhotoFolder()))
+              .toStdString());
+    }
+  });
 }
 
 bool TF_Pelmora::eventFilter(QObject* Watched, QEvent* Event) {

@@ -1,22 +1,35 @@
-// The stamp set: loaded from the stamps folder beside the program as start-up's last step.
+// The stamp set: loaded as start-up's last step from the shipped stamps folder, then from the
+// user's own.
 #include <QDir>
 #include <QFileInfo>
 
 #include "main_window.h"
 
 void TF_Pelmora::LoadStamps() {
-  const QString Folder = QDir(Services.ProgramFolder).filePath(QStringLiteral("stamps"));
-  // Without the folder the list keeps its "no stamp" item selected.
-  if (!QFileInfo(Folder).isDir()) return;
+  // The user's stamps follow the shipped ones; a user folder that is the shipped one (a data
+  // home set to the program's data) is read once.
+  QStringList Folders{QDir(Services.DataFolder).filePath(QStringLiteral("stamps"))};
+  const QFileInfo User(Services.UserStamps);
+  if (!Services.UserStamps.isEmpty() && User.canonicalFilePath() != QFileInfo(Folders[0]).canonicalFilePath())
+    Folders.append(Services.UserStamps);
 
-  StampSet Loaded = LoadStampSet(Folder);
-  for (Stamp& One : Loaded.Stamps) {
-    cb_stamps->addItem(One.ItemText);
-    stamps.push_back(std::move(One));
+  bool AnyFolder = false;
+  QStringList Errors;
+  for (const QString& Folder : Folders) {
+    if (!QFileInfo(Folder).isDir()) continue;
+    AnyFolder = true;
+    StampSet Loaded = LoadStampSet(Folder);
+    for (Stamp& One : Loaded.Stamps) {
+      cb_stamps->addItem(One.ItemText);
+      stamps.push_back(std::move(One));
+    }
+    Errors += Loaded.Errors;
   }
+  // Without any stamps folder the list keeps its "no stamp" item selected.
+  if (!AnyFolder) return;
   // The first stamp is on by default; with no stamp the list shows no selection.
   cb_stamps->setCurrentIndex(stamps.empty() ? -1 : 1);
 
   // A broken file is left out rather than ending the loading; each one is named once.
-  if (!Loaded.Errors.isEmpty()) Services.Reporter->Report(Loaded.Errors.join(QLatin1Char('\n')));
+  if (!Errors.isEmpty()) Services.Reporter->Report(Errors.join(QLatin1Char('\n')));
 }

@@ -5,6 +5,6 @@
 
 class QWidget;
 
-// Waits (at most ten seconds) until the window's preview holds a picture, saves the window to
-// File and quits the program.
+// Waits (at most ten seconds) until the window is active and its preview holds a picture or shows
+// the hint that no camera was found, saves the window to File and quits the program.
 void SaveScreenshotWhenShowing(QWidget& Window, const QString& File);

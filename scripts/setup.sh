@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
   cmake g++ pkg-config
   qt6-base-dev qt6-multimedia-dev
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   libpugixml-dev libpcre2-dev libjpeg62-turbo-dev libpng-dev
   libgtest-dev libgmock-dev
   opencv-data fonts-ipafont-gothic xvfb xauth
+  appstream desktop-file-utils dpkg-dev
 )
 for arg in "$@"; do
   case "$arg" in

@@ -23,12 +23,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped cascade in "stamps" beside the executable; Argv0 serves where /proc is missing.
+// The shipped cascade in the program's data folder, share/pelmora beside the executable's bin
+// folder; Argv0 serves where /proc is missing.
 std::string DefaultCascadeFile(const char* Argv0) {
   std::error_code error;
   fs::path program = fs::read_symlink("/proc/self/exe", error);
   if (error) program = fs::absolute(Argv0, error);
-  return (program.parent_path() / "stamps" / "haarcascade_frontalface_default.xml").string();
+  return (program.parent_path() / PELMORA_DATA_FROM_PROGRAM / "haarcascade_frontalface_default.xml")
+      .lexically_normal()
+      .string();
 }
 
 void PrintInfo(const THaar& Haar) {

@@ -107,7 +107,7 @@ bool Compress(const QImage& Frame, int Quality, std::vector<JOCTET>& Output,
 
 [[noreturn]] void SaveFailed(const QString& Path, const QString& Reason) {
   throw std::runtime_error(
-      QStringLiteral("Cannot save the photo \"%1\": %2").arg(QDir::toNativeSeparators(Path), Reason)
+      QStringLiteral("写真「%1」を保存できません: %2").arg(QDir::toNativeSeparators(Path), Reason)
           .toStdString());
 }
 
@@ -119,7 +119,7 @@ QByteArray EncodeJpeg(const QImage& Frame, int Quality) {
   std::vector<JOCTET> output;
   char message[JMSG_LENGTH_MAX] = {};
   if (!Compress(bgr, Quality, output, message))
-    throw std::runtime_error(std::string("Cannot encode the photo as JPEG: ") + message);
+    throw std::runtime_error(QStringLiteral("写真を JPEG に変換できません: %1").arg(QString::fromLocal8Bit(message)).toStdString());
   return QByteArray(reinterpret_cast<const char*>(output.data()),
                     static_cast<qsizetype>(output.size()));
 }

@@ -37,7 +37,7 @@ StampSet LoadStampSet(const QString& Folder) {
     QImageReader reader(file.filePath(), "png");
     const QImage decoded = reader.read();
     if (decoded.isNull()) {
-      set.Errors.append(QStringLiteral("Cannot load the stamp \"%1\": %2")
+      set.Errors.append(QStringLiteral("スタンプ「%1」を読み込めません: %2")
                             .arg(file.fileName(), reader.errorString()));
       continue;
     }

@@ -21,6 +21,9 @@ void TImage::paintEvent(QPaintEvent*) {
     Painter.drawImage(QPoint(0, 0), Shown);
     return;
   }
+  // Smooth, so that the thin lines of a stamp stay whole at any zoom; only the drawing is scaled,
+  // the picture itself stays as given.
+  Painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const QSize Fitted = Shown.size().scaled(size(), Qt::KeepAspectRatio);
   Painter.drawImage(QRect(QPoint(0, 0), Fitted), Shown);
 }

@@ -1,5 +1,6 @@
 // An image control: shows its picture from its top-left corner, either scaled to fit its box with
-// the picture's aspect ratio kept (proportional) or unscaled. Scaling samples whole pixels.
+// the picture's aspect ratio kept (proportional) or unscaled. A scaled picture is drawn smoothly;
+// Picture() is always the picture as given, pixel for pixel.
 #pragma once
 
 #include <QImage>

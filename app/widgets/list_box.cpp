@@ -35,12 +35,22 @@ void TListBox::keyPressEvent(QKeyEvent* Event) {
   if (currentRow() != Before) emit Click();
 }
 
+// Only the left button chooses a row; the list view would select with any button, so the others
+// never reach it.
 void TListBox::mousePressEvent(QMouseEvent* Event) {
+  if (Event->button() != Qt::LeftButton) {
+    Event->accept();
+    return;
+  }
   RowBeforePress = currentRow();
   QListWidget::mousePressEvent(Event);
 }
 
 void TListBox::mouseReleaseEvent(QMouseEvent* Event) {
+  if (Event->button() != Qt::LeftButton) {
+    Event->accept();
+    return;
+  }
   QListWidget::mouseReleaseEvent(Event);
   // The press already moved the selection; the choice counts even when the button is let go
   // elsewhere, so the list never shows a choice its handler has not seen.

@@ -1,7 +1,7 @@
-// A list box that reports the user's choice as Click: a mouse click on an item (also on the item
-// already selected, so choosing it again retries), a change of selection by the mouse (also one
-// whose button is let go beside the item), or one by the keyboard. Selections made from code
-// raise no Click.
+// A list box that reports the user's choice as Click: a left click on an item (also on the item
+// already selected, so choosing it again retries), a change of selection by the left button (also
+// one whose button is let go beside the item), or one by the keyboard. Other mouse buttons choose
+// nothing, and selections made from code raise no Click.
 #pragma once
 
 #include <QListWidget>

@@ -198,6 +198,33 @@ class TCameraListsTest : public QObject {
     QCOMPARE(Formats->currentRow(), 1);
     QVERIFY(Fixture.Machine.Log.contains("A format 1"));
   }
+
+  void OtherButtonsChooseNothing_data() {
+    QTest::addColumn<Qt::MouseButton>("Button");
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+  }
+
+  // Only what selects a row (the left button, the keyboard) switches the camera or the format.
+  void OtherButtonsChooseNothing() {
+    QFETCH(Qt::MouseButton, Button);
+    TWindowFixture Fixture;
+    Fixture.Machine.Scripts = {Camera("A", 2), Camera("B", 2)};
+    TF_Pelmora& Window = Fixture.Start();
+    Window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Window));
+    Fixture.Machine.Log.clear();
+
+    for (const char* Name : {"lb_video", "lb_media"}) {
+      auto* List = Fixture.Control<QListWidget>(Name);
+      const QPoint OtherRow = List->visualItemRect(List->item(1)).center();
+      QTest::mouseClick(List->viewport(), Button, {}, OtherRow);
+      QTest::mouseDClick(List->viewport(), Button, {}, OtherRow);
+      QCOMPARE(List->currentRow(), 0);
+    }
+    QVERIFY2(Fixture.Machine.Log.isEmpty(), qPrintable(Fixture.Machine.Log.join(", ")));
+    QCOMPARE(Window.GraphState(), TGraphState::Playing);
+  }
 };
 
 PELMORA_TEST_MAIN(TCameraListsTest)

@@ -42,7 +42,7 @@ class TErrorBoundaryTest : public QObject {
     RunGuarded(Reporter, [] { throw std::runtime_error("カメラが見つかりません"); });
     RunGuarded(Reporter, [] { throw 42; });
     RunGuarded(Reporter, [] {});
-    QCOMPARE(Reporter.Reports, (QStringList{"カメラが見つかりません", "An unknown error occurred."}));
+    QCOMPARE(Reporter.Reports, (QStringList{"カメラが見つかりません", "原因の分からないエラーが起きました。"}));
   }
 
   void SameErrorDoesNotStackBoxes() {

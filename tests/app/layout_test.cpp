@@ -2,6 +2,9 @@
 // that matter, and docked controls following the window when it is resized.
 #include <QComboBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -10,6 +13,7 @@
 #include <QTimer>
 
 #include "test_main.h"
+#include "visual_style.h"
 #include "widgets/list_box.h"
 #include "window_fixture.h"
 
@@ -23,6 +27,40 @@ QString Caption(const QWidget* Control) {
   return {};
 }
 
+// The part of a control where its caption is drawn, as the style lays it out.
+QRect CaptionArea(QWidget* Control) {
+  if (auto* Button = qobject_cast<QPushButton*>(Control)) {
+    QStyleOptionButton Option;
+    Option.initFrom(Button);
+    Option.text = Button->text();
+    return Button->style()->subElementRect(QStyle::SE_PushButtonContents, &Option, Button);
+  }
+  if (auto* Combo = qobject_cast<QComboBox*>(Control)) {
+    QStyleOptionComboBox Option;
+    Option.initFrom(Combo);
+    Option.frame = true;
+    return Combo->style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxEditField, Combo);
+  }
+  if (auto* Label = qobject_cast<QLabel*>(Control)) {
+    const int Margin = Label->margin();
+    return Label->contentsRect().adjusted(Margin, Margin, -Margin, -Margin);
+  }
+  return Control->contentsRect();
+}
+
+// How many pixels along the outer two-pixel ring of the two pictures differ.
+int ChangedEdgePixels(const QImage& A, const QImage& B, int& RingPixels) {
+  int Changed = 0;
+  RingPixels = 0;
+  for (int y = 0; y < A.height(); ++y)
+    for (int x = 0; x < A.width(); ++x) {
+      if (x >= 2 && y >= 2 && x < A.width() - 2 && y < A.height() - 2) continue;
+      ++RingPixels;
+      if (A.pixel(x, y) != B.pixel(x, y)) ++Changed;
+    }
+  return Changed;
+}
+
 }  // namespace
 
 class TLayoutTest : public QObject {
@@ -33,9 +71,12 @@ class TLayoutTest : public QObject {
 
  private slots:
   void initTestCase() {
+    // In the program's own look, whose borders and padding take room from the captions.
+    ApplyVisualStyle(*qApp, *Fixture.Reporter);
     Fixture.Create();
     Fixture.Window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Fixture.Window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(Fixture.Window.get()));
+    QVERIFY(Fixture.Reporter->Reports.isEmpty());
   }
 
   void Controls_data() {
@@ -148,6 +189,62 @@ class TLayoutTest : public QObject {
     QCOMPARE(Fixture.Control<QWidget>("cb_stamps")->geometry(), QRect(231, 5, 202, 26));
     Fixture.Window->resize(784, 711);
     QCOMPARE(Fixture.Control<QWidget>("B_Show")->geometry(), QRect(1, 92, 95, 50));
+  }
+
+  // Every caption shows whole in its control, at the window's character height; the caption of
+  // a button that wraps fits in its lines, and so do the items of the stamp list.
+  void CaptionsShowWhole() {
+    QStringList Checked;
+    for (QWidget* Control : Fixture.Window->findChildren<QWidget*>()) {
+      QStringList Texts;
+      int Flags = Qt::AlignLeft | Qt::TextShowMnemonic;
+      if (auto* Label = qobject_cast<QLabel*>(Control)) {
+        Texts = {Label->text()};
+        if (Label->wordWrap()) Flags |= Qt::TextWordWrap;
+      }
+      if (auto* Button = qobject_cast<QPushButton*>(Control)) {
+        Texts = {Button->text()};
+        if (Button->property("wordWrap").toBool()) Flags |= Qt::TextWordWrap;
+      }
+      if (auto* Combo = qobject_cast<QComboBox*>(Control))
+        for (int i = 0; i < Combo->count(); ++i) Texts.append(Combo->itemText(i));
+      if (Texts.isEmpty() || !Control->isVisibleTo(Fixture.Window.get())) continue;
+
+      const QRect Area = CaptionArea(Control);
+      const QFontMetrics Metrics(Control->font());
+      QVERIFY2(QFontInfo(Control->font()).pixelSize() == 15, qPrintable(Control->objectName()));
+      for (const QString& Text : Texts) {
+        const QRect Needed = Metrics.boundingRect(Area, Flags, Text);
+        const QString Where = Control->objectName() + ": " + Text + QString(" needs %1 x %2 in %3 x %4")
+                                  .arg(Needed.width()).arg(Needed.height()).arg(Area.width()).arg(Area.height());
+        QVERIFY2(Needed.width() <= Area.width() && Needed.height() <= Area.height(), qPrintable(Where));
+      }
+      Checked.append(Control->objectName());
+    }
+    for (const char* Name : {"Label2", "Label5", "B_TakePicture", "B_Show", "cb_stamps"})
+      QVERIFY2(Checked.contains(Name), Name);
+  }
+
+  void FocusIsMarked_data() {
+    QTest::addColumn<QString>("Elsewhere");
+    for (const char* Name : {"B_TakePicture", "B_Show", "cb_stamps", "ScrollBar1", "lb_video"})
+      QTest::newRow(Name) << "lb_media";
+    QTest::newRow("lb_media") << "lb_video";
+  }
+
+  // Keyboard users see where Space and the arrows go: the focused control's edge changes.
+  void FocusIsMarked() {
+    QFETCH(QString, Elsewhere);
+    auto* Control = Fixture.Window->findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
+    Fixture.Window->findChild<QWidget*>(Elsewhere)->setFocus();
+    QVERIFY(!Control->hasFocus());
+    const QImage Plain = Control->grab().toImage();
+    Control->setFocus(Qt::TabFocusReason);
+    QVERIFY(Control->hasFocus());
+    const QImage Focused = Control->grab().toImage();
+    int Ring = 0;
+    const int Changed = ChangedEdgePixels(Plain, Focused, Ring);
+    QVERIFY2(Changed * 2 >= Ring, qPrintable(QString("%1 of %2 edge pixels changed").arg(Changed).arg(Ring)));
   }
 };
 

@@ -145,8 +145,37 @@ class TPhotoTest : public QObject {
     QVERIFY(TimerTake->isActive());
   }
 
-  // A regular file where the photo folder should be: the save fails, is reported once, writes
-  // nothing and keeps the status text; the slide still runs.
+  // The shutter has the focus at start; Space takes a photo, and once the slide is over the
+  // focus is back on the shutter for the next one.
+  void SpaceKeepsTakingPhotos() {
+    TWindowFixture Fixture;
+    TF_Pelmora& Window = ShowFrame(Fixture, Pattern(40, 30, 0));
+    Window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&Window));
+    auto* Shutter = Fixture.Control<QPushButton>("B_TakePicture");
+    auto* TimerTake = Window.findChild<QTimer*>("TimerTake");
+    QCOMPARE(QApplication::focusWidget(), Shutter);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(PhotoFiles().size(), 1);
+    QVERIFY(!Shutter->hasFocus());
+    TimerTake->stop();
+    for (int Tick = 0; Tick < 17; ++Tick) Window.TimerTakeTimer();
+    QVERIFY(Shutter->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), Shutter);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(TimerTake->isActive());
+
+    // Moved by the user during the slide, the focus stays where the user put it.
+    TimerTake->stop();
+    auto* Formats = Fixture.Control<QWidget>("lb_media");
+    Formats->setFocus();
+    for (int Tick = 0; Tick < 17; ++Tick) Window.TimerTakeTimer();
+    QCOMPARE(QApplication::focusWidget(), Formats);
+  }
+
+  // A regular file where the photo folder should be: the photo cannot be saved, which is reported
+  // once, writes nothing and keeps the status text; the slide still runs.
   void FailedSaveIsReportedAndLeavesNoFile() {
     QFile Blocker(PhotoFolder());
     QVERIFY(Blocker.open(QIODevice::WriteOnly));
@@ -207,13 +236,53 @@ class TPhotoTest : public QObject {
     QVERIFY(VideoWindow->isHidden());
   }
 
+  void FolderButtonOpensThePhotoFolder_data() {
+    QTest::addColumn<bool>("PicturesFolder");
+    QTest::newRow("before the first photo") << true;
+    QTest::newRow("no Pictures folder") << false;
+  }
+
+  // The folder is made first, so the button always has a folder to open.
   void FolderButtonOpensThePhotoFolder() {
+    QFETCH(bool, PicturesFolder);
+    if (!PicturesFolder) QVERIFY(QDir(QDir::home().filePath("Pictures")).removeRecursively());
     TWindowFixture Fixture;
     Fixture.Create();
     QDesktopServices::setUrlHandler("file", this, "OpenUrl");
     Fixture.Control<QPushButton>("B_Show")->click();
     QDesktopServices::unsetUrlHandler("file");
     QCOMPARE(OpenedUrl, QUrl::fromLocalFile(PhotoFolder()).toString());
+    QVERIFY(QFileInfo(PhotoFolder()).isDir());
+    QVERIFY(Fixture.Reporter->Reports.isEmpty());
+  }
+
+  // A user without a Pictures folder: the first photo makes it, then the photo folder in it.
+  void FirstPhotoMakesThePicturesFolder() {
+    QVERIFY(QDir(QDir::home().filePath("Pictures")).removeRecursively());
+    TWindowFixture Fixture;
+    ShowFrame(Fixture, Pattern(40, 30, 0));
+    Fixture.Control<QPushButton>("B_TakePicture")->click();
+    QVERIFY2(Fixture.Reporter->Reports.isEmpty(), qPrintable(Fixture.Reporter->Reports.join('\n')));
+    QCOMPARE(PhotoFiles().size(), 1);
+  }
+
+  // A photo folder that cannot be made, from either button, is reported with its path and the
+  // system's reason.
+  void FolderThatCannotBeMadeIsReported() {
+    QVERIFY(QDir(QDir::home().filePath("Pictures")).removeRecursively());
+    QFile Blocker(QDir::home().filePath("Pictures"));
+    QVERIFY(Blocker.open(QIODevice::WriteOnly));
+    Blocker.close();
+    TWindowFixture Fixture;
+    ShowFrame(Fixture, Pattern(40, 30, 0));
+    Fixture.Control<QPushButton>("B_TakePicture")->click();
+    Fixture.Control<QPushButton>("B_Show")->click();
+    const QString Expected = QStringLiteral("写真の保存先フォルダ「%1」を作れません: ").arg(PhotoFolder());
+    QCOMPARE(Fixture.Reporter->Reports.size(), 2);
+    for (const QString& Report : Fixture.Reporter->Reports) {
+      QVERIFY2(Report.startsWith(Expected) && Report.size() > Expected.size(), qPrintable(Report));
+    }
+    QVERIFY(QFileInfo(QDir::home().filePath("Pictures")).isFile());
   }
 };
 

@@ -47,6 +47,31 @@ class TPreviewTest : public QObject {
     QCOMPARE(Image->size(), Preview);
   }
 
+  // The zoom bar is a tab stop: Tab reaches it, arrows move it by 5 and Page keys by 10, and the
+  // preview follows.
+  void ZoomByKeyboard() {
+    TWindowFixture Fixture;
+    Fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 640, 480, 16, 0)}, false}};
+    TF_Pelmora& Window = Fixture.Start();
+    Window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&Window));
+    auto* Zoom = Fixture.Control<QScrollBar>("ScrollBar1");
+    Fixture.Control<QWidget>("B_Show")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Zoom);
+
+    struct TStep {
+      Qt::Key Key;
+      int Position;
+    };
+    for (const TStep& Step : {TStep{Qt::Key_Right, 65}, TStep{Qt::Key_Left, 60}, TStep{Qt::Key_PageUp, 70},
+                              TStep{Qt::Key_PageDown, 60}, TStep{Qt::Key_Left, 55}}) {
+      QTest::keyClick(QApplication::focusWidget(), Step.Key);
+      QCOMPARE(Zoom->value(), Step.Position);
+    }
+    QCOMPARE(Fixture.Control<TImage>("ImgVideo")->size(), QSize(352, 264));
+  }
+
   // At full size the scroll box scrolls over a preview larger than itself.
   void LargePreviewScrolls() {
     TWindowFixture Fixture;
@@ -88,6 +113,37 @@ class TPreviewTest : public QObject {
     Fixture.Machine.Cameras[0]->Stop();
     Window.TimerGrabTimer();
     QCOMPARE(Image->Picture(), Frame);
+  }
+
+  // The preview is drawn smoothly: thin lines shrunk to 60 % blend into their neighbours instead
+  // of dropping out, while the picture the preview holds (and the shutter saves) is the frame.
+  void PreviewIsSmoothPictureIsExact() {
+    TWindowFixture Fixture;
+    Fixture.Machine.Scripts = {{"Cam", {VideoType("RGB24", 200, 100, 24, 0)}, false}};
+    TF_Pelmora& Window = Fixture.Start();
+    Window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Window));
+    QImage Frame(200, 100, QImage::Format_BGR888);
+    Frame.fill(Qt::white);
+    for (int x = 0; x < Frame.width(); x += 5)
+      for (int y = 0; y < Frame.height(); ++y) Frame.setPixelColor(x, y, Qt::black);
+    Fixture.Machine.Cameras[0]->DeliverFrame(Frame);
+    Window.TimerGrabTimer();
+
+    auto* Image = Fixture.Control<TImage>("ImgVideo");
+    QCOMPARE(Image->size(), QSize(120, 60));
+    QCOMPARE(Image->Picture(), Frame);
+    const QImage Shown = Image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Along a row: 40 lines in 120 pixels. Nearest sampling would keep some lines whole and lose
+    // others (only black and white); smooth drawing shows every line as a grey of some depth.
+    int Grey = 0;
+    int Black = 0;
+    for (int x = 0; x < 120; ++x) {
+      const int Level = qGray(Shown.pixel(x, 30));
+      if (Level < 20) ++Black;
+      else if (Level < 235) ++Grey;
+    }
+    QVERIFY2(Grey >= 40 && Black == 0, qPrintable(QString("%1 grey, %2 black").arg(Grey).arg(Black)));
   }
 
   // With no format to choose, the preview start only tears the old graph down; the picture size

@@ -16,7 +16,7 @@ namespace {
 
 const QString NoStamp = QStringLiteral("スタンプなし");
 
-// A program folder whose stamps folder holds the cascade and the given files.
+// A data folder with the cascade and a stamps folder that holds the given files.
 struct TProgramFolder {
   QTemporaryDir Folder;
 
@@ -24,8 +24,7 @@ struct TProgramFolder {
 
   TProgramFolder() {
     QDir().mkpath(Stamps());
-    QFile::copy(QStringLiteral(PELMORA_BIN_DIR "/stamps/haarcascade_frontalface_default.xml"),
-                Stamps() + QStringLiteral("/haarcascade_frontalface_default.xml"));
+    QFile::copy(QStringLiteral(PELMORA_CASCADE_FILE), Folder.filePath(QStringLiteral("haarcascade_frontalface_default.xml")));
   }
   // An opaque stamp of one colour, so that every pixel it covers shows which one was drawn.
   void AddStamp(const QString& Name, const QColor& Colour) const {
@@ -80,6 +79,8 @@ class TStampsTest : public QObject {
     QCOMPARE(Stamps->currentIndex(), 1);
     QCOMPARE(Fixture.Reporter->Reports.size(), 1);
     QCOMPARE(Fixture.Reporter->Reports[0].count("broken.png"), 1);
+    QVERIFY2(Fixture.Reporter->Reports[0].startsWith("スタンプ「broken.png」を読み込めません: "),
+             qPrintable(Fixture.Reporter->Reports[0]));
     QVERIFY(Fixture.Window->Detector() != nullptr);
   }
 
@@ -93,20 +94,18 @@ class TStampsTest : public QObject {
     QVERIFY(Fixture.Reporter->Reports.isEmpty());
   }
 
-  // Without a stamp the list has only "no stamp": unselected when the folder holds no stamp,
-  // still selected when there is no stamps folder at all (which also means no cascade).
+  // Without a stamp the list has only "no stamp": unselected when a stamps folder holds no stamp,
+  // still selected when there is no stamps folder at all. The cascade beside them is found either way.
   void NoStamps_data() {
     QTest::addColumn<bool>("StampsFolder");
     QTest::addColumn<int>("Selected");
-    QTest::addColumn<int>("ReportCount");
-    QTest::newRow("folder with the cascade only") << true << -1 << 0;
-    QTest::newRow("no stamps folder") << false << 0 << 1;
+    QTest::newRow("empty stamps folder") << true << -1;
+    QTest::newRow("no stamps folder") << false << 0;
   }
 
   void NoStamps() {
     QFETCH(bool, StampsFolder);
     QFETCH(int, Selected);
-    QFETCH(int, ReportCount);
     TProgramFolder Program;
     if (!StampsFolder) QVERIFY(QDir(Program.Stamps()).removeRecursively());
     TWindowFixture Fixture;
@@ -114,7 +113,40 @@ class TStampsTest : public QObject {
     auto* Stamps = Fixture.Control<QComboBox>("cb_stamps");
     QCOMPARE(Items(*Stamps), QStringList{NoStamp});
     QCOMPARE(Stamps->currentIndex(), Selected);
-    QCOMPARE(Fixture.Reporter->Reports.size(), ReportCount);
+    QVERIFY(Fixture.Reporter->Reports.isEmpty());
+    QVERIFY(Fixture.Window->Detector() != nullptr);
+  }
+
+  void UserStampsFollowTheShippedOnes_data() {
+    QTest::addColumn<bool>("Shipped");
+    QTest::addColumn<bool>("User");
+    QTest::addColumn<QStringList>("Listed");
+    QTest::newRow("both") << true << true << QStringList{NoStamp, "A", "b", "c", "Y"};
+    QTest::newRow("no shipped stamps folder") << false << true << QStringList{NoStamp, "c", "Y"};
+    QTest::newRow("no user stamps folder") << true << false << QStringList{NoStamp, "A", "b"};
+  }
+
+  // The user's own stamps come after the shipped ones, each folder in name order; the first stamp
+  // is chosen.
+  void UserStampsFollowTheShippedOnes() {
+    QFETCH(bool, Shipped);
+    QFETCH(bool, User);
+    QFETCH(QStringList, Listed);
+    TProgramFolder Program;
+    Program.AddStamp("b.png", Qt::blue);
+    Program.AddStamp("A.png", Qt::green);
+    if (!Shipped) QVERIFY(QDir(Program.Stamps()).removeRecursively());
+    TProgramFolder UserData;
+    UserData.AddStamp("Y.png", Qt::red);
+    UserData.AddStamp("c.png", Qt::yellow);
+    if (!User) QVERIFY(QDir(UserData.Stamps()).removeRecursively());
+
+    TWindowFixture Fixture;
+    Fixture.Create(Program.Folder.path(), UserData.Stamps());
+    auto* Stamps = Fixture.Control<QComboBox>("cb_stamps");
+    QCOMPARE(Items(*Stamps), Listed);
+    QCOMPARE(Stamps->currentIndex(), 1);
+    QVERIFY(Fixture.Reporter->Reports.isEmpty());
   }
 
   // A tick on a portrait searches the face on every frame: "no stamp" shows the frame plain; a
@@ -145,7 +177,7 @@ class TStampsTest : public QObject {
 
     // The one face of the portrait, found as the frame timer finds it, holds the point between
     // her eyes; its stamp reaches past the frame's top edge.
-    THaar Detector(QStringLiteral(PELMORA_BIN_DIR "/stamps/haarcascade_frontalface_default.xml").toStdString());
+    THaar Detector(std::string(PELMORA_CASCADE_FILE));
     const std::vector<TRect> Faces = FindFacesInFrame(Portrait, Detector);
     QCOMPARE(Faces.size(), size_t{1});
     const TRect& Face = Faces[0];

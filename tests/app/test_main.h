@@ -16,6 +16,7 @@
     qputenv("XDG_RUNTIME_DIR", Runtime.path().toLocal8Bit());                         \
     qunsetenv("XDG_PICTURES_DIR");                                                    \
     qunsetenv("XDG_CONFIG_HOME");                                                     \
+    qunsetenv("XDG_DATA_HOME");                                                       \
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
     QApplication Application(argc, argv);                                             \
     TestClass Test;                                                                   \

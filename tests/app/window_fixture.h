@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "data_folders.h"
 #include "main_window.h"
 #include "scripted_camera.h"
 
@@ -12,9 +13,11 @@ struct TWindowFixture {
   std::shared_ptr<TRecordingReporter> Reporter = std::make_shared<TRecordingReporter>();
   std::unique_ptr<TF_Pelmora> Window;
 
-  // Creates the window; ProgramFolder holds stamps/ with the cascade unless a test says otherwise.
-  TF_Pelmora& Create(const QString& ProgramFolder = QStringLiteral(PELMORA_BIN_DIR)) {
-    Window = std::make_unique<TF_Pelmora>(TWindowServices{Machine.Enumerator(), Reporter, ProgramFolder});
+  // Creates the window with the shipped data of the build tree (the cascade and stamps/) and the
+  // user's stamps folder under the test's home, unless a test says otherwise.
+  TF_Pelmora& Create(const QString& DataFolder = QStringLiteral(PELMORA_SHARE_DIR),
+                     const QString& UserStamps = UserStampFolder()) {
+    Window = std::make_unique<TF_Pelmora>(TWindowServices{Machine.Enumerator(), Reporter, DataFolder, UserStamps});
     return *Window;
   }
   // Creates the window and runs its first camera listing.

@@ -60,9 +60,9 @@ TEST(StampSet, MissingOrStamplessFolderGivesNoStampsAndNoError) {
   }
 }
 
-// The sample stamps that the build lays out beside the programs, with the cascade.
+// The sample stamps that the build lays out in the shipped data folder.
 TEST(StampSet, SampleStampsLoadWithTheCatEarsFirst) {
-  const StampSet set = LoadStampSet(QFileInfo(PELMORA_CASCADE_FILE).absolutePath());
+  const StampSet set = LoadStampSet(QStringLiteral(PELMORA_STAMPS_DIR));
   EXPECT_TRUE(set.Errors.isEmpty()) << set.Errors.join('\n').toStdString();
   ASSERT_GE(set.Stamps.size(), 3u);
   ASSERT_LE(set.Stamps.size(), 5u);

@@ -1,0 +1,29 @@
+#include "caption_fit.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace {
+// Below this the characters would be hard to read; such a caption needs a wider label instead.
+constexpr int NarrowestStretch = 70;
+}  // namespace
+
+void FitCaptionWidth(QLabel& Label) {
+  QFont Font = Label.font();
+  Font.setStretch(QFont::Unstretched);
+  const QRect Area = Label.contentsRect();
+  // The width the label's text layout takes, as the label draws it.
+  const auto Needed = [&] { return QFontMetrics(Font).boundingRect(Area, Qt::AlignLeft, Label.text()).width(); };
+  const int Unstretched = Needed();
+  if (Unstretched > Area.width()) {
+    // Condensed glyphs have fractional widths, so the first guess is checked and narrowed if need be.
+    int Stretch = std::max(NarrowestStretch, Area.width() * 100 / Unstretched);
+    for (;; --Stretch) {
+      Font.setStretch(Stretch);
+      if (Stretch == NarrowestStretch || Needed() <= Area.width()) break;
+    }
+  }
+  Label.setFont(Font);
+}
