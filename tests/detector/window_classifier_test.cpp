@@ -1,14 +1,14 @@
-#include "window_classifier.h"
+#include "detector/window_classifier.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
-#include "integral_images.h"
-#include "scaled_cascade.h"
+#include "detector/integral_images.h"
+#include "detector/scaled_cascade.h"
+#include "detector/window_group.h"
 #include "test_pictures.h"
-#include "window_group.h"
 
 namespace {
 
