@@ -1,5 +1,6 @@
 // The window's construction, start-up and tear-down.
 #include "main_window.h"
+#include "ui_main_window.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -12,7 +13,7 @@
 
 #include "caption_fit.h"
 #include "data_folders.h"
-#include "haar.h"
+#include "pelmora/haar.h"
 #include "widgets/dock.h"
 
 namespace {
@@ -49,27 +50,28 @@ TF_Pelmora::~TF_Pelmora() {
 }
 
 void TF_Pelmora::SetUpControls() {
-  setupUi(this);
+  ui = std::make_unique<Ui::TF_Pelmora>();
+  ui->setupUi(this);
   setFont(JapaneseFont(WindowFontPixels));
-  lb_media->setFont(JapaneseFont(FormatListFontPixels));
+  ui->lb_media->setFont(JapaneseFont(FormatListFontPixels));
   // The photo folder's label sizes itself to its text instead, and the hint wraps its lines.
   for (QLabel* Caption : findChildren<QLabel*>()) {
-    if (Caption != l_SavePath && !Caption->wordWrap()) FitCaptionWidth(*Caption);
+    if (Caption != ui->l_SavePath && !Caption->wordWrap()) FitCaptionWidth(*Caption);
   }
 
   // The shutter has the focus at start, so that Space takes a photo straight away.
-  B_TakePicture->setFocus();
+  ui->B_TakePicture->setFocus();
 
   // The hint lies over the preview while no camera is listed; clicks go through it. It follows
   // every change of the camera list, whoever makes it.
-  l_NoCamera->setAttribute(Qt::WA_TransparentForMouseEvents);
+  ui->l_NoCamera->setAttribute(Qt::WA_TransparentForMouseEvents);
   for (auto Signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
-    connect(lb_video->model(), Signal, this, &TF_Pelmora::ShowNoCameraHint);
+    connect(ui->lb_video->model(), Signal, this, &TF_Pelmora::ShowNoCameraHint);
   }
-  connect(lb_video->model(), &QAbstractItemModel::modelReset, this, &TF_Pelmora::ShowNoCameraHint);
+  connect(ui->lb_video->model(), &QAbstractItemModel::modelReset, this, &TF_Pelmora::ShowNoCameraHint);
 
   // The capture graph's video window never shows a picture here; it stays a hidden, empty place.
-  VideoWindow1_ = new QWidget(ScrollBox1->viewport());
+  VideoWindow1_ = new QWidget(ui->ScrollBox1->viewport());
   VideoWindow1_->setObjectName(QStringLiteral("VideoWindow1_"));
   VideoWindow1_->setGeometry(3, 111, 0, 10);
   VideoWindow1_->setFocusPolicy(Qt::NoFocus);
@@ -139,8 +141,8 @@ void TF_Pelmora::FormDestroy() {
 
 void TF_Pelmora::SetSavePathText(const QString& Text) {
   // The label sizes itself to its text.
-  l_SavePath->setText(Text);
-  l_SavePath->resize(l_SavePath->sizeHint().width(), l_SavePath->height());
+  ui->l_SavePath->setText(Text);
+  ui->l_SavePath->resize(ui->l_SavePath->sizeHint().width(), ui->l_SavePath->height());
 }
 
 QString TF_Pelmora::PhotoFolder() const { return SavePath + QLatin1Char('/') + SavePath2; }
@@ -164,7 +166,7 @@ void TF_Pelmora::Guard(const std::function<void()>& Handler) noexcept {
 
 void TF_Pelmora::ShowNoCameraHint() {
   // Before the first listing the list is empty too, but nothing has been looked for yet.
-  l_NoCamera->setVisible(CamerasListed && lb_video->count() == 0);
+  ui->l_NoCamera->setVisible(CamerasListed && ui->lb_video->count() == 0);
 }
 
 void TF_Pelmora::CameraFailed(const QString& Reason) { Services.Reporter->Report(Reason); }

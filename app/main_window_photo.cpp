@@ -9,10 +9,11 @@
 
 #include <stdexcept>
 
-#include "jpeg_writer.h"
+#include "imaging/jpeg_writer.h"
+#include "imaging/photo_name.h"
 #include "main_window.h"
 #include "photo_folder.h"
-#include "photo_name.h"
+#include "ui_main_window.h"
 
 namespace {
 constexpr int ThumbnailStartTop = 160;
@@ -23,7 +24,7 @@ void TF_Pelmora::B_TakePictureClick() {
   Guard([this] {
     if (GraphState() != TGraphState::Playing) return;
     // The photo is the picture last shown, not a new frame.
-    const QImage Shown = ImgVideo->Picture();
+    const QImage Shown = ui->ImgVideo->Picture();
     if (Shown.width() == 0) return;
 
     QApplication::beep();
@@ -32,12 +33,12 @@ void TF_Pelmora::B_TakePictureClick() {
     // saved, so they run even when either fails.
     // Disabling the focused shutter moves the focus on; it comes back when the slide ends unless
     // the user has moved it meanwhile, so that Space keeps taking photos.
-    const bool ShutterHadFocus = B_TakePicture->hasFocus();
-    B_TakePicture->setEnabled(false);
+    const bool ShutterHadFocus = ui->B_TakePicture->hasFocus();
+    ui->B_TakePicture->setEnabled(false);
     FocusWhileSliding = ShutterHadFocus ? QApplication::focusWidget() : nullptr;
-    img_prev->SetPicture(Shown);
-    img_prev->move(img_prev->x(), ThumbnailStartTop);
-    img_prev->show();
+    ui->img_prev->SetPicture(Shown);
+    ui->img_prev->move(ui->img_prev->x(), ThumbnailStartTop);
+    ui->img_prev->show();
     TimerTake->start();
 
     // Encoded first, then named after the present moment and saved. SaveJpeg writes beside the
@@ -47,7 +48,7 @@ void TF_Pelmora::B_TakePictureClick() {
     MakePhotoFolder(PhotoFolder());
     const QString Name = PhotoFileName(QDateTime::currentDateTime());
     SaveJpeg(Jpeg, PhotoFolder() + QLatin1Char('/') + Name);
-    StatusBar1->showMessage(Name + QStringLiteral(" ファイルを保存しました"));
+    ui->StatusBar1->showMessage(Name + QStringLiteral(" ファイルを保存しました"));
   });
 }
 
@@ -55,15 +56,15 @@ void TF_Pelmora::VideoWindow1_Click() { B_TakePictureClick(); }
 
 void TF_Pelmora::TimerTakeTimer() {
   Guard([this] {
-    const int Top = img_prev->y() - ThumbnailStep;
+    const int Top = ui->img_prev->y() - ThumbnailStep;
     if (Top < 0) {
-      B_TakePicture->setEnabled(true);
-      if (FocusWhileSliding && QApplication::focusWidget() == FocusWhileSliding) B_TakePicture->setFocus();
+      ui->B_TakePicture->setEnabled(true);
+      if (FocusWhileSliding && QApplication::focusWidget() == FocusWhileSliding) ui->B_TakePicture->setFocus();
       FocusWhileSliding = nullptr;
       TimerTake->stop();
       return;
     }
-    img_prev->move(img_prev->x(), Top);
+    ui->img_prev->move(ui->img_prev->x(), Top);
   });
 }
 

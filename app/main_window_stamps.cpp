@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "main_window.h"
+#include "ui_main_window.h"
 
 void TF_Pelmora::LoadStamps() {
   // The user's stamps follow the shipped ones; a user folder that is the shipped one (a data
@@ -20,7 +21,7 @@ void TF_Pelmora::LoadStamps() {
     AnyFolder = true;
     StampSet Loaded = LoadStampSet(Folder);
     for (Stamp& One : Loaded.Stamps) {
-      cb_stamps->addItem(One.ItemText);
+      ui->cb_stamps->addItem(One.ItemText);
       stamps.push_back(std::move(One));
     }
     Errors += Loaded.Errors;
@@ -28,7 +29,7 @@ void TF_Pelmora::LoadStamps() {
   // Without any stamps folder the list keeps its "no stamp" item selected.
   if (!AnyFolder) return;
   // The first stamp is on by default; with no stamp the list shows no selection.
-  cb_stamps->setCurrentIndex(stamps.empty() ? -1 : 1);
+  ui->cb_stamps->setCurrentIndex(stamps.empty() ? -1 : 1);
 
   // A broken file is left out rather than ending the loading; each one is named once.
   if (!Errors.isEmpty()) Services.Reporter->Report(Errors.join(QLatin1Char('\n')));
