@@ -19,7 +19,7 @@ class THaar;
 // What the window is given from outside: where its devices come from, where its errors go, and
 // the folder of the program file, which holds "stamps".
 struct TWindowServices {
-  TDeviceEnumerator EnumerateDevices;
+  std::shared_ptr<TDeviceSource> Devices;
   std::shared_ptr<TErrorReporter> Reporter;
   QString ProgramFolder;
 };
@@ -57,6 +57,8 @@ class TF_Pelmora : public QWidget, private Ui::TF_Pelmora {
 
  private slots:
   void CameraFailed(const QString& Reason);
+  void CamerasPlugged();
+  void CameraUnplugged();
 
  private:
   void SetUpControls();
@@ -66,6 +68,8 @@ class TF_Pelmora : public QWidget, private Ui::TF_Pelmora {
   void ListMediaTypes();
   void StartPreview();
   void LoadStamps();
+  // Adds Device at the end of VideoDevices, and of the camera list unless its name says capture.
+  void AppendDevice(std::unique_ptr<TCaptureDevice> Device);
 
   // The device at position lb_video2[selected row] of the current listing.
   TCaptureDevice& SelectedDevice() const;
