@@ -4,6 +4,7 @@
 
 #include "list_text.h"
 #include "main_window.h"
+#include "ui_main_window.h"
 
 void TF_Pelmora::Timer_FirstTimer() {
   Guard([this] {
@@ -28,16 +29,16 @@ void TF_Pelmora::ListVideoDevices() {
   ReleaseGraph();
   FilterGraph1 = nullptr;
   VideoDevices = std::make_unique<TDeviceList>();
-  lb_video->clear();
+  ui->lb_video->clear();
   lb_video2->clear();
   for (auto& Device : Services.Devices->Enumerate()) AppendDevice(std::move(Device));
 
-  if (lb_video->count() > 0) {
-    lb_video->setCurrentRow(0);
+  if (ui->lb_video->count() > 0) {
+    ui->lb_video->setCurrentRow(0);
     ListMediaTypes();
     StartPreview();
   } else {
-    lb_video->setCurrentRow(-1);
+    ui->lb_video->setCurrentRow(-1);
   }
 }
 
@@ -47,7 +48,7 @@ void TF_Pelmora::AppendDevice(std::unique_ptr<TCaptureDevice> Device) {
   const QString Name = Device->FriendlyName();
   VideoDevices->push_back(std::move(Device));
   if (IsCaptureDevice(Name)) return;
-  lb_video->addItem(Name);
+  ui->lb_video->addItem(Name);
   lb_video2->append(QString::number(VideoDevices->size() - 1));
 }
 
@@ -66,8 +67,8 @@ void TF_Pelmora::CameraUnplugged() {
     if (Position >= VideoDevices->size() || (*VideoDevices)[Position].get() != Gone) continue;
     // The chosen camera keeps its row: its stream has reported the loss, and a click on it says
     // it is gone. Positions stay as they are; the device object lives on unused.
-    if (Row == lb_video->currentRow()) return;
-    delete lb_video->takeItem(Row);
+    if (Row == ui->lb_video->currentRow()) return;
+    delete ui->lb_video->takeItem(Row);
     lb_video2->removeAt(Row);
     return;
   }
@@ -75,7 +76,7 @@ void TF_Pelmora::CameraUnplugged() {
 
 TCaptureDevice& TF_Pelmora::SelectedDevice() const {
   bool IsNumber = false;
-  const int Position = lb_video2->at(lb_video->currentRow()).toInt(&IsNumber);
+  const int Position = lb_video2->at(ui->lb_video->currentRow()).toInt(&IsNumber);
   if (!IsNumber || !VideoDevices || Position < 0 || Position >= static_cast<int>(VideoDevices->size())) {
     throw std::runtime_error("The chosen camera is not in the device list.");
   }
@@ -83,8 +84,8 @@ TCaptureDevice& TF_Pelmora::SelectedDevice() const {
 }
 
 void TF_Pelmora::ListMediaTypes() {
-  if (lb_video->currentRow() < 0) {
-    lb_media->clear();
+  if (ui->lb_video->currentRow() < 0) {
+    ui->lb_media->clear();
     return;
   }
   ReleaseGraph();
@@ -99,7 +100,7 @@ void TF_Pelmora::ListMediaTypes() {
   // Every format a device offers here carries a VideoInfo header, so none is filtered out.
   *VideoMediaTypes = std::move(Types);
 
-  lb_media->clear();
-  for (const TMediaType& Type : *VideoMediaTypes) lb_media->addItem(ShortMediaDescription(Type.Description));
-  lb_media->setCurrentRow(lb_media->count() > 0 ? 0 : -1);
+  ui->lb_media->clear();
+  for (const TMediaType& Type : *VideoMediaTypes) ui->lb_media->addItem(ShortMediaDescription(Type.Description));
+  ui->lb_media->setCurrentRow(ui->lb_media->count() > 0 ? 0 : -1);
 }

@@ -1,25 +1,26 @@
 // The capture graph, the frame timer and the preview zoom.
 #include <optional>
 
-#include "frame_reduction.h"
-#include "haar.h"
+#include "imaging/face_search.h"
+#include "imaging/stamp_drawing.h"
 #include "main_window.h"
+#include "pelmora/haar.h"
 #include "preview_size.h"
-#include "stamp_drawing.h"
+#include "ui_main_window.h"
 
 void TF_Pelmora::StartPreview() {
   // Each preview begins from nothing: the old graph is stopped and released first.
   StopGraph();
   ReleaseGraph();
-  if (lb_video->currentRow() < 0 || lb_media->currentRow() < 0) return;
+  if (ui->lb_video->currentRow() < 0 || ui->lb_media->currentRow() < 0) return;
 
   FilterGraph1 = &SelectedDevice();
   FilterGraph1->Build();
-  const TMediaType Type = VideoMediaTypes->at(lb_media->currentRow());
+  const TMediaType Type = VideoMediaTypes->at(ui->lb_media->currentRow());
   FilterGraph1->SetFormat(Type);
   w = Type.Width;
   h = Type.Height;
-  ImgVideo->resize(PreviewSize(w, h, ScrollBar1->value()));
+  ui->ImgVideo->resize(PreviewSize(w, h, ui->ScrollBar1->value()));
   FilterGraph1->Play();
 }
 
@@ -41,21 +42,21 @@ void TF_Pelmora::TimerGrabTimer() {
       for (const TRect& Face : FindFacesInFrame(*Frame, *haar)) {
         const TRect Place = StampRectAround(Face);
         // Read afresh for each face; item 0 and no selection mean no stamp.
-        const int Index = cb_stamps->currentIndex();
+        const int Index = ui->cb_stamps->currentIndex();
         if (Index > 0) DrawStamp(*Frame, stamps.at(static_cast<size_t>(Index - 1)).Picture, Place);
       }
     }
 
     // 10. The preview shows the frame.
-    ImgVideo->SetPicture(*Frame);
+    ui->ImgVideo->SetPicture(*Frame);
   });
 }
 
 void TF_Pelmora::ScrollBar1Change() {
   Guard([this] {
     // The height is set first, then the width.
-    const QSize Size = PreviewSize(w, h, ScrollBar1->value());
-    ImgVideo->resize(ImgVideo->width(), Size.height());
-    ImgVideo->resize(Size);
+    const QSize Size = PreviewSize(w, h, ui->ScrollBar1->value());
+    ui->ImgVideo->resize(ui->ImgVideo->width(), Size.height());
+    ui->ImgVideo->resize(Size);
   });
 }

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "haar.h"
+#include "pelmora/haar.h"
 
 // Reads the whole file into a model that has passed CheckCascadeModel; throws
-// std::runtime_error naming the file and, where it applies, the line, the missing element with
+// THaarError naming the file and, where it applies, the line, the missing element with
 // its parent, or the offending text in quotes.
 TCascadeModel ReadCascadeFile(const std::string& FileName);
 

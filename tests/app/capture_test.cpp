@@ -7,9 +7,9 @@
 
 #include "capture/file_camera.h"
 #include "capture/gst_support.h"
-#include "capture/media_description.h"
 #include "capture/machine_devices.h"
-#include "jpeg_writer.h"
+#include "capture/media_description.h"
+#include "imaging/jpeg_writer.h"
 #include "test_main.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "frame_reduction.h"
-#include "haar.h"
-#include "stamp_drawing.h"
+#include "imaging/face_search.h"
+#include "imaging/stamp_drawing.h"
+#include "pelmora/haar.h"
 #include "test_main.h"
 #include "widgets/image.h"
 #include "window_fixture.h"

@@ -3,8 +3,8 @@
 
 #include <tuple>
 
-#include "haar.h"
-#include "scan_plan.h"
+#include "detector/scan_plan.h"
+#include "pelmora/haar.h"
 #include "test_pictures.h"
 
 namespace {
@@ -13,9 +13,9 @@ namespace {
 std::vector<THaarRect> PlannedWindows(int32_t W, int32_t H, int32_t Limit) {
   const TScanPlan plan = PlanScan(W, H, 24, 24, {1.2, 2.0, 0.1}, Limit);
   std::vector<THaarRect> windows;
-  for (const TScanBatch& b : plan.Batches) {
-    const TScanScale& s = plan.Scales[b.ScaleIndex];
-    for (int32_t k = 0; k < b.Count; ++k) windows.push_back({b.x, b.y + k * s.StepY, s.w, s.h});
+  for (const TScanColumn& c : plan.Columns) {
+    const TScanScale& s = plan.Scales[c.ScaleIndex];
+    for (int32_t k = 0; k < c.Count; ++k) windows.push_back({c.x, k * s.StepY, s.w, s.h});
   }
   return windows;
 }

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "haar.h"
+#include "pelmora/haar.h"
 
 // A W x H picture of grey pixels (blue = green = red, so the grey image holds the same values),
 // rows padded to a stride of 3 x W + 5 bytes so that code reading rows by stride is exercised.

@@ -1,4 +1,4 @@
-#include "worker_pool.h"
+#include "detector/worker_pool.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include <QImage>
 
-#include "haar.h"
-#include "stamp_picture.h"
+#include "imaging/stamp_picture.h"
+#include "pelmora/haar.h"
 
 // The stamp's rectangle for a face: three times the face's width and height, with the face in
 // its middle ninth. Right and Bottom are exclusive, as in Face.

@@ -1,4 +1,4 @@
-#include "stamp_picture.h"
+#include "imaging/stamp_picture.h"
 
 #include <QList>
 
