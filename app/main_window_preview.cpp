@@ -26,18 +26,18 @@ void TF_Pelmora::StartPreview() {
 
 void TF_Pelmora::TimerGrabTimer() {
   Guard([this] {
-    // 1. Only a playing graph has frames.
+    // Only a playing graph has frames.
     if (GraphState() != TGraphState::Playing) return;
 
-    // 2, 3. This tick's frame: a 24-bit BGR copy of the newest frame, released when the tick ends.
+    // This tick's frame: a 24-bit BGR copy of the newest frame, released when the tick ends.
     std::optional<QImage> Frame = FilterGraph1->NewestFrame();
 
-    // 4. No sample yet: nothing is detected or shown.
+    // No frame has arrived yet: nothing is searched or shown.
     if (!Frame || Frame->width() <= 0) return;
 
-    // 5 to 9. Faces are searched on every frame, stamp or not, on a copy 320 pixels wide, and
-    // the chosen stamp is drawn around each on the full frame, later faces over earlier ones.
-    // Without a detector the frames show plain.
+    // Faces are searched on every frame, stamp or not, on a copy 320 pixels wide, and the chosen
+    // stamp is drawn around each on the full frame, later faces over earlier ones. Without a
+    // detector the frames show plain.
     if (haar) {
       for (const TRect& Face : FindFacesInFrame(*Frame, *haar)) {
         const TRect Place = StampRectAround(Face);
@@ -47,7 +47,7 @@ void TF_Pelmora::TimerGrabTimer() {
       }
     }
 
-    // 10. The preview shows the frame.
+    // The preview shows the frame, stamps and all; the shutter saves what it shows.
     ui->ImgVideo->SetPicture(*Frame);
   });
 }
