@@ -51,8 +51,8 @@ int main(int argc, char* argv[]) {
   ApplyVisualStyle(Application, *Reporter);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pelmora.png")));
 
-  TF_Pelmora Window({MachineDevices(Line.CameraFiles), Reporter, ShippedDataFolder(QApplication::applicationDirPath()),
-                     UserStampFolder()});
+  TF_Pelmora Window({std::make_shared<TMachineDevices>(Line.CameraFiles), Reporter,
+                     ShippedDataFolder(QApplication::applicationDirPath()), UserStampFolder()});
   Window.show();
   if (!Line.Screenshot.isEmpty()) SaveScreenshotWhenShowing(Window, Line.Screenshot);
   return QApplication::exec();

@@ -42,11 +42,15 @@ QTimer* MakeTimer(QObject* Owner, const char* Name, int Interval, bool Enabled) 
 TF_Pelmora::TF_Pelmora(TWindowServices Services, QWidget* Parent)
     : QWidget(Parent), Services(std::move(Services)) {
   SetUpControls();
+  connect(this->Services.Devices.get(), &TDeviceSource::Plugged, this, &TF_Pelmora::CamerasPlugged);
   Guard([this] { FormCreate(); });
 }
 
 TF_Pelmora::~TF_Pelmora() {
   Guard([this] { FormDestroy(); });
+  // The controls are deleted after this, when ui is gone already; the camera list then reports
+  // its rows going, which must no longer reach the hint.
+  ui->lb_video->model()->disconnect(this);
 }
 
 void TF_Pelmora::SetUpControls() {

@@ -22,7 +22,7 @@ class TF_Pelmora;  // the form uic makes from resources/main_window.ui
 // What the window is given from outside: where its devices come from, where its errors go, the
 // folder of the shipped data (the cascade and the folder "stamps") and the user's stamps folder.
 struct TWindowServices {
-  TDeviceEnumerator EnumerateDevices;
+  std::shared_ptr<TDeviceSource> Devices;
   std::shared_ptr<TErrorReporter> Reporter;
   QString DataFolder;
   QString UserStamps;
@@ -61,6 +61,8 @@ class TF_Pelmora : public QWidget {
 
  private slots:
   void CameraFailed(const QString& Reason);
+  void CamerasPlugged();
+  void CameraUnplugged();
   // Shows the hint in the preview area while the cameras have been listed and none was found.
   void ShowNoCameraHint();
 
@@ -72,6 +74,8 @@ class TF_Pelmora : public QWidget {
   void ListMediaTypes();
   void StartPreview();
   void LoadStamps();
+  // Adds Device at the end of VideoDevices, and of the camera list unless its name says capture.
+  void AppendDevice(std::unique_ptr<TCaptureDevice> Device);
 
   // The device at position lb_video2[selected row] of the current listing.
   TCaptureDevice& SelectedDevice() const;

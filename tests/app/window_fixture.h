@@ -17,7 +17,9 @@ struct TWindowFixture {
   // user's stamps folder under the test's home, unless a test says otherwise.
   TF_Pelmora& Create(const QString& DataFolder = QStringLiteral(PELMORA_SHARE_DIR),
                      const QString& UserStamps = UserStampFolder()) {
-    Window = std::make_unique<TF_Pelmora>(TWindowServices{Machine.Enumerator(), Reporter, DataFolder, UserStamps});
+    // The window shares the machine without owning it.
+    const std::shared_ptr<TDeviceSource> Devices(std::shared_ptr<void>(), &Machine);
+    Window = std::make_unique<TF_Pelmora>(TWindowServices{Devices, Reporter, DataFolder, UserStamps});
     return *Window;
   }
   // Creates the window and runs its first camera listing.
