@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "capture/file_camera.h"
+#include "capture/gst_support.h"
 #include "capture/machine_devices.h"
 #include "capture/media_description.h"
 #include "imaging/jpeg_writer.h"
@@ -61,26 +62,39 @@ class TCaptureTest : public QObject {
   QImage Picture;
 
  private slots:
-  void DescribesQtPixelFormats_data() {
-    QTest::addColumn<int>("Format");
+  void DescribesDeviceFormats_data() {
+    QTest::addColumn<QString>("Caps");
     QTest::addColumn<QString>("Description");
-    QTest::newRow("YUY2") << int(QVideoFrameFormat::Format_YUYV)
+    QTest::newRow("YUY2") << "video/x-raw, format=YUY2, width=640, height=480, framerate=30/1"
                           << "Major Type: Video - Sub Type: YUY2 Format: VideoInfo YUY2 640X480, 16 bits";
-    QTest::newRow("MJPG") << int(QVideoFrameFormat::Format_Jpeg)
-                          << "Major Type: Video - Sub Type: MJPG Format: VideoInfo MJPG 640X480, 24 bits";
-    QTest::newRow("NV12") << int(QVideoFrameFormat::Format_NV12)
-                          << "Major Type: Video - Sub Type: NV12 Format: VideoInfo NV12 640X480, 12 bits";
-    QTest::newRow("RGB32") << int(QVideoFrameFormat::Format_XRGB8888)
-                           << "Major Type: Video - Sub Type: RGB32 Format: VideoInfo RGB 640X480, 32 bits";
-    QTest::newRow("no name") << int(QVideoFrameFormat::Format_SamplerRect)
-                             << "Major Type: Video - Sub Type: UnKnown  Format: VideoInfo ???? 640X480, 0 bits";
+    QTest::newRow("MJPG") << "image/jpeg, width=1280, height=720, framerate={ 30/1, 15/1 }"
+                          << "Major Type: Video - Sub Type: MJPG Format: VideoInfo MJPG 1280X720, 24 bits";
+    QTest::newRow("NV12") << "video/x-raw, format=NV12, width=320, height=240"
+                          << "Major Type: Video - Sub Type: NV12 Format: VideoInfo NV12 320X240, 12 bits";
+    QTest::newRow("I420") << "video/x-raw, format=I420, width=352, height=288"
+                          << "Major Type: Video - Sub Type: I420 Format: VideoInfo I420 352X288, 12 bits";
+    QTest::newRow("BGR, no FOURCC") << "video/x-raw, format=BGR, width=8, height=6"
+                                    << "Major Type: Video - Sub Type: RGB24 Format: VideoInfo RGB 8X6, 24 bits";
+    QTest::newRow("BGRx, no FOURCC") << "video/x-raw, format=BGRx, width=8, height=6"
+                                     << "Major Type: Video - Sub Type: RGB32 Format: VideoInfo RGB 8X6, 32 bits";
+    QTest::newRow("raw without a name") << "video/x-raw, format=Y444, width=8, height=6"
+                                        << "Major Type: Video - Sub Type: UnKnown  Format: VideoInfo Y444 8X6, 24 bits";
+    QTest::newRow("RGB byte order, no name") << "video/x-raw, format=RGB, width=8, height=6"
+                                             << "Major Type: Video - Sub Type: UnKnown  Format: VideoInfo RGB 8X6, 24 bits";
+    QTest::newRow("unknown media") << "video/x-bayer, format=rggb, width=8, height=6"
+                                   << "Major Type: Video - Sub Type: UnKnown  Format: VideoInfo ???? 8X6, 0 bits";
+    QTest::newRow("size range: not a format") << "video/x-raw, format=YUY2, width=[ 1, 640 ], height=480" << "";
   }
 
-  void DescribesQtPixelFormats() {
-    QFETCH(int, Format);
+  // One row per structure with a fixed size, described as the format list shows it.
+  void DescribesDeviceFormats() {
+    QFETCH(QString, Caps);
     QFETCH(QString, Description);
-    const auto PixelFormat = static_cast<QVideoFrameFormat::PixelFormat>(Format);
-    QCOMPARE(VideoInfoDescription(VideoInfoOf(PixelFormat, QSize(640, 480))), Description);
+    EnsureGstreamer();
+    TCapsRef Parsed(gst_caps_from_string(Caps.toUtf8().constData()));
+    QVERIFY(Parsed);
+    const std::optional<TVideoInfo> Info = VideoInfoOf(gst_caps_get_structure(Parsed.get(), 0));
+    QCOMPARE(Info ? VideoInfoDescription(*Info) : QString(), Description);
   }
 
   void initTestCase() {
@@ -108,6 +122,7 @@ class TCaptureTest : public QObject {
     Camera.SetFormat(Types[0]);
     Camera.Play();
     QCOMPARE(Camera.State(), TGraphState::Playing);
+    QTRY_VERIFY_WITH_TIMEOUT(Camera.NewestFrame().has_value(), 5000);
     for (int Tick = 0; Tick < 2; ++Tick) {
       const std::optional<QImage> Frame = Camera.NewestFrame();
       QVERIFY(Frame);
@@ -122,6 +137,23 @@ class TCaptureTest : public QObject {
     QVERIFY(!Camera.NewestFrame());
     Camera.Release();
     QCOMPARE(Camera.State(), TGraphState::Uninitialized);
+  }
+
+  // A JPEG picture is decoded whole (not in pieces of the file) and shows as every frame.
+  void ServesAJpegPicture() {
+    const QString JpegPath = Folder.filePath("demo face.jpg");
+    QVERIFY(Picture.save(JpegPath, "JPEG", 95));
+    TFileCamera Camera(JpegPath);
+    Camera.Build();
+    const TMediaTypeList Types = Camera.MediaTypes();
+    QCOMPARE(QSize(Types.at(0).Width, Types.at(0).Height), Picture.size());
+    Camera.SetFormat(Types[0]);
+    Camera.Play();
+    QTRY_VERIFY_WITH_TIMEOUT(Camera.NewestFrame().has_value(), 5000);
+    const QImage Frame = Camera.NewestFrame().value();
+    QCOMPARE(Frame.size(), Picture.size());
+    const QColor Shown = Frame.pixelColor(30, 20), Saved = Picture.pixelColor(30, 20);
+    QVERIFY2(qAbs(Shown.red() - Saved.red()) < 24 && qAbs(Shown.blue() - Saved.blue()) < 24, qPrintable(Shown.name()));
   }
 
   // A video file plays through the media player, on the same graph that was asked for its format:
@@ -170,7 +202,7 @@ class TCaptureTest : public QObject {
 
   // File cameras come after the machine's own cameras, one for each file, named after it.
   void ListedAfterTheMachinesCameras() {
-    const TDeviceList Devices = MachineDevices({PicturePath, PicturePath})();
+    const TDeviceList Devices = TMachineDevices({PicturePath, PicturePath}).Enumerate();
     QVERIFY(Devices.size() >= 2);
     QCOMPARE(Devices[Devices.size() - 1]->FriendlyName(), QString("demo face.png"));
     QCOMPARE(Devices[Devices.size() - 2]->FriendlyName(), QString("demo face.png"));
