@@ -44,7 +44,7 @@ std::unique_ptr<TFramePipeline> TFileCamera::MakePipeline() {
   TPipelineEvents Events;
   Events.Failed = [this](const QString& Reason) { StreamFailed(Reason); };
   Events.Ended = [this] { StreamEnded(); };
-  return std::make_unique<TFramePipeline>(Source, nullptr, true, std::move(Events));
+  return std::make_unique<TFramePipeline>(Source, nullptr, true, false, std::move(Events));
 }
 
 TMediaTypeList TFileCamera::MediaTypes() {

@@ -8,6 +8,9 @@ namespace {
 // What the appsink takes: the frame is decoded or converted only when the window asks for it.
 constexpr const char* KeptCaps = "video/x-raw; image/jpeg";
 
+// How long a failed start waits for the failing element's own words.
+constexpr GstClockTime ErrorWait = 500 * GST_MSECOND;
+
 // The package that brings a missing decoder, by what it would decode: JPEG, PNG and VP8/VP9 come
 // with the "good" plug-ins, the common video codecs (H.264, MPEG-4, ...) with libav.
 QString PackageFor(const QString& Caps) {
@@ -27,7 +30,7 @@ bool IsPicturePad(GstPad* Pad) {
 
 }  // namespace
 
-TFramePipeline::TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode, TPipelineEvents Events)
+TFramePipeline::TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode, bool Live, TPipelineEvents Events)
     : Events(std::move(Events)) {
   TCapsRef OwnedFilter(Filter);
   EnsureGstreamer();
@@ -38,7 +41,7 @@ TFramePipeline::TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode,
   Sink = MakeElement("appsink", "gstreamer1.0-plugins-base");
   gst_bin_add(GST_BIN(Pipeline.get()), Sink);
   TCapsRef SinkCaps(gst_caps_from_string(KeptCaps));
-  g_object_set(Sink, "caps", SinkCaps.get(), "max-buffers", 1u, "drop", TRUE, "sync", FALSE, "enable-last-sample", FALSE,
+  g_object_set(Sink, "caps", SinkCaps.get(), "max-buffers", 1u, "drop", TRUE, "sync", !Live, "enable-last-sample", FALSE,
                nullptr);
   GstAppSinkCallbacks Callbacks{};
   Callbacks.new_sample = &TFramePipeline::NewSample;
@@ -58,6 +61,7 @@ TFramePipeline::TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode,
     // the appsink in pieces of the file, not as one picture.
     TCapsRef Raw(gst_caps_from_string("video/x-raw"));
     g_object_set(Decoder, "caps", Raw.get(), nullptr);
+    g_signal_connect(Decoder, "autoplug-continue", G_CALLBACK(&TFramePipeline::ContinueDecoding), nullptr);
     g_signal_connect(Decoder, "pad-added", G_CALLBACK(&TFramePipeline::PadAdded), this);
     g_signal_connect(Decoder, "no-more-pads", G_CALLBACK(&TFramePipeline::NoMorePads), this);
     gst_bin_add(GST_BIN(Pipeline.get()), Decoder);
@@ -73,6 +77,11 @@ TFramePipeline::TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode,
 TFramePipeline::~TFramePipeline() {
   Watch.reset();
   gst_element_set_state(Pipeline.get(), GST_STATE_NULL);
+}
+
+gboolean TFramePipeline::ContinueDecoding(GstElement*, GstPad*, GstCaps* Caps, gpointer) {
+  // Sound is never shown: it is left as it is, neither decoded nor asked a decoder for.
+  return !g_str_has_prefix(gst_structure_get_name(gst_caps_get_structure(Caps, 0)), "audio/");
 }
 
 void TFramePipeline::PadAdded(GstElement*, GstPad* Pad, gpointer Data) {
@@ -106,7 +115,7 @@ GstFlowReturn TFramePipeline::NewSample(GstAppSink* Sink, gpointer Data) {
 void TFramePipeline::Handle(GstMessage* Message) {
   switch (GST_MESSAGE_TYPE(Message)) {
     case GST_MESSAGE_ELEMENT:
-      if (gst_is_missing_plugin_message(Message)) {
+      if (gst_is_missing_plugin_message(Message) && MissingDecoder.isEmpty()) {
         gchar* Description = gst_missing_plugin_message_get_description(Message);
         MissingDecoder = QString::fromUtf8(Description);
         g_free(Description);
@@ -130,21 +139,24 @@ void TFramePipeline::Handle(GstMessage* Message) {
 }
 
 QString TFramePipeline::ReasonOf(GstMessage* Error) const {
+  // An error with nothing known about it.
   if (!MissingDecoder.isEmpty()) {
     return QStringLiteral("再生に必要なプラグインがありません（%1）。%2 をインストールしてください。")
         .arg(MissingDecoder, PackageFor(MissingCaps));
   }
   if (NoVideo) return QStringLiteral("映像が入っていません（音声だけのファイルなど）。");
-  return ErrorTextOf(Error);
+  return Error ? ErrorTextOf(Error) : QString();
 }
 
 QString TFramePipeline::TakeErrorReason(const QString& Otherwise) {
+  // The element that failed may post its error a moment after the state change has failed.
   TGstRef<GstBus> Bus(gst_element_get_bus(Pipeline.get()));
-  while (TMessageRef Message{gst_bus_pop(Bus.get())}) {
+  while (TMessageRef Message{gst_bus_timed_pop(Bus.get(), ErrorWait)}) {
     if (GST_MESSAGE_TYPE(Message.get()) == GST_MESSAGE_ERROR) return ReasonOf(Message.get());
     Handle(Message.get());
   }
-  return Otherwise;
+  const QString Known = ReasonOf(nullptr);
+  return Known.isEmpty() ? Otherwise : Known;
 }
 
 void TFramePipeline::Play() {

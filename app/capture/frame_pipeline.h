@@ -1,7 +1,7 @@
 // One GStreamer pipeline that carries a video source to an appsink holding the newest frame:
 //   source [! capsfilter] [! decodebin] ! appsink
-// The appsink takes raw video or JPEG as it comes, keeps no queue (one buffer, the old one
-// dropped) and does not wait for the clock; the frame is converted only when asked for. Bus
+// The appsink takes raw video or JPEG as it comes and keeps no queue (one buffer, the old one
+// dropped); the frame is converted only when asked for. Bus
 // messages reach the owner on the window's thread.
 #pragma once
 
@@ -32,8 +32,9 @@ struct TPipelineEvents {
 class TFramePipeline {
  public:
   // Takes Source (and Filter); Decode puts a decodebin before the appsink, for files and for
-  // formats that are neither raw video nor JPEG.
-  TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode, TPipelineEvents Events);
+  // formats that are neither raw video nor JPEG. A live source (a camera) sends frames at its own
+  // pace and the appsink takes them at once; a file's frames wait for their time on the clock.
+  TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode, bool Live, TPipelineEvents Events);
   ~TFramePipeline();
   TFramePipeline(const TFramePipeline&) = delete;
   TFramePipeline& operator=(const TFramePipeline&) = delete;
@@ -52,10 +53,12 @@ class TFramePipeline {
   std::optional<QImage> NewestFrame() { return Frames.Picture(); }
 
  private:
+  static gboolean ContinueDecoding(GstElement* Decoder, GstPad* Pad, GstCaps* Caps, gpointer);
   static void PadAdded(GstElement* Decoder, GstPad* Pad, gpointer Self);
   static void NoMorePads(GstElement* Decoder, gpointer Self);
   static GstFlowReturn NewSample(GstAppSink* Sink, gpointer Self);
   void Handle(GstMessage* Message);
+  // The reason in words; Error may be none when only the missing plug-in or picture is known.
   QString ReasonOf(GstMessage* Error) const;
   // The reason of the first error waiting on the bus, taken off it.
   QString TakeErrorReason(const QString& Otherwise);

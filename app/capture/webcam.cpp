@@ -90,7 +90,7 @@ void TWebcam::Play() {
   TPipelineEvents Events;
   Events.Failed = [this](const QString& Reason) { StreamFailed(Reason); };
   Events.Ended = [this] { FailWhilePlaying(QStringLiteral("カメラ「%1」の映像が終わりました。").arg(Name)); };
-  Pipeline = std::make_unique<TFramePipeline>(Element, Chosen ? gst_caps_ref(Chosen.get()) : nullptr, Decode,
+  Pipeline = std::make_unique<TFramePipeline>(Element, Chosen ? gst_caps_ref(Chosen.get()) : nullptr, Decode, true,
                                               std::move(Events));
   try {
     Pipeline->Play();
