@@ -1,6 +1,7 @@
 // An image control: shows its picture from its top-left corner, either scaled to fit its box with
-// the picture's aspect ratio kept (proportional) or unscaled. A scaled picture is drawn smoothly;
-// Picture() is always the picture as given, pixel for pixel.
+// the picture's aspect ratio kept (proportional) or unscaled. Scaling is smooth (each pixel the
+// average of the picture's area under it) and done once for each picture and box size, not on
+// every paint; Picture() is always the picture as given, pixel for pixel.
 #pragma once
 
 #include <QImage>
@@ -21,8 +22,12 @@ class TImage : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
 
  private:
-  QImage Shown;
+  void FitToBox();
+
+  QImage Shown;   // the picture as given
+  QImage Fitted;  // Shown scaled to the box, while proportional
   bool Proportional = false;
 };
