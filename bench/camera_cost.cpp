@@ -9,6 +9,8 @@
 //                                         window: what the camera costs between the window's ticks
 //   pelmora_camera_bench startup         milliseconds from the start of main() to the first
 //                                         camera frame on screen
+//   pelmora_camera_bench screenshot FILE the window on this camera, saved as FILE (run it on a
+//                                         display, for instance under xvfb-run)
 #include <gst/app/gstappsrc.h>
 
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include "imaging/jpeg_writer.h"
 #include "main_window.h"
 #include "virtual_camera.h"
+#include "visual_style.h"
 #include "widgets/image.h"
 
 namespace {
@@ -118,12 +121,16 @@ int main(int argc, char* argv[]) {
   QElapsedTimer SinceStart;
   SinceStart.start();
   const QByteArray Mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("cpu");
-  const int Seconds = argc > 2 ? std::atoi(argv[2]) : 60;
+  const int Seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
   QTemporaryDir Runtime;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", Runtime.path().toLocal8Bit());
   QApplication Application(argc, argv);
 
+  auto Reporter = std::make_shared<TPrintingReporter>();
+  ApplyVisualStyle(Application, *Reporter);
   VirtualCameras::Register();
   Frame = EncodedFrame();
   VirtualCameras::PlugWithStream(QStringLiteral("Virtual MJPEG 1280x720"),
@@ -140,12 +147,17 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
-  TF_Pelmora Window({std::make_shared<TMachineDevices>(QStringList{}), std::make_shared<TPrintingReporter>(),
+  TF_Pelmora Window({std::make_shared<TMachineDevices>(QStringList{}), Reporter,
                      QStringLiteral(PELMORA_BIN_DIR)});
   Window.show();
   if (!WaitForFirstFrame(Window)) {
     std::fprintf(stderr, "no camera frame within 10 s\n");
     return 1;
+  }
+  if (Mode == "screenshot") {
+    // A few ticks, so that the preview shows the face with its stamp.
+    RunFor(1500);
+    return Window.grab().save(QString::fromLocal8Bit(argc > 2 ? argv[2] : "screenshot.png")) ? 0 : 1;
   }
   if (Mode == "startup") {
     std::printf("first camera frame on screen %lld ms after main() began\n", static_cast<long long>(SinceStart.elapsed()));
