@@ -34,6 +34,8 @@ TCommandLine ReadCommandLine(const QStringList& Arguments) {
       Line.CameraFiles.append(Value);
     } else if (TakeValue(Arguments, Index, QStringLiteral("--screenshot"), Value, Line.Problem)) {
       Line.Screenshot = Value;
+    } else if (Argument == QLatin1String("--quit-at-first-frame")) {
+      Line.QuitAtFirstFrame = true;
     } else if (Argument.startsWith(QLatin1Char('-'))) {
       Line.Problem = QStringLiteral("不明なオプションです: %1").arg(Argument);
     } else {

@@ -10,6 +10,7 @@ struct TCommandLine {
   TAction Action = TAction::Run;
   QStringList CameraFiles;  // --camera-file, in the order given
   QString Screenshot;       // --screenshot FILE: save the window to FILE and quit (for the docs)
+  bool QuitAtFirstFrame = false;  // --quit-at-first-frame: print a line and quit once a frame shows
   QString Problem;          // what is wrong, for WrongUsage
 };
 

@@ -9,6 +9,7 @@
 #include "capture/machine_devices.h"
 #include "command_line.h"
 #include "data_folders.h"
+#include "first_frame_report.h"
 #include "main_window.h"
 #include "screenshot.h"
 #include "visual_style.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
 
   TF_Pelmora Window({std::make_shared<TMachineDevices>(Line.CameraFiles), Reporter,
                      ShippedDataFolder(QApplication::applicationDirPath()), UserStampFolder()});
+  if (Line.QuitAtFirstFrame) QuitAtFirstFrameShown(Window);
   Window.show();
   if (!Line.Screenshot.isEmpty()) SaveScreenshotWhenShowing(Window, Line.Screenshot);
   return QApplication::exec();
