@@ -38,7 +38,9 @@ expect unreadable "$work/err" "pelmora-detect: $work/missing.png: .*"
 "$tool" --raw --repeat 3 "$data/astronaut.png" > "$work/raw" 2>&1 || { echo "FAIL --raw exit status"; failures=$((failures + 1)); }
 expect raw "$work/raw" "\{\"image\": \"$data/astronaut.png\", \"width\": 512, \"height\": 512, \"faces\": \[$face\], \"hits\": \[$face(, $face)*\], \"ms\": [0-9]+\.[0-9]{3}\}"
 
-for bad in "--scale-factor" "--scale-factor abc" "--repeat 0" "--frobnicate" "--info"; do
+for bad in "--scale-factor" "--scale-factor abc" "--repeat 0" "--frobnicate" "--info" \
+    "--scale-factor nan" "--scale-factor -1" "--scale-factor inf" "--min-scale -2" "--min-scale 0" \
+    "--move-rate nan" "--move-rate -0.1"; do
   # shellcheck disable=SC2086
   "$tool" $bad "$work/tiny.ppm" > "$work/bad" 2>&1
   [ $? -eq 2 ] || { echo "FAIL options '$bad' should exit with 2"; failures=$((failures + 1)); }
