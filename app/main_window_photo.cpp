@@ -9,7 +9,7 @@
 
 #include "jpeg_writer.h"
 #include "main_window.h"
-#include "photo_name.h"
+#include "photo_file.h"
 
 namespace {
 constexpr int ThumbnailStartTop = 160;
@@ -35,11 +35,11 @@ void TF_Pelmora::B_TakePictureClick() {
     img_prev->show();
     TimerTake->start();
 
-    // Encoded first, then named after the present moment and saved. SaveJpeg writes beside the
-    // photo and renames, so a failed save leaves no part of it.
+    // Encoded first, then saved under the name of the present moment, or of the next free
+    // millisecond: a photo never replaces a file that is there (one copied in, or one taken
+    // before the clock was set back).
     const QByteArray Jpeg = EncodeJpeg(Shown, PhotoJpegQuality);
-    const QString Name = PhotoFileName(QDateTime::currentDateTime());
-    SaveJpeg(Jpeg, PhotoFolder() + QLatin1Char('/') + Name);
+    const QString Name = SavePhoto(Jpeg, PhotoFolder(), QDateTime::currentDateTime());
     StatusBar1->showMessage(Name + QStringLiteral(" ファイルを保存しました"));
   });
 }
