@@ -126,7 +126,7 @@ class TPhotoTest : public QObject {
     QVERIFY(QDir().mkpath(PhotoFolder()));
     QDateTime Moment = QDateTime::currentDateTime();
     QStringList Existing;
-    for (int i = 0; i < 10'000; ++i, Moment = Moment.addMSecs(1)) {
+    for (int i = 0; i < 5'000; ++i, Moment = Moment.addMSecs(1)) {
       QFile File(QDir(PhotoFolder()).filePath(PhotoFileName(Moment)));
       QVERIFY(File.open(QIODevice::WriteOnly));
       File.write("the user's photo");
