@@ -1,5 +1,6 @@
 // The window's construction, start-up and tear-down.
 #include "main_window.h"
+#include "ui_main_window.h"
 
 #include <QDir>
 #include <QFont>
@@ -8,7 +9,7 @@
 
 #include <exception>
 
-#include "haar.h"
+#include "pelmora/haar.h"
 #include "widgets/dock.h"
 
 namespace {
@@ -45,12 +46,13 @@ TF_Pelmora::~TF_Pelmora() {
 }
 
 void TF_Pelmora::SetUpControls() {
-  setupUi(this);
+  ui = std::make_unique<Ui::TF_Pelmora>();
+  ui->setupUi(this);
   setFont(JapaneseFont(WindowFontPixels));
-  lb_media->setFont(JapaneseFont(FormatListFontPixels));
+  ui->lb_media->setFont(JapaneseFont(FormatListFontPixels));
 
   // The capture graph's video window never shows a picture here; it stays a hidden, empty place.
-  VideoWindow1_ = new QWidget(ScrollBox1->viewport());
+  VideoWindow1_ = new QWidget(ui->ScrollBox1->viewport());
   VideoWindow1_->setObjectName(QStringLiteral("VideoWindow1_"));
   VideoWindow1_->setGeometry(3, 111, 0, 10);
   VideoWindow1_->setFocusPolicy(Qt::NoFocus);
@@ -111,8 +113,8 @@ void TF_Pelmora::FormDestroy() {
 
 void TF_Pelmora::SetSavePathText(const QString& Text) {
   // The label sizes itself to its text.
-  l_SavePath->setText(Text);
-  l_SavePath->resize(l_SavePath->sizeHint().width(), l_SavePath->height());
+  ui->l_SavePath->setText(Text);
+  ui->l_SavePath->resize(ui->l_SavePath->sizeHint().width(), ui->l_SavePath->height());
 }
 
 QString TF_Pelmora::PhotoFolder() const { return SavePath + QLatin1Char('/') + SavePath2; }

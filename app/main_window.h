@@ -10,11 +10,13 @@
 
 #include "capture/capture_device.h"
 #include "error_boundary.h"
-#include "stamp_set.h"
-#include "ui_main_window.h"
+#include "imaging/stamp_set.h"
 
 class QTimer;
 class THaar;
+namespace Ui {
+class TF_Pelmora;  // the form uic makes from resources/main_window.ui
+}
 
 // What the window is given from outside: where its devices come from, where its errors go, and
 // the folder of the program file, which holds "stamps".
@@ -24,7 +26,7 @@ struct TWindowServices {
   QString ProgramFolder;
 };
 
-class TF_Pelmora : public QWidget, private Ui::TF_Pelmora {
+class TF_Pelmora : public QWidget {
   Q_OBJECT
 
  public:
@@ -77,7 +79,17 @@ class TF_Pelmora : public QWidget, private Ui::TF_Pelmora {
   void Guard(const std::function<void()>& Handler) noexcept;
 
   TWindowServices Services;
+  // The controls of the layout file, made by SetUpControls and named as in that file.
+  std::unique_ptr<Ui::TF_Pelmora> ui;
 
+  // Several names below come from the window's original design and are kept so that each part
+  // of the window can be found by them, although they would be named otherwise today:
+  // - VideoWindow1_: the capture graph's own video window, a hidden, empty widget here; a click on
+  //   it would work as the shutter.
+  // - lb_video2: the device positions behind the rows of lb_video, as text, row for row.
+  // - w, h: the frame width and height of the format last started, 0 before the first.
+  // - SavePath: the user's pictures folder; SavePath2: the name of the folder inside it that
+  //   photos go to (PhotoFolder joins the two).
   QTimer* Timer_First = nullptr;
   QTimer* TimerGrab = nullptr;
   QTimer* TimerTake = nullptr;

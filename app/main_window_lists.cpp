@@ -4,6 +4,7 @@
 
 #include "list_text.h"
 #include "main_window.h"
+#include "ui_main_window.h"
 
 void TF_Pelmora::Timer_FirstTimer() {
   Guard([this] {
@@ -32,27 +33,27 @@ void TF_Pelmora::ListVideoDevices() {
     connect(Device.get(), &TCaptureDevice::Failed, this, &TF_Pelmora::CameraFailed);
   }
 
-  lb_video->clear();
+  ui->lb_video->clear();
   lb_video2->clear();
   for (size_t i = 0; i < VideoDevices->size(); ++i) {
     const QString Name = (*VideoDevices)[i]->FriendlyName();
     if (IsCaptureDevice(Name)) continue;
-    lb_video->addItem(Name);
+    ui->lb_video->addItem(Name);
     lb_video2->append(QString::number(i));
   }
 
-  if (lb_video->count() > 0) {
-    lb_video->setCurrentRow(0);
+  if (ui->lb_video->count() > 0) {
+    ui->lb_video->setCurrentRow(0);
     ListMediaTypes();
     StartPreview();
   } else {
-    lb_video->setCurrentRow(-1);
+    ui->lb_video->setCurrentRow(-1);
   }
 }
 
 TCaptureDevice& TF_Pelmora::SelectedDevice() const {
   bool IsNumber = false;
-  const int Position = lb_video2->at(lb_video->currentRow()).toInt(&IsNumber);
+  const int Position = lb_video2->at(ui->lb_video->currentRow()).toInt(&IsNumber);
   if (!IsNumber || !VideoDevices || Position < 0 || Position >= static_cast<int>(VideoDevices->size())) {
     throw std::runtime_error("The chosen camera is not in the device list.");
   }
@@ -60,8 +61,8 @@ TCaptureDevice& TF_Pelmora::SelectedDevice() const {
 }
 
 void TF_Pelmora::ListMediaTypes() {
-  if (lb_video->currentRow() < 0) {
-    lb_media->clear();
+  if (ui->lb_video->currentRow() < 0) {
+    ui->lb_media->clear();
     return;
   }
   ReleaseGraph();
@@ -76,7 +77,7 @@ void TF_Pelmora::ListMediaTypes() {
   // Every format a device offers here carries a VideoInfo header, so none is filtered out.
   *VideoMediaTypes = std::move(Types);
 
-  lb_media->clear();
-  for (const TMediaType& Type : *VideoMediaTypes) lb_media->addItem(ShortMediaDescription(Type.Description));
-  lb_media->setCurrentRow(lb_media->count() > 0 ? 0 : -1);
+  ui->lb_media->clear();
+  for (const TMediaType& Type : *VideoMediaTypes) ui->lb_media->addItem(ShortMediaDescription(Type.Description));
+  ui->lb_media->setCurrentRow(ui->lb_media->count() > 0 ? 0 : -1);
 }

@@ -7,9 +7,10 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "jpeg_writer.h"
+#include "imaging/jpeg_writer.h"
+#include "imaging/photo_file.h"
 #include "main_window.h"
-#include "photo_file.h"
+#include "ui_main_window.h"
 
 namespace {
 constexpr int ThumbnailStartTop = 160;
@@ -20,7 +21,7 @@ void TF_Pelmora::B_TakePictureClick() {
   Guard([this] {
     if (GraphState() != TGraphState::Playing) return;
     // The photo is the picture last shown, not a new frame.
-    const QImage Shown = ImgVideo->Picture();
+    const QImage Shown = ui->ImgVideo->Picture();
     if (Shown.width() == 0) return;
 
     QApplication::beep();
@@ -29,10 +30,10 @@ void TF_Pelmora::B_TakePictureClick() {
 
     // The slide and the button's return are set going before the save, so they run even when
     // the save fails.
-    B_TakePicture->setEnabled(false);
-    img_prev->SetPicture(Shown);
-    img_prev->move(img_prev->x(), ThumbnailStartTop);
-    img_prev->show();
+    ui->B_TakePicture->setEnabled(false);
+    ui->img_prev->SetPicture(Shown);
+    ui->img_prev->move(ui->img_prev->x(), ThumbnailStartTop);
+    ui->img_prev->show();
     TimerTake->start();
 
     // Encoded first, then saved under the name of the present moment, or of the next free
@@ -40,7 +41,7 @@ void TF_Pelmora::B_TakePictureClick() {
     // before the clock was set back).
     const QByteArray Jpeg = EncodeJpeg(Shown, PhotoJpegQuality);
     const QString Name = SavePhoto(Jpeg, PhotoFolder(), QDateTime::currentDateTime());
-    StatusBar1->showMessage(Name + QStringLiteral(" ファイルを保存しました"));
+    ui->StatusBar1->showMessage(Name + QStringLiteral(" ファイルを保存しました"));
   });
 }
 
@@ -48,13 +49,13 @@ void TF_Pelmora::VideoWindow1_Click() { B_TakePictureClick(); }
 
 void TF_Pelmora::TimerTakeTimer() {
   Guard([this] {
-    const int Top = img_prev->y() - ThumbnailStep;
+    const int Top = ui->img_prev->y() - ThumbnailStep;
     if (Top < 0) {
-      B_TakePicture->setEnabled(true);
+      ui->B_TakePicture->setEnabled(true);
       TimerTake->stop();
       return;
     }
-    img_prev->move(img_prev->x(), Top);
+    ui->img_prev->move(ui->img_prev->x(), Top);
   });
 }
 

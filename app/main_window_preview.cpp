@@ -1,61 +1,62 @@
 // The capture graph, the frame timer and the preview zoom.
 #include <optional>
 
-#include "frame_reduction.h"
-#include "haar.h"
+#include "imaging/face_search.h"
+#include "imaging/stamp_drawing.h"
 #include "main_window.h"
+#include "pelmora/haar.h"
 #include "preview_size.h"
-#include "stamp_drawing.h"
+#include "ui_main_window.h"
 
 void TF_Pelmora::StartPreview() {
   // Each preview begins from nothing: the old graph is stopped and released first.
   StopGraph();
   ReleaseGraph();
-  if (lb_video->currentRow() < 0 || lb_media->currentRow() < 0) return;
+  if (ui->lb_video->currentRow() < 0 || ui->lb_media->currentRow() < 0) return;
 
   FilterGraph1 = &SelectedDevice();
   FilterGraph1->Build();
-  const TMediaType Type = VideoMediaTypes->at(lb_media->currentRow());
+  const TMediaType Type = VideoMediaTypes->at(ui->lb_media->currentRow());
   FilterGraph1->SetFormat(Type);
   w = Type.Width;
   h = Type.Height;
-  ImgVideo->resize(PreviewSize(w, h, ScrollBar1->value()));
+  ui->ImgVideo->resize(PreviewSize(w, h, ui->ScrollBar1->value()));
   FilterGraph1->Play();
 }
 
 void TF_Pelmora::TimerGrabTimer() {
   Guard([this] {
-    // 1. Only a playing graph has frames.
+    // Only a playing graph has frames.
     if (GraphState() != TGraphState::Playing) return;
 
-    // 2, 3. This tick's frame: a 24-bit BGR copy of the newest frame, released when the tick ends.
+    // This tick's frame: a 24-bit BGR copy of the newest frame, released when the tick ends.
     std::optional<QImage> Frame = FilterGraph1->NewestFrame();
 
-    // 4. No sample yet: nothing is detected or shown.
+    // No frame has arrived yet: nothing is searched or shown.
     if (!Frame || Frame->width() <= 0) return;
 
-    // 5 to 9. Faces are searched on every frame, stamp or not, on a copy 320 pixels wide, and
-    // the chosen stamp is drawn around each on the full frame, later faces over earlier ones.
-    // Without a detector the frames show plain.
+    // Faces are searched on every frame, stamp or not, on a copy 320 pixels wide, and the chosen
+    // stamp is drawn around each on the full frame, later faces over earlier ones. Without a
+    // detector the frames show plain.
     if (haar) {
       for (const TRect& Face : FindFacesInFrame(*Frame, *haar)) {
         const TRect Place = StampRectAround(Face);
         // Read afresh for each face; item 0 and no selection mean no stamp.
-        const int Index = cb_stamps->currentIndex();
+        const int Index = ui->cb_stamps->currentIndex();
         if (Index > 0) DrawStamp(*Frame, stamps.at(static_cast<size_t>(Index - 1)).Picture, Place);
       }
     }
 
-    // 10. The preview shows the frame.
-    ImgVideo->SetPicture(*Frame);
+    // The preview shows the frame, stamps and all; the shutter saves what it shows.
+    ui->ImgVideo->SetPicture(*Frame);
   });
 }
 
 void TF_Pelmora::ScrollBar1Change() {
   Guard([this] {
     // The height is set first, then the width.
-    const QSize Size = PreviewSize(w, h, ScrollBar1->value());
-    ImgVideo->resize(ImgVideo->width(), Size.height());
-    ImgVideo->resize(Size);
+    const QSize Size = PreviewSize(w, h, ui->ScrollBar1->value());
+    ui->ImgVideo->resize(ui->ImgVideo->width(), Size.height());
+    ui->ImgVideo->resize(Size);
   });
 }

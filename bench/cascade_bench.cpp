@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "frame_reduction.h"
-#include "haar.h"
-#include "integral_images.h"
+#include "detector/integral_images.h"
+#include "imaging/face_search.h"
+#include "pelmora/haar.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ namespace {
 using std::to_string;
 
 [[noreturn]] void Fail(const std::string& Where, const std::string& What) {
-  throw std::runtime_error(Concat({Where, ": ", What}));
+  throw THaarError(Concat({Where, ": ", What}));
 }
 
 void CheckLeaf(int32_t Id, const std::string& Where, const char* Field) {
@@ -30,7 +30,7 @@ void CheckFeatureIndex(int32_t Idx, size_t FeatureCount, const std::string& Wher
 
 void CheckCascadeModel(const TCascadeModel& Model) {
   if (Model.FeaturesW <= 0 || Model.FeaturesH <= 0)
-    throw std::runtime_error(
+    throw THaarError(
         Concat({"base window ", to_string(Model.FeaturesW), "x", to_string(Model.FeaturesH),
                 " is not wider and higher than 0"}));
 

@@ -21,7 +21,7 @@ namespace {
 
 using std::to_string;
 
-// Reads one cascade document. Every failure throws std::runtime_error prefixed with the source
+// Reads one cascade document. Every failure throws THaarError prefixed with the source
 // name; nothing is caught, so the first fault ends the load.
 class TCascadeReader {
  public:
@@ -35,7 +35,7 @@ class TCascadeReader {
 
  private:
   [[noreturn]] void Fail(const std::string& What) const {
-    throw std::runtime_error(Concat({fSource, ": ", What}));
+    throw THaarError(Concat({fSource, ": ", What}));
   }
 
   void Parse(const std::string& Text, unsigned Options, const char* Which,
@@ -59,8 +59,14 @@ class TCascadeReader {
     std::ostringstream written;
     Document.save(written, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     static const TRegexReplace Comments("<!--.*?-->", PCRE2_DOTALL, "");
-    Parse(Comments.ReplaceAll(written.str()), pugi::parse_default & ~pugi::parse_eol,
-          " of the text without comments", Document);
+    std::string withoutComments;
+    try {
+      withoutComments = Comments.ReplaceAll(written.str());
+    } catch (const std::runtime_error& error) {
+      Fail(error.what());  // so that the message names the file, as every other one does
+    }
+    Parse(withoutComments, pugi::parse_default & ~pugi::parse_eol, " of the text without comments",
+          Document);
   }
 
   // The first child element named Name; ParentName says where it was looked for.
@@ -236,7 +242,7 @@ class TCascadeReader {
 
 std::string ReadWholeFile(const std::string& FileName) {
   const auto fail = [&FileName](int Error) {
-    throw std::runtime_error(Concat({FileName, ": cannot be read: ", std::strerror(Error)}));
+    throw THaarError(Concat({FileName, ": cannot be read: ", std::strerror(Error)}));
   };
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(FileName.c_str(), "rb"),
                                                        &std::fclose);
@@ -255,13 +261,13 @@ TCascadeModel ReadCascadeText(const std::string& Text, const std::string& Source
   TCascadeModel model = TCascadeReader(SourceName).Read(Text);
   try {
     CheckCascadeModel(model);
-  } catch (const std::runtime_error& error) {
+  } catch (const THaarError& error) {
     // The range checks know the model, not where it came from.
-    throw std::runtime_error(Concat({SourceName, ": ", error.what()}));
+    throw THaarError(Concat({SourceName, ": ", error.what()}));
   }
   // Every window passes a cascade without stages, so such a file would put a face everywhere.
   if (model.Stages.empty())
-    throw std::runtime_error(Concat(
+    throw THaarError(Concat(
         {SourceName, ": the cascade has no stages (\"stageNum\" is 0), so it would take every "
                      "window for a face"}));
   return model;

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "haar.h"
+#include "pelmora/haar.h"
 
 // Reads the whole file into a model that has passed CheckCascadeModel and has at least one
-// stage; throws std::runtime_error naming the file and, where it applies, the line, the missing
+// stage; throws THaarError naming the file and, where it applies, the line, the missing
 // element with its parent, or the offending text in quotes.
 TCascadeModel ReadCascadeFile(const std::string& FileName);
 

@@ -41,7 +41,7 @@ bool HitsSimilar(const THaarRect& A, const THaarRect& B) {
   return Inside(A, B);
 }
 
-void GroupSimilarHits(const std::vector<THaarRect>& Hits, std::vector<THaarRect>& Groups) {
+void GroupHits(const std::vector<THaarRect>& Hits, std::vector<THaarRect>& Groups) {
   std::vector<size_t> labels(Hits.size(), 0);
   size_t groupCount = 0;
   for (size_t j = 0; j < Hits.size(); ++j) {
@@ -66,9 +66,7 @@ void GroupSimilarHits(const std::vector<THaarRect>& Hits, std::vector<THaarRect>
     group.Height += Hits[j].Height;
   }
 
-  for (const TGroupSums& group : sums) {
-    if (group.Count < MinGroupSize) continue;
+  for (const TGroupSums& group : sums)
     Groups.push_back({RoundedMean(group.Left, group.Count), RoundedMean(group.Top, group.Count),
                       RoundedMean(group.Width, group.Count), RoundedMean(group.Height, group.Count)});
-  }
 }

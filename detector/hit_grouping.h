@@ -3,10 +3,7 @@
 
 #include <vector>
 
-#include "haar.h"
-
-// A group with fewer hits would not be reported; every group holds at least its first hit.
-inline constexpr int MinGroupSize = 1;
+#include "pelmora/haar.h"
 
 // True when the later hit B belongs with the earlier hit A: B's corner lies within A.Width div 5
 // of A's and neither width exceeds Trunc(1.2 x the other), or else A lies inside B. Not symmetric.
@@ -15,4 +12,4 @@ bool HitsSimilar(const THaarRect& A, const THaarRect& B);
 // Appends one rectangle per group to Groups, in the order the groups were opened. Each hit joins
 // the group of the last earlier hit it is similar to, or opens a new group; groups never merge.
 // Each field of a group is the mean of its hits', rounded with halves going up.
-void GroupSimilarHits(const std::vector<THaarRect>& Hits, std::vector<THaarRect>& Groups);
+void GroupHits(const std::vector<THaarRect>& Hits, std::vector<THaarRect>& Groups);

@@ -1,9 +1,11 @@
 #include "integral_images.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "vector_code.h"
+#include "worker_pool.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -78,8 +80,7 @@ void GreyRows(const TImageView& Img, TIntegralImages& Out, int32_t FirstRow, int
   }
 }
 
-}  // namespace
-
+// Checks Img and sizes Out's arrays for it.
 void SizeIntegralImages(const TImageView& Img, TIntegralImages& Out) {
   CheckView(Img);
   const bool empty = Img.Width == 0 || Img.Height == 0;
@@ -91,6 +92,8 @@ void SizeIntegralImages(const TImageView& Img, TIntegralImages& Out) {
   Out.GreyRows.resize(count);
 }
 
+// Fills rows FirstRow .. EndRow-1 of all three arrays, with the integral images' sums taken over
+// the band's own rows only, as if the picture began at FirstRow.
 void BuildIntegralBand(const TImageView& Img, TIntegralImages& Out, int32_t FirstRow, int32_t EndRow) {
   const int32_t W = Out.Width;
   const int32_t H = Out.Height;
@@ -125,6 +128,8 @@ void BuildIntegralBand(const TImageView& Img, TIntegralImages& Out, int32_t Firs
   }
 }
 
+// Adds to every entry of the band's column x the sums Above1[x], Above2[x] of all rows above the
+// band (the band-only sums of every band above, added up).
 void AddAboveBand(TIntegralImages& Out, int32_t FirstRow, int32_t EndRow, const uint32_t* Above1,
                   const uint32_t* Above2) {
   for (int32_t x = 0; x < Out.Width; ++x) {
@@ -137,9 +142,72 @@ void AddAboveBand(TIntegralImages& Out, int32_t FirstRow, int32_t EndRow, const 
   }
 }
 
-void BuildIntegralImages(const TImageView& Img, TIntegralImages& Out) {
+// The whole build cut into bands of rows on the pool's workers: every band is built on its own,
+// then the sums of the bands above are added to it. Bands may be built, and then completed, at
+// the same time.
+void BuildBandsOnPool(const TImageView& Img, TIntegralImages& Out, TWorkerPool& Pool) {
+  const int32_t W = Out.Width;
+  const int32_t H = Out.Height;
+  // Several bands per thread, handed out as the threads come, so that a thread the system keeps
+  // waiting leaves its share to the others; bands of fewer than 32 rows are not worth it.
+  const int32_t bands = std::min(4 * Pool.Threads(), std::max(H / 32, 1));
+  if (bands < 2) {
+    BuildIntegralBand(Img, Out, 0, H);
+    return;
+  }
+  const auto firstRow = [&](int32_t Band) { return static_cast<int32_t>(int64_t{H} * Band / bands); };
+  const auto band = [&](int32_t Band) { return static_cast<size_t>(Band) * static_cast<size_t>(W); };
+  std::vector<uint32_t> bandSums1(band(bands));
+  std::vector<uint32_t> bandSums2(band(bands));
+
+  // Every band with sums over its own rows; its last row is kept.
+  std::atomic<int32_t> next{0};
+  auto build = [&](int32_t) {
+    for (int32_t b = next.fetch_add(1, std::memory_order_relaxed); b < bands;
+         b = next.fetch_add(1, std::memory_order_relaxed)) {
+      const int32_t end = firstRow(b + 1);
+      BuildIntegralBand(Img, Out, firstRow(b), end);
+      for (int32_t x = 0; x < W; ++x) {
+        bandSums1[band(b) + x] = Out.Integ1[Out.Index(x, end - 1)];
+        bandSums2[band(b) + x] = Out.Integ2[Out.Index(x, end - 1)];
+      }
+    }
+  };
+  Pool.Run(build);
+
+  // What lies above each band: the last rows of the bands above it, added up from the top band
+  // down; each band's own last row joins the running sums as it is replaced by them.
+  for (int32_t x = 0; x < W; ++x) {
+    uint32_t above1 = 0;
+    uint32_t above2 = 0;
+    for (int32_t b = 0; b < bands; ++b) {
+      const uint32_t own1 = bandSums1[band(b) + x];
+      const uint32_t own2 = bandSums2[band(b) + x];
+      bandSums1[band(b) + x] = above1;
+      bandSums2[band(b) + x] = above2;
+      above1 += own1;
+      above2 += own2;
+    }
+  }
+
+  // Every band but the first gets what lies above it.
+  next.store(1, std::memory_order_relaxed);
+  auto complete = [&](int32_t) {
+    for (int32_t b = next.fetch_add(1, std::memory_order_relaxed); b < bands;
+         b = next.fetch_add(1, std::memory_order_relaxed))
+      AddAboveBand(Out, firstRow(b), firstRow(b + 1), &bandSums1[band(b)], &bandSums2[band(b)]);
+  };
+  Pool.Run(complete);
+}
+
+}  // namespace
+
+void BuildIntegralImages(const TImageView& Img, TIntegralImages& Out, TWorkerPool* Pool) {
   SizeIntegralImages(Img, Out);
-  BuildIntegralBand(Img, Out, 0, Out.Height);
+  if (Pool != nullptr)
+    BuildBandsOnPool(Img, Out, *Pool);
+  else
+    BuildIntegralBand(Img, Out, 0, Out.Height);
 }
 
 TIntegralImages BuildIntegralImages(const TImageView& Img) {

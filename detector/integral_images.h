@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "haar.h"
+#include "pelmora/haar.h"
+
+class TWorkerPool;
 
 // The grey image and two integral images of Width x Height entries each. Integ1 and Integ2 hold
 // inclusive running sums of the grey values and of their squares, modulo 2^32, in unsigned 32-bit
@@ -38,16 +40,5 @@ inline uint32_t GreyValue(uint8_t Blue, uint8_t Green, uint8_t Red) {
 TIntegralImages BuildIntegralImages(const TImageView& Img);
 // The same into Out, whose memory is reused when it is large enough (the detector keeps one
 // TIntegralImages from frame to frame, so that no call allocates and clears a megabyte anew).
-void BuildIntegralImages(const TImageView& Img, TIntegralImages& Out);
-
-// The same work cut into bands of rows, for several threads:
-// 1. SizeIntegralImages checks Img and sizes Out (throwing as above);
-// 2. BuildIntegralBand fills rows FirstRow .. EndRow-1 of all three arrays, with the integral
-//    images' sums taken over the band's own rows only, as if the picture began at FirstRow;
-// 3. AddAboveBand then adds to every entry of the band's column x the sums Above1[x], Above2[x]
-//    of all rows above the band (the band-only sums of every band above, added up).
-// Bands may be built, and then completed, at the same time.
-void SizeIntegralImages(const TImageView& Img, TIntegralImages& Out);
-void BuildIntegralBand(const TImageView& Img, TIntegralImages& Out, int32_t FirstRow, int32_t EndRow);
-void AddAboveBand(TIntegralImages& Out, int32_t FirstRow, int32_t EndRow, const uint32_t* Above1,
-                  const uint32_t* Above2);
+// With a Pool, bands of rows are built on its workers; the arrays come out the same.
+void BuildIntegralImages(const TImageView& Img, TIntegralImages& Out, TWorkerPool* Pool = nullptr);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "haar.h"
+#include "pelmora/haar.h"
 
 // Rectangles held inside each node. A feature with fewer is padded with rectangles of weight 0
 // (adding R x 0.0 leaves the total exactly as it was); a feature with more keeps the rest in

@@ -18,23 +18,6 @@ int32_t Step(int32_t Size, double WindowMoveRate) {
   return std::max(TruncProduct(Size, WindowMoveRate), 2);
 }
 
-void AddColumnBatches(TScanPlan& Plan, uint32_t ScaleIndex, int32_t x, int32_t H,
-                      int32_t BatchLimit) {
-  const TScanScale& scale = Plan.Scales[ScaleIndex];
-  const int32_t rowRoom = H - scale.h;
-  int32_t y = 0;
-  while (y < rowRoom) {
-    // Only whole vertical steps count, so a last row with H - h - StepY < y < H - h is passed over.
-    const int32_t n = std::min((rowRoom - y) / scale.StepY, BatchLimit);
-    if (n < 1) {
-      y += scale.StepY;
-      continue;
-    }
-    Plan.Batches.push_back({ScaleIndex, x, y, n});
-    y += n * scale.StepY;
-  }
-}
-
 }  // namespace
 
 TScanArguments ClampScanArguments(double ScaleFactor, double MinScale, double WindowMoveRate) {
@@ -58,7 +41,7 @@ int32_t BatchLimitFor(int32_t Processors) {
 
 int64_t TScanPlan::WindowCount() const {
   int64_t count = 0;
-  for (const TScanBatch& batch : Batches) count += batch.Count;
+  for (const TScanColumn& column : Columns) count += column.Count;
   return count;
 }
 
@@ -76,16 +59,15 @@ TScanPlan PlanScan(int32_t W, int32_t H, int32_t FeaturesW, int32_t FeaturesH,
     s.h = TruncProduct(FeaturesH, scale);
     // A window without pixels has no area to divide by; it cannot hold a face.
     if (s.w < 1 || s.h < 1) continue;
-    s.Area = static_cast<uint32_t>(s.w) * static_cast<uint32_t>(s.h);
     s.StepX = Step(s.w, Args.WindowMoveRate);
     s.StepY = Step(s.h, Args.WindowMoveRate);
 
+    // Only whole vertical steps count; a scale without windows needs no scaled cascade.
+    const int32_t rows = s.h < H ? (H - s.h) / s.StepY : 0;
+    if (rows < 1 || s.w >= W) continue;
     const auto scaleIndex = static_cast<uint32_t>(plan.Scales.size());
     plan.Scales.push_back(s);
-    const size_t batchesBefore = plan.Batches.size();
-    for (int32_t x = 0; x < W - s.w; x += s.StepX) AddColumnBatches(plan, scaleIndex, x, H, BatchLimit);
-    // A scale without windows needs no scaled cascade.
-    if (plan.Batches.size() == batchesBefore) plan.Scales.pop_back();
+    for (int32_t x = 0; x < W - s.w; x += s.StepX) plan.Columns.push_back({scaleIndex, x, rows});
   }
   return plan;
 }

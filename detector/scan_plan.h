@@ -1,4 +1,4 @@
-// Which windows one detection call evaluates: clamped arguments, scales and batches of rows.
+// Which windows one detection call evaluates: clamped arguments, scales and columns of rows.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,9 @@ TScanArguments ClampScanArguments(double ScaleFactor, double MinScale, double Wi
 // Logical processors of this machine, at least 1.
 int32_t LogicalProcessors();
 
-// Rows of one column are cut into batches of at most this many windows: (25 x processors +
-// max(2, processors div 4)) div 4, the figures of a thread pool sized by the processor count.
+// The detector's default batch limit, the most rows of one column started together: (25 x
+// processors + max(2, processors div 4)) div 4, the figures of a thread pool sized by the
+// processor count.
 int32_t BatchLimitFor(int32_t Processors);
 
 // One scale of the scan: the window size and the steps between window positions.
@@ -26,27 +27,29 @@ struct TScanScale {
   double Scale = 0.0;
   int32_t w = 0;
   int32_t h = 0;
-  uint32_t Area = 0;
   int32_t StepX = 0;
   int32_t StepY = 0;
 };
 
-// Count windows in one column, at rows y, y + StepY, ... Batches appear in scan order: scale by
-// scale, x ascending, then y ascending.
-struct TScanBatch {
+// Count windows in one column, at rows 0, StepY, 2 x StepY, ... Columns appear in scan order:
+// scale by scale, x ascending.
+struct TScanColumn {
   uint32_t ScaleIndex = 0;
   int32_t x = 0;
-  int32_t y = 0;
   int32_t Count = 0;
 };
 
 struct TScanPlan {
   std::vector<TScanScale> Scales;
-  std::vector<TScanBatch> Batches;
+  std::vector<TScanColumn> Columns;
   int64_t WindowCount() const;
 };
 
-// The scales and batches for a W x H picture and a FeaturesW x FeaturesH base window, with
-// arguments already clamped. Scales whose window would have no pixels are left out.
+// The scales and columns for a W x H picture and a FeaturesW x FeaturesH base window, with
+// arguments already clamped. Scales whose window would have no pixels are left out. A column
+// holds every row y with y + StepY <= H - h: the rows are started in batches of whole vertical
+// steps, so a last row with H - h - StepY < y < H - h is passed over. How many rows a batch
+// holds changes nothing else, since one column's windows are evaluated together; but with a
+// BatchLimit below 1 no batch has room for a row, and the plan holds no window at all.
 TScanPlan PlanScan(int32_t W, int32_t H, int32_t FeaturesW, int32_t FeaturesH,
                    const TScanArguments& Args, int32_t BatchLimit);

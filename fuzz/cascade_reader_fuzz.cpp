@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "cascade_reader.h"
+#include "detector/cascade_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   try {

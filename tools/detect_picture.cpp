@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "frame_reduction.h"
+#include "imaging/face_search.h"
 
 namespace {
 

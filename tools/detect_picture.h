@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "detect_options.h"
-#include "haar.h"
+#include "pelmora/haar.h"
 
 struct TPictureResult {
   int Width = 0;

@@ -17,7 +17,7 @@
 
 #include "detect_options.h"
 #include "detect_picture.h"
-#include "haar.h"
+#include "pelmora/haar.h"
 
 namespace {
 

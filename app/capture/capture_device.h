@@ -22,7 +22,7 @@ struct TMediaType {
 
 using TMediaTypeList = std::vector<TMediaType>;
 
-enum class TGraphState { Uninitialized, Stopped, Paused, Playing };
+enum class TGraphState { Uninitialized, Stopped, Playing };
 
 class TCaptureDevice : public QObject {
   Q_OBJECT

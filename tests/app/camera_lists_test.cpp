@@ -92,7 +92,7 @@ class TCameraListsTest : public QObject {
     Fixture.Machine.Scripts.push_back(Script);
     Fixture.Start();
     QCOMPARE(Entries(Fixture.Control<QListWidget>("lb_media")),
-             (QStringList{ShortMediaDescription(Script.Types[0].Description), Entry}));
+             (QStringList{" YUY2 Format: VideoInfo YUY2 640X480, 16 bits", Entry}));
   }
 
   void AsciiOnlyUpperCase() {

@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "capture/file_camera.h"
-#include "capture/media_description.h"
 #include "capture/machine_devices.h"
-#include "jpeg_writer.h"
+#include "capture/media_description.h"
+#include "imaging/jpeg_writer.h"
 #include "test_main.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include <cstdlib>
 
-#include "photo_name.h"
+#include "imaging/photo_name.h"
 #include "test_main.h"
 #include "widgets/image.h"
 #include "window_fixture.h"

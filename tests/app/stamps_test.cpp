@@ -5,9 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "frame_reduction.h"
-#include "haar.h"
-#include "stamp_drawing.h"
+#include "pelmora/haar.h"
 #include "test_main.h"
 #include "widgets/image.h"
 #include "window_fixture.h"
@@ -143,17 +141,10 @@ class TStampsTest : public QObject {
       QVERIFY(!Window.Detector()->LastHits().empty());
     }
 
-    // The one face of the portrait, found as the frame timer finds it, holds the point between
-    // her eyes; its stamp reaches past the frame's top edge.
-    THaar Detector(QStringLiteral(PELMORA_BIN_DIR "/stamps/haarcascade_frontalface_default.xml").toStdString());
-    const std::vector<TRect> Faces = FindFacesInFrame(Portrait, Detector);
-    QCOMPARE(Faces.size(), size_t{1});
-    const TRect& Face = Faces[0];
-    QVERIFY(Face.Left < 222 && 222 < Face.Right && Face.Top < 112 && 112 < Face.Bottom);
-    const TRect Around = StampRectAround(Face);
-    QCOMPARE(Around.Right - Around.Left, 3 * (Face.Right - Face.Left));
-    QVERIFY(Around.Top < 0);
-    const QRect Place = QRect(QPoint(Around.Left, Around.Top), QPoint(Around.Right - 1, Around.Bottom - 1));
+    // The one face of the portrait, as pelmora-detect reports it, is (185, 70) to (262, 147),
+    // around the point between her eyes; its stamp covers three times its width and height
+    // around it, (108, -7) to (339, 224), and reaches past the frame's top edge.
+    const QRect Place(QPoint(108, -7), QPoint(338, 223));
 
     Stamps->setCurrentIndex(2);
     QCOMPARE(Stamps->currentText(), QStringLiteral("c"));
@@ -161,6 +152,45 @@ class TStampsTest : public QObject {
     const QString Mismatch = CompareStampedFrame(Preview->Picture(), Portrait, Place, Qt::red);
     QVERIFY2(Mismatch.isEmpty(), qPrintable(Mismatch));
     QCOMPARE(Fixture.Reporter->Reports.size(), 1);  // the broken file, at start-up only
+  }
+
+  // Two faces in one frame whose stamps overlap: where they do, the stamp of the face found later
+  // shows. The frame is the portrait's face twice side by side; the stamp has six columns of
+  // different colours, so that each pixel tells which stamp, and which column of it, is on top.
+  void LaterFaceStampOverEarlierOne() {
+    TProgramFolder Program;
+    const QColor Columns[6] = {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow};
+    QImage Striped(6, 6, QImage::Format_RGB32);
+    for (int x = 0; x < 6; ++x)
+      for (int y = 0; y < 6; ++y) Striped.setPixelColor(x, y, Columns[x]);
+    QVERIFY(Striped.save(Program.Stamps() + QStringLiteral("/striped.png"), "PNG"));
+    const QImage Face = QImage(QStringLiteral(PELMORA_DATA_DIR "/astronaut.png"))
+                            .copy(150, 40, 150, 150)
+                            .convertToFormat(QImage::Format_BGR888);
+    QImage Twice(300, 150, QImage::Format_BGR888);
+    for (int y = 0; y < 150; ++y)
+      for (int x = 0; x < 300; ++x) Twice.setPixelColor(x, y, Face.pixelColor(x % 150, y));
+    TWindowFixture Fixture;
+    Fixture.Machine.Scripts = {{"Cam", {VideoType("RGB24", 300, 150, 24, 0)}, false}};
+    TF_Pelmora& Window = Fixture.Create(Program.Folder.path());
+    Window.Timer_FirstTimer();
+    Fixture.Machine.Cameras[0]->DeliverFrame(Twice);
+    Window.TimerGrabTimer();
+    const QImage Shown = Fixture.Control<TImage>("ImgVideo")->Picture();
+
+    // The search finds the right-hand face first, (171, 27) to (273, 129), whose stamp spans x 69
+    // to 374 in columns 51 pixels wide; then the left-hand one, (15, 20) to (127, 132), whose
+    // stamp spans x -97 to 238 in columns 56 pixels wide. On row 75:
+    const struct {
+      int x;
+      QColor Colour;
+    } Points[] = {
+        {100, Qt::cyan},     // both stamps: column 3 of the later one (the earlier's would be red)
+        {150, Qt::magenta},  // both stamps: column 4 of the later one (the earlier's would be green)
+        {250, Qt::cyan},     // the earlier stamp alone: its column 3
+    };
+    for (const auto& Point : Points)
+      QCOMPARE(Shown.pixelColor(Point.x, 75), Point.Colour);
   }
 };
 

@@ -1,6 +1,6 @@
 // Reading cascade files: piece cutting, number forms, comments, counts, every kind of malformed
 // content, and the range checks that guard evaluation.
-#include "cascade_reader.h"
+#include "detector/cascade_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "haar.h"
+#include "pelmora/haar.h"
 
 namespace {
 

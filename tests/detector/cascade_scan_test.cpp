@@ -1,10 +1,11 @@
 // THaar::Cascade end to end, with cascades built in memory.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <tuple>
 
-#include "haar.h"
-#include "scan_plan.h"
+#include "detector/scan_plan.h"
+#include "pelmora/haar.h"
 #include "test_pictures.h"
 
 namespace {
@@ -13,9 +14,9 @@ namespace {
 std::vector<THaarRect> PlannedWindows(int32_t W, int32_t H, int32_t Limit) {
   const TScanPlan plan = PlanScan(W, H, 24, 24, {1.2, 2.0, 0.1}, Limit);
   std::vector<THaarRect> windows;
-  for (const TScanBatch& b : plan.Batches) {
-    const TScanScale& s = plan.Scales[b.ScaleIndex];
-    for (int32_t k = 0; k < b.Count; ++k) windows.push_back({b.x, b.y + k * s.StepY, s.w, s.h});
+  for (const TScanColumn& c : plan.Columns) {
+    const TScanScale& s = plan.Scales[c.ScaleIndex];
+    for (int32_t k = 0; k < c.Count; ++k) windows.push_back({c.x, k * s.StepY, s.w, s.h});
   }
   return windows;
 }
@@ -69,6 +70,24 @@ TEST(Cascade, NothingToSearch) {
   haar.Cascade(big.View(), faces, 1.2, 2.0, 0.1);
   EXPECT_TRUE(faces.empty());
   EXPECT_TRUE(haar.LastHits().empty());
+}
+
+// A picture of more than 2^32 - 1 pixels is refused before anything is read or allocated for
+// it: the windows' corner offsets are kept in 32 bits. The faces and hits of the call before are
+// gone all the same.
+TEST(Cascade, RefusesPicturesOfMoreThan2To32Minus1Pixels) {
+  THaar haar(EmptyCascade());
+  const TTestPicture small(52, 52, [](int32_t, int32_t) { return uint8_t{80}; });
+  const uint8_t pixel[3] = {0, 0, 0};  // never read: only the size is looked at
+  for (const auto& [width, height] : {std::pair{65'536, 65'536}, std::pair{2'147'483'647 / 3, 7}}) {
+    std::vector<TRect> faces;
+    haar.Cascade(small.View(), faces, 1.2, 2.0, 0.1);
+    ASSERT_FALSE(haar.LastHits().empty());
+    const TImageView huge{width, height, 3 * width, pixel};
+    EXPECT_THROW(haar.Cascade(huge, faces, 1.2, 2.0, 0.1), std::length_error) << width << " x " << height;
+    EXPECT_TRUE(faces.empty());
+    EXPECT_TRUE(haar.LastHits().empty());
+  }
 }
 
 // A picture of bright squares on textured dark ground, and a one-stage cascade that accepts a

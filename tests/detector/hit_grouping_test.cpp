@@ -1,4 +1,4 @@
-#include "hit_grouping.h"
+#include "detector/hit_grouping.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ using Hits = std::vector<THaarRect>;
 
 Hits Grouped(const Hits& hits) {
   Hits groups;
-  GroupSimilarHits(hits, groups);
+  GroupHits(hits, groups);
   return groups;
 }
 

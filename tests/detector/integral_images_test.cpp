@@ -1,11 +1,11 @@
-#include "integral_images.h"
+#include "detector/integral_images.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "detector/worker_pool.h"
 #include "test_pictures.h"
-#include "window_scan.h"
 
 namespace {
 
@@ -85,11 +85,12 @@ TEST(IntegralImages, BandsOnSeveralThreadsGiveTheSameArrays) {
   });
   const TIntegralImages whole = BuildIntegralImages(picture.View());
   for (const int32_t threads : {2, 3, 4, 7}) {
-    TWindowScan scan(threads);
-    scan.BuildImages(picture.View());
-    EXPECT_EQ(scan.Images().GreyRows, whole.GreyRows) << threads;
-    EXPECT_EQ(scan.Images().Integ1, whole.Integ1) << threads;
-    EXPECT_EQ(scan.Images().Integ2, whole.Integ2) << threads;
+    TWorkerPool pool(threads);
+    TIntegralImages banded;
+    BuildIntegralImages(picture.View(), banded, &pool);
+    EXPECT_EQ(banded.GreyRows, whole.GreyRows) << threads;
+    EXPECT_EQ(banded.Integ1, whole.Integ1) << threads;
+    EXPECT_EQ(banded.Integ2, whole.Integ2) << threads;
   }
 }
 

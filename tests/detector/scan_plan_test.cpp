@@ -1,4 +1,4 @@
-#include "scan_plan.h"
+#include "detector/scan_plan.h"
 
 #include <gtest/gtest.h>
 
@@ -63,44 +63,42 @@ TEST(ScanPlan, ScalesOfTheDefaultCall) {
     int32_t columns = 0;
     int32_t windows = 0;
     int32_t lastRow = -1;
-    for (const TScanBatch& b : plan.Batches) {
-      if (b.ScaleIndex != i) continue;
-      if (b.y == 0) ++columns;
-      windows += b.Count;
-      lastRow = std::max(lastRow, b.y + (b.Count - 1) * s.StepY);
+    for (const TScanColumn& c : plan.Columns) {
+      if (c.ScaleIndex != i) continue;
+      ++columns;
+      windows += c.Count;
+      lastRow = std::max(lastRow, (c.Count - 1) * s.StepY);
     }
     EXPECT_EQ(columns, rows[i].Columns) << i;
     EXPECT_EQ(windows, rows[i].Columns * rows[i].Rows) << i;
     EXPECT_EQ(lastRow, rows[i].LastRow) << i;  // e.g. row 180 at scale 2.4 is passed over
   }
-  // The first column of the first scale comes in batches of 25 and 23 rows.
-  ASSERT_GE(plan.Batches.size(), 2u);
-  EXPECT_EQ(plan.Batches[0].Count, 25);
-  EXPECT_EQ(plan.Batches[1].y, 100);
-  EXPECT_EQ(plan.Batches[1].Count, 23);
+  // The first column of the first scale holds all 48 rows, whatever the batch limit.
+  ASSERT_FALSE(plan.Columns.empty());
+  EXPECT_EQ(plan.Columns[0].x, 0);
+  EXPECT_EQ(plan.Columns[0].Count, 48);
 }
 
-TEST(ScanPlan, BatchesComeInScanOrder) {
+TEST(ScanPlan, ColumnsComeInScanOrder) {
   const TScanPlan plan = PlanScan(320, 240, 24, 24, Defaults, 6);
-  for (size_t i = 1; i < plan.Batches.size(); ++i) {
-    const TScanBatch& a = plan.Batches[i - 1];
-    const TScanBatch& b = plan.Batches[i];
-    const bool ordered = a.ScaleIndex < b.ScaleIndex || (a.ScaleIndex == b.ScaleIndex && a.x < b.x) ||
-                         (a.ScaleIndex == b.ScaleIndex && a.x == b.x && a.y < b.y);
-    ASSERT_TRUE(ordered) << "batch " << i;
+  for (size_t i = 1; i < plan.Columns.size(); ++i) {
+    const TScanColumn& a = plan.Columns[i - 1];
+    const TScanColumn& b = plan.Columns[i];
+    const bool ordered = a.ScaleIndex < b.ScaleIndex || (a.ScaleIndex == b.ScaleIndex && a.x < b.x);
+    ASSERT_TRUE(ordered) << "column " << i;
   }
 }
 
 TEST(ScanPlan, EdgeCases) {
   // The first scale equal to the scale limit: nothing (the comparison is strict).
-  EXPECT_TRUE(PlanScan(120, 120, 24, 24, {1.2, 5.0, 0.1}, 25).Batches.empty());
+  EXPECT_TRUE(PlanScan(120, 120, 24, 24, {1.2, 5.0, 0.1}, 25).Columns.empty());
   // A 15-pixel window steps by 2, not by Trunc(1.5) = 1.
   const TScanPlan small = PlanScan(100, 100, 15, 15, {1.2, 1.0, 0.1}, 25);
   ASSERT_FALSE(small.Scales.empty());
   EXPECT_EQ(small.Scales[0].StepX, 2);
   // No pixels, or a window that would hold none (1 x 1 base window at scale 0.5): not evaluated.
-  EXPECT_TRUE(PlanScan(0, 240, 24, 24, Defaults, 25).Batches.empty());
-  EXPECT_TRUE(PlanScan(320, 0, 24, 24, Defaults, 25).Batches.empty());
+  EXPECT_TRUE(PlanScan(0, 240, 24, 24, Defaults, 25).Columns.empty());
+  EXPECT_TRUE(PlanScan(320, 0, 24, 24, Defaults, 25).Columns.empty());
   const TScanPlan tiny = PlanScan(4, 4, 1, 1, {2.0, 0.5, 0.1}, 25);
   ASSERT_FALSE(tiny.Scales.empty());
   EXPECT_EQ(tiny.Scales[0].w, 1);  // scale 0.5 is left out, scale 1 comes first

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "haar.h"
-#include "vector_code.h"
+#include "detector/vector_code.h"
+#include "pelmora/haar.h"
 
 // A W x H picture of grey pixels (blue = green = red, so the grey image holds the same values),
 // rows padded by Padding bytes, 5 by default, so that code reading rows by stride is exercised.

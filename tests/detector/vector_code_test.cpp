@@ -1,5 +1,5 @@
 // The switch between the detector's vector variants and its portable code.
-#include "vector_code.h"
+#include "detector/vector_code.h"
 
 #include <gtest/gtest.h>
 

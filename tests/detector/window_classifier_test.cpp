@@ -1,14 +1,16 @@
-#include "window_classifier.h"
+#include "detector/window_classifier.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
-#include "integral_images.h"
-#include "scaled_cascade.h"
+#include "detector/integral_images.h"
+#include "detector/scaled_cascade.h"
+#include "detector/window_group.h"
+#include "extended_reference.h"
 #include "test_pictures.h"
-#include "window_group.h"
 
 namespace {
 
@@ -48,23 +50,61 @@ TEST(WindowStatistics, SmallVarianceUsesOne) {
   }
 }
 
-TEST(ExactArithmetic, TruncatesTheExactProduct) {
-  const double secondScale = 2.0 * 1.2;  // the double just below 2.4
-  EXPECT_EQ(static_cast<int32_t>(5 * secondScale), 12);  // rounded to double first: wrong
-  EXPECT_EQ(TruncProduct(5, secondScale), 11);
-  EXPECT_EQ(TruncProduct(24, secondScale), 57);
-  EXPECT_EQ(TruncProduct(10, 0.5), 5);
+// True where long double is the x87 80-bit type, whose products the references below stand for.
+constexpr bool X87LongDouble = std::numeric_limits<long double>::digits == 64;
+
+TEST(ExactArithmetic, TruncatesTheProductHeldTo64Bits) {
+  const double secondScale = 2.0 * 1.2;  // the double just below 2.4, whose 5-fold rounds to 12.0
+  const double third = 1.0 / 3.0;        // 3 x third = 1 - 2^-54, which rounds to 1.0 as a double
+  struct Case {
+    int32_t n;
+    double Factor;
+    int32_t Expected;
+  };
+  const Case cases[] = {
+      {5, secondScale, 11},  {24, secondScale, 57}, {-5, secondScale, -11}, {10, 0.5, 5},
+      {3, third, 0},         {-3, third, 0},        {0, secondScale, 0},    {7, 1.0, 7},
+      // 294472 x this factor lies 2.3e-13 below 34515127, closer than 64 bits resolve: the
+      // extended product is that integer itself.
+      {294472, 0x1.d4d7431b68b0ep+6, 34515127},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TruncProduct(c.n, c.Factor), c.Expected) << c.n << " x " << c.Factor;
+    EXPECT_EQ(extended::Trunc(extended::Product(c.n, c.Factor)), c.Expected) << c.n << " x " << c.Factor;
+    if constexpr (X87LongDouble) {
+      EXPECT_EQ(static_cast<int32_t>(static_cast<long double>(c.n) * static_cast<long double>(c.Factor)),
+                c.Expected);
+    }
+  }
+}
+
+TEST(ExactArithmetic, TruncProductMatchesTheReference) {
+  std::mt19937_64 random(2024);
+  std::uniform_int_distribution<int32_t> integer(-(1 << 20), 1 << 20);
+  std::uniform_real_distribution<double> factor(0.01, 1000.0);
+  int integralProducts = 0;
+  for (int i = 0; i < 200'000; ++i) {
+    const int32_t n = integer(random);
+    // Every fourth factor is k / n, so that the double product is often an integer or next to one.
+    const double f = i % 4 == 0 && n != 0 ? static_cast<double>(integer(random) % 2'000'000) / n
+                                          : factor(random);
+    const double product = static_cast<double>(n) * f;
+    if (std::fabs(product) >= 2'000'000'000.0) continue;
+    integralProducts += product == std::trunc(product) ? 1 : 0;
+    ASSERT_EQ(TruncProduct(n, f), extended::Trunc(extended::Product(n, f))) << n << " x " << f;
+  }
+  EXPECT_GT(integralProducts, 1000);  // the case that needs the extended product
 }
 
 TEST(ExactArithmetic, ThresholdComparisonMatchesExtendedProduct) {
   const auto reference = [](double v, double t, double e) {
-    return static_cast<long double>(v) >= static_cast<long double>(t) * static_cast<long double>(e);
+    return extended::Compare(extended::Of(v), extended::Product(t, e)) >= 0;
   };
   std::mt19937_64 random(12345);
   std::uniform_real_distribution<double> threshold(-0.1, 0.1);
   std::uniform_int_distribution<uint32_t> variance(2, 5000);
-  int ties = 0;
-  int tiesDecidedByExtendedProduct = 0;
+  int tiesAbove = 0;
+  int tiesBelow = 0;
   for (int i = 0; i < 200'000; ++i) {
     const double t = threshold(random);
     const double e = std::sqrt(static_cast<double>(variance(random)));
@@ -72,13 +112,16 @@ TEST(ExactArithmetic, ThresholdComparisonMatchesExtendedProduct) {
     // The double product itself and its neighbours are the values that can tie.
     for (const double v : {product, std::nextafter(product, 1.0), std::nextafter(product, -1.0)}) {
       ASSERT_EQ(AtOrAbove(v, t, e), reference(v, t, e)) << v << " " << t << " " << e;
+      if constexpr (X87LongDouble) {
+        ASSERT_EQ(AtOrAbove(v, t, e), static_cast<long double>(v) >= static_cast<long double>(t) *
+                                                                       static_cast<long double>(e));
+      }
     }
-    ++ties;
-    if (reference(product, t, e) != (product >= product)) ++tiesDecidedByExtendedProduct;
+    // At a tie the double product says "above" every time; the extended one must say both.
+    (reference(product, t, e) ? tiesAbove : tiesBelow) += 1;
   }
-  // The extended product must really matter for some of the ties, or the test proves nothing.
-  EXPECT_GT(tiesDecidedByExtendedProduct, 0);
-  EXPECT_LT(tiesDecidedByExtendedProduct, ties);
+  EXPECT_GT(tiesAbove, 1000);
+  EXPECT_GT(tiesBelow, 1000);
   EXPECT_FALSE(AtOrAbove(std::nan(""), 0.0, 1.0));
 }
 

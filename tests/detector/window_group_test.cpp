@@ -1,14 +1,14 @@
 // Windows evaluated side by side in a group must end exactly as when evaluated one at a time.
-#include "window_group.h"
+#include "detector/window_group.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "integral_images.h"
-#include "scan_plan.h"
+#include "detector/integral_images.h"
+#include "detector/scan_plan.h"
+#include "detector/window_classifier.h"
 #include "test_pictures.h"
-#include "window_classifier.h"
 
 namespace {
 
@@ -91,26 +91,26 @@ TEST_P(WindowGroupCode, EndsLikeOneWindowAtATime) {
     const TCascadeModel model = RandomCascade(seed);
     const TScanPlan plan = PlanScan(images.Width, images.Height, 24, 24, {1.3, 1.0, 0.1}, 13);
     TWindowGroup group;
-    for (const TScanBatch& batch : plan.Batches) {
-      const TScanScale& scale = plan.Scales[batch.ScaleIndex];
+    for (const TScanColumn& column : plan.Columns) {
+      const TScanScale& scale = plan.Scales[column.ScaleIndex];
       const TScaledCascade c =
           ScaleCascade(model.Stages, model.Features, 24, 24, scale.Scale, images.Height);
       std::vector<int32_t> expected;
-      group.Reset(static_cast<size_t>(batch.Count));
-      for (int32_t k = 0; k < batch.Count; ++k) {
-        const int32_t y = batch.y + k * scale.StepY;
-        const uint32_t* o1 = images.Integ1.data() + images.Index(batch.x, y);
-        const uint32_t* o2 = images.Integ2.data() + images.Index(batch.x, y);
+      group.Reset(static_cast<size_t>(column.Count));
+      for (int32_t k = 0; k < column.Count; ++k) {
+        const int32_t y = k * scale.StepY;
+        const uint32_t* o1 = images.Integ1.data() + images.Index(column.x, y);
+        const uint32_t* o2 = images.Integ2.data() + images.Index(column.x, y);
         if (WindowPasses(c, o1, o2)) expected.push_back(y);
         group.Set(static_cast<size_t>(k), o1,
                   WindowStatistics(o1, o2, c.WindowRight, c.WindowBottom, c.WindowFar, c.Area).e, y);
       }
-      const size_t count = group.Evaluate(c, static_cast<size_t>(batch.Count));
+      const size_t count = group.Evaluate(c, static_cast<size_t>(column.Count));
       std::vector<int32_t> actual;
       for (size_t i = 0; i < count; ++i) actual.push_back(group.Row(i));
-      ASSERT_EQ(actual, expected) << "seed " << seed << ", scale " << scale.Scale << ", x " << batch.x;
+      ASSERT_EQ(actual, expected) << "seed " << seed << ", scale " << scale.Scale << ", x " << column.x;
       passed += static_cast<int64_t>(expected.size());
-      failed += batch.Count - static_cast<int64_t>(expected.size());
+      failed += column.Count - static_cast<int64_t>(expected.size());
     }
   }
   // Both outcomes must be common, or the comparison proves little.

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "frame_reduction.h"
-#include "haar.h"
+#include "imaging/face_search.h"
+#include "pelmora/haar.h"
 #include "reference_search.h"
 
 namespace {
@@ -90,7 +90,6 @@ TEST_F(FaceSearch, MatchesTheLiteralSearchToThePixel) {
       EXPECT_EQ(faces, reference::Faces(hits)) << c.Photo << ", " << threads << " threads";
     }
   }
-  fHaar->SetBatchLimit(BatchLimitFor(LogicalProcessors()));
   EXPECT_GE(casesWithHits, 5u);  // only the coffee cup has nothing like a face
 }
 

@@ -1,4 +1,4 @@
-#include "frame_reduction.h"
+#include "imaging/face_search.h"
 
 #include <gtest/gtest.h>
 

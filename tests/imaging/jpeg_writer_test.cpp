@@ -1,4 +1,4 @@
-#include "jpeg_writer.h"
+#include "imaging/jpeg_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <sys/resource.h>
 #include <vector>
 
-#include "photo_file.h"
+#include "imaging/photo_file.h"
 #include "png_fixture.h"
 
 using png_fixture::WriteFile;

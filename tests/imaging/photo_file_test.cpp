@@ -1,6 +1,6 @@
 // Photos are saved under a free name: never over a file that is there, even when several
 // programs save at the same moment.
-#include "photo_file.h"
+#include "imaging/photo_file.h"
 
 #include <gtest/gtest.h>
 

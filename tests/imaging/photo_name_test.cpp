@@ -1,4 +1,4 @@
-#include "photo_name.h"
+#include "imaging/photo_name.h"
 
 #include <gtest/gtest.h>
 

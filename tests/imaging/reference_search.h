@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "haar.h"
+#include "pelmora/haar.h"
 
 namespace reference {
 

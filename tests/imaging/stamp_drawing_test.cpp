@@ -1,4 +1,4 @@
-#include "stamp_drawing.h"
+#include "imaging/stamp_drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -44,36 +44,31 @@ TEST(StampDrawing, HonoursEachKindOfPngTransparency) {
   const struct {
     const char* Name;
     QByteArray Png;
-    StampTransparency Kind;
     std::vector<Expected> Pixels;
   } cases[] = {
       {"RGBA: per-pixel alpha, blended",
        MakePng(3, Rgba, {Bytes({255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0})}),
-       StampTransparency::PerPixelAlpha,
        {{255, Qt::red}, {128, Qt::green}, {0, {}}}},
       {"palette, one entry half transparent: that colour is left out entirely",
-       MakePng(3, Palette, {indices}, palette, Bytes({255, 128})), StampTransparency::TransparentColour,
+       MakePng(3, Palette, {indices}, palette, Bytes({255, 128})),
        {{255, Qt::red}, {0, {}}, {255, Qt::blue}}},
       {"palette, several partly transparent entries: blended",
-       MakePng(3, Palette, {indices}, palette, Bytes({64, 0, 200})), StampTransparency::PerPixelAlpha,
+       MakePng(3, Palette, {indices}, palette, Bytes({64, 0, 200})),
        {{64, Qt::red}, {0, {}}, {200, Qt::blue}}},
       {"RGB with one transparent colour (red): masked",
        MakePng(3, Rgb, {Bytes({255, 0, 0, 0, 255, 0, 255, 0, 0})}, {}, Bytes({0, 255, 0, 0, 0, 0})),
-       StampTransparency::PerPixelAlpha,  // Qt gives it alpha 0/255, which draws like a mask
        {{0, {}}, {255, Qt::green}, {0, {}}}},
       {"grey with one transparent level: only that level is left out, black stays",
        MakePng(3, Grey, {Bytes({0, 128, 255})}, {}, Bytes({0, 128})),
-       StampTransparency::TransparentColour,
        {{255, Qt::black}, {0, {}}, {255, Qt::white}}},
       {"RGB without transparency: opaque",
-       MakePng(3, Rgb, {Bytes({255, 0, 0, 0, 255, 0, 0, 0, 255})}), StampTransparency::Opaque,
+       MakePng(3, Rgb, {Bytes({255, 0, 0, 0, 255, 0, 0, 0, 255})}),
        {{255, Qt::red}, {255, Qt::green}, {255, Qt::blue}}},
   };
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const StampPicture stamp = StampFromPng(c.Png);
-    EXPECT_EQ(stamp.Transparency, c.Kind);
     QImage frame = Frame(3, 1);
     DrawStamp(frame, stamp, {0, 0, 3, 1});
     for (int x = 0; x < 3; ++x) {

@@ -1,4 +1,4 @@
-#include "stamp_set.h"
+#include "imaging/stamp_set.h"
 
 #include <gtest/gtest.h>
 
@@ -64,13 +64,21 @@ TEST(StampSet, MissingOrStamplessFolderGivesNoStampsAndNoError) {
 TEST(StampSet, SampleStampsLoadWithTheCatEarsFirst) {
   const StampSet set = LoadStampSet(QFileInfo(PELMORA_CASCADE_FILE).absolutePath());
   EXPECT_TRUE(set.Errors.isEmpty()) << set.Errors.join('\n').toStdString();
-  ASSERT_GE(set.Stamps.size(), 3u);
-  ASSERT_LE(set.Stamps.size(), 5u);
-  EXPECT_EQ(set.Stamps[0].ItemText, QString::fromUtf8("ねこみみ"));
+  const QStringList shipped = {QString::fromUtf8("ねこみみ"), QString::fromUtf8("はなかんむり"),
+                               QString::fromUtf8("はーと"), QString::fromUtf8("ほし"),
+                               QString::fromUtf8("ティアラ")};
+  ASSERT_EQ(set.Stamps.size(), static_cast<size_t>(shipped.size()));
+  for (size_t i = 0; i < set.Stamps.size(); ++i)
+    EXPECT_EQ(set.Stamps[i].ItemText, shipped[static_cast<qsizetype>(i)]) << i;
   for (const Stamp& stamp : set.Stamps) {
     SCOPED_TRACE(stamp.ItemText.toStdString());
-    EXPECT_EQ(stamp.Picture.Transparency, StampTransparency::PerPixelAlpha);
     const QImage& image = stamp.Picture.Image;
+    // Soft edges: some pixels are partly transparent, which only a per-pixel opacity gives.
+    bool partly = false;
+    for (int y = 0; y < image.height() && !partly; ++y)
+      for (int x = 0; x < image.width() && !partly; ++x)
+        partly = qAlpha(image.pixel(x, y)) > 0 && qAlpha(image.pixel(x, y)) < 255;
+    EXPECT_TRUE(partly);
     // The camera picture shows through the corners and through the face in the middle ninth.
     EXPECT_EQ(qAlpha(image.pixel(0, image.height() - 1)), 0);
     int seeThrough = 0;

@@ -1,4 +1,4 @@
-#include "stamp_drawing.h"
+#include "imaging/stamp_drawing.h"
 
 #include <algorithm>
 #include <cstdint>

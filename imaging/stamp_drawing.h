@@ -3,8 +3,8 @@
 
 #include <QImage>
 
-#include "haar.h"
-#include "stamp_picture.h"
+#include "imaging/stamp_picture.h"
+#include "pelmora/haar.h"
 
 // The stamp's rectangle for a face: three times the face's width and height, with the face in
 // its middle ninth. Right and Bottom are exclusive, as in Face.
@@ -14,4 +14,9 @@ TRect StampRectAround(const TRect& Face);
 // no smoothing) over Frame, which must be Format_BGR888; the parts of Target outside the frame
 // are clipped. Pixels are blended source-over with the stamp's premultiplied alpha. An empty
 // Target draws nothing. Throws std::invalid_argument for a frame of another format.
+//
+// Written out by hand on purpose: QPainter::drawImage without smooth transformation also samples
+// the nearest pixel, but its rasteriser rounds its way, and for about half of random stretches
+// it takes a neighbouring stamp pixel somewhere instead of the one under the target pixel's
+// centre. Here each target pixel takes exactly floor((offset + 0.5) x stamp size / target size).
 void DrawStamp(QImage& Frame, const StampPicture& Stamp, const TRect& Target);

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "stamp_picture.h"
+#include "imaging/stamp_picture.h"
 
 struct Stamp {
   QString ItemText;  // the text of the stamp's list item

@@ -1,4 +1,4 @@
-#include "stamp_picture.h"
+#include "imaging/stamp_picture.h"
 
 #include <QList>
 
@@ -19,16 +19,13 @@ StampPicture FromIndexed(const QImage& Decoded) {
 
   StampPicture picture;
   if (transparentEntries == 0) {
-    picture.Transparency = StampTransparency::Opaque;
     picture.Image = Decoded.convertToFormat(QImage::Format_RGB32);
   } else if (transparentEntries == 1) {
-    picture.Transparency = StampTransparency::TransparentColour;
     colours[transparentIndex] = qRgba(0, 0, 0, 0);
     QImage masked = Decoded;
     masked.setColorTable(colours);
     picture.Image = masked.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   } else {
-    picture.Transparency = StampTransparency::PerPixelAlpha;
     picture.Image = Decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
   return picture;
@@ -41,10 +38,8 @@ StampPicture PrepareStampPicture(const QImage& Decoded) {
 
   StampPicture picture;
   if (Decoded.hasAlphaChannel()) {
-    picture.Transparency = StampTransparency::PerPixelAlpha;
     picture.Image = Decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   } else {
-    picture.Transparency = StampTransparency::Opaque;
     picture.Image = Decoded.convertToFormat(QImage::Format_RGB32);
   }
   return picture;

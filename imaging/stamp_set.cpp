@@ -1,4 +1,4 @@
-#include "stamp_set.h"
+#include "imaging/stamp_set.h"
 
 #include <QDir>
 #include <QFileInfo>

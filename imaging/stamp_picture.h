@@ -3,15 +3,10 @@
 
 #include <QImage>
 
-// How a stamp's transparency was given in its PNG file.
-enum class StampTransparency {
-  Opaque,             // no transparency: the stamp covers its whole rectangle
-  TransparentColour,  // one palette entry (or one grey level) is left out; the rest is opaque
-  PerPixelAlpha,      // every pixel carries its own opacity
-};
-
+// A PNG gives its transparency in one of three ways: none (the stamp covers its whole
+// rectangle), one transparent colour (one palette entry or grey level is left out, the rest is
+// opaque), or an opacity for every pixel.
 struct StampPicture {
-  StampTransparency Transparency = StampTransparency::Opaque;
   // Format_RGB32 when opaque; otherwise Format_ARGB32_Premultiplied, where the pixels of a
   // transparent colour have alpha 0 and every other pixel alpha 255, so that one source-over
   // blend draws all three kinds.

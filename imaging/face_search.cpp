@@ -1,9 +1,9 @@
-#include "frame_reduction.h"
+#include "imaging/face_search.h"
 
 #include <cstring>
 #include <stdexcept>
 
-#include "exact_arith.h"
+#include "pelmora/trunc_product.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "haar.h"
+#include "pelmora/haar.h"
 
 // The frame processing's fixed search settings.
 inline constexpr int32_t DetectionWidth = 320;

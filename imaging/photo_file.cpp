@@ -1,4 +1,4 @@
-#include "photo_file.h"
+#include "imaging/photo_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#include "photo_name.h"
+#include "imaging/photo_name.h"
 
 namespace {
 

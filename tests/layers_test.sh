@@ -1,0 +1,41 @@
+#!/bin/sh
+# The layers include one another one way only: the window (app/) may use imaging/ and the
+# detector, imaging/ the detector, and the detector nothing of ours above it. The detector's
+# users see its public folder (include/pelmora/); only its own tests, the fuzzer and the
+# benchmark of one of its parts reach its private files ("detector/...").
+# Usage: layers_test.sh SOURCE_DIR
+set -u
+cd "$1" || exit 2
+failures=0
+
+# refuse WHAT FOLDERS REGEX: no #include line in the folders' sources may match the regex.
+refuse() {
+  what=$1
+  shift
+  regex=$1
+  shift
+  found=$(grep -rnE "^#[[:space:]]*include[[:space:]]*[<\"]($regex)" "$@" --include='*.h' --include='*.cpp')
+  if [ -n "$found" ]; then
+    echo "FAIL $what:"
+    echo "$found" | sed 's/^/  /'
+    failures=$((failures + 1))
+  fi
+}
+
+refuse "the detector includes the picture code, the window or Qt" \
+  'imaging/|capture/|widgets/|main_window|ui_|Q[A-Za-z]*[>"]|Qt' detector
+refuse "the picture code includes the window or its capture layer" \
+  'capture/|widgets/|main_window|ui_|QWidget|QtWidgets|QApplication' imaging
+refuse "the tools or the benchmarks include the window" \
+  'capture/|widgets/|main_window|ui_' tools bench
+refuse "a user of the detector includes one of its private files" \
+  'detector/' app imaging tools tests/app tests/imaging
+# Private files by their bare name, which only works from inside the detector's folder.
+private=$(cd detector && ls *.h | paste -sd'|' -)
+refuse "a file outside the detector includes one of its private files by bare name" \
+  "($private)\"" app imaging tools bench fuzz tests
+
+if [ "$failures" -ne 0 ]; then
+  exit 1
+fi
+echo "layers ok"
