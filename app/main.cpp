@@ -34,7 +34,8 @@ int main(int argc, char* argv[]) {
   auto Reporter = std::make_shared<TMessageBoxReporter>();
   ApplyVisualStyle(Application, *Reporter);
 
-  TF_Pelmora Window({MachineDevices(Options.values(CameraFile)), Reporter, QApplication::applicationDirPath()});
+  TF_Pelmora Window({std::make_shared<TMachineDevices>(Options.values(CameraFile)), Reporter,
+                     QApplication::applicationDirPath()});
   Window.show();
   if (Options.isSet(Screenshot)) SaveScreenshotWhenShowing(Window, Options.value(Screenshot));
   return QApplication::exec();

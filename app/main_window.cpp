@@ -38,6 +38,7 @@ QTimer* MakeTimer(QObject* Owner, const char* Name, int Interval, bool Enabled) 
 TF_Pelmora::TF_Pelmora(TWindowServices Services, QWidget* Parent)
     : QWidget(Parent), Services(std::move(Services)) {
   SetUpControls();
+  connect(this->Services.Devices.get(), &TDeviceSource::Plugged, this, &TF_Pelmora::CamerasPlugged);
   Guard([this] { FormCreate(); });
 }
 

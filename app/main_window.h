@@ -21,7 +21,7 @@ class TF_Pelmora;  // the form uic makes from resources/main_window.ui
 // What the window is given from outside: where its devices come from, where its errors go, and
 // the folder of the program file, which holds "stamps".
 struct TWindowServices {
-  TDeviceEnumerator EnumerateDevices;
+  std::shared_ptr<TDeviceSource> Devices;
   std::shared_ptr<TErrorReporter> Reporter;
   QString ProgramFolder;
 };
@@ -59,6 +59,8 @@ class TF_Pelmora : public QWidget {
 
  private slots:
   void CameraFailed(const QString& Reason);
+  void CamerasPlugged();
+  void CameraUnplugged();
 
  private:
   void SetUpControls();
@@ -68,6 +70,8 @@ class TF_Pelmora : public QWidget {
   void ListMediaTypes();
   void StartPreview();
   void LoadStamps();
+  // Adds Device at the end of VideoDevices, and of the camera list unless its name says capture.
+  void AppendDevice(std::unique_ptr<TCaptureDevice> Device);
 
   // The device at position lb_video2[selected row] of the current listing.
   TCaptureDevice& SelectedDevice() const;

@@ -28,19 +28,10 @@ void TF_Pelmora::ListVideoDevices() {
   // The graph belongs to a device of the old list, which goes now.
   ReleaseGraph();
   FilterGraph1 = nullptr;
-  VideoDevices = std::make_unique<TDeviceList>(Services.EnumerateDevices());
-  for (const auto& Device : *VideoDevices) {
-    connect(Device.get(), &TCaptureDevice::Failed, this, &TF_Pelmora::CameraFailed);
-  }
-
+  VideoDevices = std::make_unique<TDeviceList>();
   ui->lb_video->clear();
   lb_video2->clear();
-  for (size_t i = 0; i < VideoDevices->size(); ++i) {
-    const QString Name = (*VideoDevices)[i]->FriendlyName();
-    if (IsCaptureDevice(Name)) continue;
-    ui->lb_video->addItem(Name);
-    lb_video2->append(QString::number(i));
-  }
+  for (auto& Device : Services.Devices->Enumerate()) AppendDevice(std::move(Device));
 
   if (ui->lb_video->count() > 0) {
     ui->lb_video->setCurrentRow(0);
@@ -48,6 +39,38 @@ void TF_Pelmora::ListVideoDevices() {
     StartPreview();
   } else {
     ui->lb_video->setCurrentRow(-1);
+  }
+}
+
+void TF_Pelmora::AppendDevice(std::unique_ptr<TCaptureDevice> Device) {
+  connect(Device.get(), &TCaptureDevice::Failed, this, &TF_Pelmora::CameraFailed);
+  connect(Device.get(), &TCaptureDevice::Unplugged, this, &TF_Pelmora::CameraUnplugged);
+  const QString Name = Device->FriendlyName();
+  VideoDevices->push_back(std::move(Device));
+  if (IsCaptureDevice(Name)) return;
+  ui->lb_video->addItem(Name);
+  lb_video2->append(QString::number(VideoDevices->size() - 1));
+}
+
+void TF_Pelmora::CamerasPlugged() {
+  // Before the first listing the new cameras are part of it.
+  if (!VideoDevices) return;
+  // New rows go at the end, so no row the user sees moves and the selection stays.
+  for (auto& Device : Services.Devices->TakePlugged()) AppendDevice(std::move(Device));
+}
+
+void TF_Pelmora::CameraUnplugged() {
+  auto* Gone = qobject_cast<TCaptureDevice*>(sender());
+  if (!VideoDevices || !Gone) return;
+  for (int Row = 0; Row < lb_video2->size(); ++Row) {
+    const auto Position = static_cast<size_t>(lb_video2->at(Row).toInt());
+    if (Position >= VideoDevices->size() || (*VideoDevices)[Position].get() != Gone) continue;
+    // The chosen camera keeps its row: its stream has reported the loss, and a click on it says
+    // it is gone. Positions stay as they are; the device object lives on unused.
+    if (Row == ui->lb_video->currentRow()) return;
+    delete ui->lb_video->takeItem(Row);
+    lb_video2->removeAt(Row);
+    return;
   }
 }
 

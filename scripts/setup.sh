@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages=(
   cmake g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  qt6-base-dev
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   libpugixml-dev libpcre2-dev libjpeg62-turbo-dev libpng-dev
   libgtest-dev libgmock-dev
   opencv-data fonts-ipafont-gothic xvfb xauth

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,8 +32,8 @@ class TCaptureDevice : public QObject {
 
   virtual QString FriendlyName() const = 0;
 
-  // The device's formats, in its own order. Throws std::runtime_error when the device cannot be
-  // opened (in use, gone) or the graph is not built.
+  // The device's formats, in its own order; reading them never starts a stream. Throws
+  // std::runtime_error when the device cannot be opened (in use, gone) or the graph is not built.
   virtual TMediaTypeList MediaTypes() = 0;
 
   // Builds the graph for this device (nothing streams yet) and releases it again; releasing a
@@ -59,8 +58,27 @@ class TCaptureDevice : public QObject {
  signals:
   // The device failed or disappeared while playing; the graph has already left Playing.
   void Failed(const QString& Reason);
+  // The device is gone from the machine (unplugged), playing or not.
+  void Unplugged();
 };
 
 // The machine's video input devices in enumeration order, owned by the list.
 using TDeviceList = std::vector<std::unique_ptr<TCaptureDevice>>;
-using TDeviceEnumerator = std::function<TDeviceList()>;
+
+// Where the window's devices come from: one listing at start-up, then the devices plugged in later.
+class TDeviceSource : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  ~TDeviceSource() override = default;
+
+  // The devices present now, in the system's order.
+  virtual TDeviceList Enumerate() = 0;
+  // The devices plugged in since the last Enumerate or TakePlugged, in the order they came.
+  virtual TDeviceList TakePlugged() = 0;
+
+ signals:
+  // Devices wait in TakePlugged.
+  void Plugged();
+};

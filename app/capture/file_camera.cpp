@@ -1,24 +1,15 @@
 #include "capture/file_camera.h"
 
-#include <QEventLoop>
+#include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QMediaPlayer>
-#include <QTimer>
-#include <QUrl>
-#include <QVideoSink>
 
-#include <stdexcept>
-
-#include "capture/bgr_picture.h"
+#include "capture/gst_support.h"
 #include "capture/media_description.h"
 
 namespace {
 
-std::runtime_error Error(const QString& Text) { return std::runtime_error(Text.toStdString()); }
-
-// How long the format listing waits for a video file to reveal its picture size.
-constexpr int VideoProbeMilliseconds = 5000;
+// How long the format listing waits for the file's first picture.
+constexpr int FirstPictureMilliseconds = 5000;
 
 }  // namespace
 
@@ -28,62 +19,57 @@ TFileCamera::~TFileCamera() { Release(); }
 
 QString TFileCamera::FriendlyName() const { return QFileInfo(Path).fileName(); }
 
-bool TFileCamera::IsPicture() const { return QImageReader(Path).canRead(); }
+QString TFileCamera::Shown() const { return QDir::toNativeSeparators(Path); }
 
 void TFileCamera::RequireBuilt() const {
-  if (!Built) throw Error(QStringLiteral("The capture graph is not built."));
+  if (!Built) throw Failure(QStringLiteral("キャプチャグラフが作られていません。"));
+}
+
+void TFileCamera::RequireReadableFile() const {
+  const QFileInfo File(Path);
+  if (!File.exists()) throw Failure(QStringLiteral("ファイル「%1」がありません。").arg(Shown()));
+  if (!File.isFile()) {
+    throw Failure(QStringLiteral("ファイル「%1」は通常のファイルではありません（FIFO やデバイスなど）。"
+                                 "カメラとして使えるのは画像か動画のファイルだけです。")
+                      .arg(Shown()));
+  }
+  if (!File.isReadable()) throw Failure(QStringLiteral("ファイル「%1」を読む権限がありません。").arg(Shown()));
+  if (File.size() == 0) throw Failure(QStringLiteral("ファイル「%1」は空です（0 バイト）。").arg(Shown()));
+}
+
+std::unique_ptr<TFramePipeline> TFileCamera::MakePipeline() {
+  EnsureGstreamer();
+  GstElement* Source = MakeElement("filesrc", "gstreamer1.0-plugins-base");
+  g_object_set(Source, "location", QFileInfo(Path).absoluteFilePath().toUtf8().constData(), nullptr);
+  TPipelineEvents Events;
+  Events.Failed = [this](const QString& Reason) { StreamFailed(Reason); };
+  Events.Ended = [this] { StreamEnded(); };
+  return std::make_unique<TFramePipeline>(Source, nullptr, true, false, std::move(Events));
 }
 
 TMediaTypeList TFileCamera::MediaTypes() {
   RequireBuilt();
-  if (!QFileInfo(Path).isFile()) throw Error(QStringLiteral("The file \"%1\" does not exist.").arg(Path));
-  const QSize Size = IsPicture() ? QImageReader(Path).size() : Player ? VideoSize() : QSize();
-  if (Size.isEmpty()) throw Error(QStringLiteral("The picture size of \"%1\" cannot be read.").arg(Path));
+  RequireReadableFile();
+  QSize Size;
+  try {
+    Size = MakePipeline()->Preroll(FirstPictureMilliseconds);
+  } catch (const std::exception& Error) {
+    throw Failure(QStringLiteral("ファイル「%1」を読み込めません: %2").arg(Shown(), QString::fromUtf8(Error.what())));
+  }
+  // Whatever the file holds, the window receives 24-bit BGR frames of its size.
   const TVideoInfo Info{QStringLiteral("RGB24"), QStringLiteral("RGB"), Size.width(), Size.height(), 24};
   return {{VideoInfoDescription(Info), Info.Width, Info.Height, 0}};
-}
-
-QSize TFileCamera::VideoSize() {
-  // The player tells the size once it has decoded a frame. Pausing prerolls the first frame
-  // without starting playback, so Play later starts cleanly at the beginning (playing and
-  // seeking back here could leave the pipeline stuck before it played). Clicks and keys wait
-  // until the probe is over: a handler run inside it could release this very player.
-  QSize Size;
-  QEventLoop Wait;
-  QTimer::singleShot(VideoProbeMilliseconds, &Wait, &QEventLoop::quit);
-  connect(Sink.get(), &QVideoSink::videoFrameChanged, &Wait, [&](const QVideoFrame& Frame) {
-    Size = Frame.size();
-    if (!Size.isEmpty()) Wait.quit();
-  });
-  connect(Player.get(), &QMediaPlayer::errorOccurred, &Wait, &QEventLoop::quit);
-  Player->pause();
-  if (Player->error() == QMediaPlayer::NoError) Wait.exec(QEventLoop::ExcludeUserInputEvents);
-  if (Player->error() != QMediaPlayer::NoError) throw Error(Player->errorString());
-  return Size;
 }
 
 void TFileCamera::Build() {
   Release();
   Built = true;
-  // A picture needs no player; a missing file is reported when its formats are asked for.
-  if (IsPicture() || !QFileInfo(Path).isFile()) return;
-  Sink = std::make_unique<QVideoSink>();
-  Player = std::make_unique<QMediaPlayer>();
-  Player->setVideoOutput(Sink.get());
-  connect(Sink.get(), &QVideoSink::videoFrameChanged, this, &TFileCamera::KeepFrame);
-  connect(Player.get(), &QMediaPlayer::errorOccurred, this, &TFileCamera::PlayerError);
-  connect(Player.get(), &QMediaPlayer::mediaStatusChanged, this, &TFileCamera::MediaStatusChanged);
-  Player->setSource(QUrl::fromLocalFile(QFileInfo(Path).absoluteFilePath()));
 }
 
 void TFileCamera::Release() {
-  Playing = false;
+  Stop();
+  Pipeline.reset();
   Built = false;
-  Still = QImage();
-  Newest = QVideoFrame();
-  if (Player) Player->stop();
-  Player.reset();
-  Sink.reset();
 }
 
 void TFileCamera::SetFormat(const TMediaType&) {
@@ -93,22 +79,22 @@ void TFileCamera::SetFormat(const TMediaType&) {
 
 void TFileCamera::Play() {
   RequireBuilt();
-  if (Player) {
-    Newest = QVideoFrame();
-    Player->play();
-    if (Player->error() != QMediaPlayer::NoError) throw Error(Player->errorString());
-    Playing = true;
-    return;
+  RequireReadableFile();
+  Stop();
+  Pipeline = MakePipeline();
+  try {
+    Pipeline->Play();
+  } catch (const std::exception& Error) {
+    throw Failure(QStringLiteral("ファイル「%1」を再生できません: %2").arg(Shown(), QString::fromUtf8(Error.what())));
   }
-  QImage Picture(Path);
-  if (Picture.isNull()) throw Error(QStringLiteral("The picture \"%1\" cannot be read.").arg(Path));
-  Still = Picture.convertToFormat(QImage::Format_BGR888);
+  SizeAtPlay = QFileInfo(Path).size();
+  FramesAtRewind = 0;
   Playing = true;
 }
 
 void TFileCamera::Stop() {
   Playing = false;
-  if (Player) Player->pause();
+  if (Pipeline) Pipeline->Stop();
 }
 
 TGraphState TFileCamera::State() const {
@@ -116,27 +102,31 @@ TGraphState TFileCamera::State() const {
   return Playing ? TGraphState::Playing : TGraphState::Stopped;
 }
 
-void TFileCamera::KeepFrame(const QVideoFrame& Frame) {
-  if (Playing) Newest = Frame;
-}
-
 std::optional<QImage> TFileCamera::NewestFrame() {
-  if (!Playing) return std::nullopt;
-  if (!Player) return Still;
-  return BgrPictureOf(Newest);
+  if (!Playing || !Pipeline) return std::nullopt;
+  return Pipeline->NewestFrame();
 }
 
-void TFileCamera::PlayerError() {
+void TFileCamera::StreamFailed(const QString& Reason) {
+  FailWhilePlaying(QStringLiteral("ファイル「%1」を再生できません: %2").arg(Shown(), Reason));
+}
+
+void TFileCamera::StreamEnded() {
   if (!Playing) return;
-  Playing = false;
-  Newest = QVideoFrame();
-  emit Failed(Player->errorString());
+  if (QFileInfo(Path).size() < SizeAtPlay) {
+    FailWhilePlaying(QStringLiteral("ファイル「%1」が再生中に短くなりました（切り詰められたか書き換えられました）。").arg(Shown()));
+    return;
+  }
+  // A still picture (one frame since the start) stays on show; a video starts over.
+  const unsigned Frames = Pipeline->FramesArrived();
+  if (Frames - FramesAtRewind <= 1) return;
+  FramesAtRewind = Frames;
+  Pipeline->Rewind();
 }
 
-void TFileCamera::MediaStatusChanged() {
-  // The player does not loop by itself: start over at the end.
-  if (Playing && Player->mediaStatus() == QMediaPlayer::EndOfMedia) {
-    Player->setPosition(0);
-    Player->play();
-  }
+void TFileCamera::FailWhilePlaying(const QString& Reason) {
+  // Errors before Play returns are thrown by Play itself; only later ones are reported, once.
+  if (!Playing) return;
+  Stop();
+  emit Failed(Reason);
 }

@@ -1,16 +1,13 @@
 // A picture or video file served as a camera, for demos, tests and machines without a webcam.
-// A still picture (PNG, JPEG...) has one format of its own size and shows itself as every frame;
-// a video file plays in a loop through QMediaPlayer into a QVideoSink.
+// It streams through the same frame pipeline as a webcam, with the file's source and a decoder:
+// a still picture is decoded once and shown as every frame; a video plays in a loop. Its one
+// format has the size of its pictures, found by prerolling the first one.
 #pragma once
-
-#include <QVideoFrame>
 
 #include <memory>
 
 #include "capture/capture_device.h"
-
-class QMediaPlayer;
-class QVideoSink;
+#include "capture/frame_pipeline.h"
 
 class TFileCamera : public TCaptureDevice {
   Q_OBJECT
@@ -31,18 +28,21 @@ class TFileCamera : public TCaptureDevice {
   std::optional<QImage> NewestFrame() override;
 
  private:
-  bool IsPicture() const;
   void RequireBuilt() const;
-  QSize VideoSize();
-  void KeepFrame(const QVideoFrame& Frame);
-  void PlayerError();
-  void MediaStatusChanged();
+  // Throws with a message naming the file when it cannot serve as a camera: missing, not a
+  // regular file after following links (a FIFO would block the reader), unreadable or empty.
+  void RequireReadableFile() const;
+  std::unique_ptr<TFramePipeline> MakePipeline();
+  void StreamFailed(const QString& Reason);
+  void StreamEnded();
+  void FailWhilePlaying(const QString& Reason);
+  QString Shown() const;
 
   QString Path;
   bool Built = false;
   bool Playing = false;
-  QImage Still;  // the picture, while playing
-  std::unique_ptr<QVideoSink> Sink;
-  std::unique_ptr<QMediaPlayer> Player;
-  QVideoFrame Newest;
+  std::unique_ptr<TFramePipeline> Pipeline;
+  // The file's size when it began to play, to tell a file cut short from one that just ended.
+  qint64 SizeAtPlay = 0;
+  unsigned FramesAtRewind = 0;
 };

@@ -1,9 +1,49 @@
-// The devices the window offers: the machine's cameras first, then one file camera for each file
-// named on the command line.
+// The devices the window offers: the machine's cameras as GStreamer's device monitor lists them
+// ("Video/Source"), each once, then one file camera for each file named on the command line.
+// The monitor keeps watching: a camera plugged in later is handed over through Plugged, and one
+// that is unplugged is told so (TWebcam::MarkUnplugged).
 #pragma once
 
+#include <gst/gst.h>
+
+#include <QPointer>
 #include <QStringList>
 
-#include "capture/capture_device.h"
+#include <memory>
+#include <vector>
 
-TDeviceEnumerator MachineDevices(QStringList CameraFiles);
+#include "capture/bus_watch.h"
+#include "capture/capture_device.h"
+#include "capture/gst_support.h"
+#include "capture/webcam.h"
+
+class TMachineDevices : public TDeviceSource {
+  Q_OBJECT
+
+ public:
+  explicit TMachineDevices(QStringList CameraFiles);
+  ~TMachineDevices() override;
+
+  TDeviceList Enumerate() override;
+  TDeviceList TakePlugged() override;
+
+ private:
+  struct TKnownCamera {
+    TGstRef<GstDevice> Device;
+    QPointer<TWebcam> Camera;
+  };
+
+  void StartMonitor();
+  // A webcam for Device, or none when it is already listed (a provider may announce a device it
+  // had already listed).
+  std::unique_ptr<TWebcam> Adopt(GstDevice* Device);
+  void Handle(GstMessage* Message);
+
+  QStringList CameraFiles;
+  TGstRef<GstDeviceMonitor> Monitor;
+  bool Started = false;
+  std::unique_ptr<TBusWatch> Watch;
+  std::vector<TKnownCamera> Known;
+  // Plugged in, not yet taken.
+  std::vector<std::unique_ptr<TWebcam>> Pending;
+};

@@ -2,10 +2,12 @@
 // "Major Type: Video - Sub Type: YUY2 Format: VideoInfo YUY2 640X480, 16 bits".
 #pragma once
 
+#include <gst/gst.h>
+
 #include <QString>
-#include <QVideoFrameFormat>
 
 #include <cstdint>
+#include <optional>
 
 // The pieces of a format's bitmap header that its description names.
 struct TVideoInfo {
@@ -18,5 +20,6 @@ struct TVideoInfo {
 
 QString VideoInfoDescription(const TVideoInfo& Info);
 
-// The subtype, compression and bit count of one of Qt's pixel formats at the given size.
-TVideoInfo VideoInfoOf(QVideoFrameFormat::PixelFormat Format, QSize Size);
+// The header pieces of one structure of a device's caps ("video/x-raw, format=YUY2, width=640,
+// height=480", "image/jpeg, ..."), or none when its width or height is not one fixed number.
+std::optional<TVideoInfo> VideoInfoOf(const GstStructure* Structure);

@@ -1,56 +1,16 @@
-// The capture layer: format descriptions of Qt's pixel formats, and the file camera, a still
+// The capture layer: the description of a device's formats, and the file camera, a still
 // picture or a video file served as a camera with one format of its size.
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <stdexcept>
 
 #include "capture/file_camera.h"
+#include "capture/gst_support.h"
 #include "capture/machine_devices.h"
 #include "capture/media_description.h"
 #include "imaging/jpeg_writer.h"
+#include "motion_jpeg_avi.h"
 #include "test_main.h"
-
-namespace {
-
-QByteArray Le32(quint32 Value) {
-  char Bytes[4];
-  qToLittleEndian(Value, Bytes);
-  return QByteArray(Bytes, 4);
-}
-
-QByteArray Chunk(const char* FourCc, const QByteArray& Data) {
-  return QByteArray(FourCc, 4) + Le32(Data.size()) + Data + (Data.size() % 2 ? QByteArray(1, '\0') : QByteArray());
-}
-
-QByteArray List(const char* Kind, const QByteArray& Data) { return "LIST" + Le32(Data.size() + 4) + Kind + Data; }
-
-// A motion-JPEG AVI file showing Jpeg Count times, ten frames a second.
-QByteArray MotionJpegAvi(const QByteArray& Jpeg, QSize Size, quint32 Count) {
-  const quint32 W = Size.width(), H = Size.height();
-  // avih: 100 ms a frame, flags (has an index), frames, one stream, buffer size, picture size.
-  QByteArray Main;
-  for (quint32 Value : {100000u, 0u, 0u, 0x10u, Count, 0u, 1u, quint32(Jpeg.size()), W, H, 0u, 0u, 0u, 0u})
-    Main += Le32(Value);
-  // strh: video, MJPG, rate 10 / scale 1, Count frames, any quality, the frame rectangle (0, 0, W, H).
-  const QByteArray Stream = QByteArray("vidsMJPG") + Le32(0) + Le32(0) + Le32(0) + Le32(1) + Le32(10) + Le32(0) +
-                            Le32(Count) + Le32(Jpeg.size()) + Le32(0xFFFFFFFF) + Le32(0) + Le32(0) +
-                            Le32(W | H << 16);
-  // strf: the bitmap header of a 24-bit MJPG picture.
-  const QByteArray Format = Le32(40) + Le32(W) + Le32(H) + Le32(1 | 24 << 16) + "MJPG" + Le32(W * H * 3) +
-                      Le32(0) + Le32(0) + Le32(0) + Le32(0);
-  QByteArray Frames, Index;
-  for (quint32 i = 0, Offset = 4; i < Count; ++i, Offset += 8 + (Jpeg.size() + 1) / 2 * 2) {
-    Frames += Chunk("00dc", Jpeg);
-    Index += "00dc" + Le32(0x10) + Le32(Offset) + Le32(Jpeg.size());
-  }
-  const QByteArray Body = "AVI " +
-                          List("hdrl", Chunk("avih", Main) + List("strl", Chunk("strh", Stream) + Chunk("strf", Format))) +
-                          List("movi", Frames) + Chunk("idx1", Index);
-  return "RIFF" + Le32(Body.size()) + Body;
-}
-
-}  // namespace
 
 class TCaptureTest : public QObject {
   Q_OBJECT
@@ -61,26 +21,39 @@ class TCaptureTest : public QObject {
   QImage Picture;
 
  private slots:
-  void DescribesQtPixelFormats_data() {
-    QTest::addColumn<int>("Format");
+  void DescribesDeviceFormats_data() {
+    QTest::addColumn<QString>("Caps");
     QTest::addColumn<QString>("Description");
-    QTest::newRow("YUY2") << int(QVideoFrameFormat::Format_YUYV)
+    QTest::newRow("YUY2") << "video/x-raw, format=YUY2, width=640, height=480, framerate=30/1"
                           << "Major Type: Video - Sub Type: YUY2 Format: VideoInfo YUY2 640X480, 16 bits";
-    QTest::newRow("MJPG") << int(QVideoFrameFormat::Format_Jpeg)
-                          << "Major Type: Video - Sub Type: MJPG Format: VideoInfo MJPG 640X480, 24 bits";
-    QTest::newRow("NV12") << int(QVideoFrameFormat::Format_NV12)
-                          << "Major Type: Video - Sub Type: NV12 Format: VideoInfo NV12 640X480, 12 bits";
-    QTest::newRow("RGB32") << int(QVideoFrameFormat::Format_XRGB8888)
-                           << "Major Type: Video - Sub Type: RGB32 Format: VideoInfo RGB 640X480, 32 bits";
-    QTest::newRow("no name") << int(QVideoFrameFormat::Format_SamplerRect)
-                             << "Major Type: Video - Sub Type: UnKnown  Format: VideoInfo ???? 640X480, 0 bits";
+    QTest::newRow("MJPG") << "image/jpeg, width=1280, height=720, framerate={ 30/1, 15/1 }"
+                          << "Major Type: Video - Sub Type: MJPG Format: VideoInfo MJPG 1280X720, 24 bits";
+    QTest::newRow("NV12") << "video/x-raw, format=NV12, width=320, height=240"
+                          << "Major Type: Video - Sub Type: NV12 Format: VideoInfo NV12 320X240, 12 bits";
+    QTest::newRow("I420") << "video/x-raw, format=I420, width=352, height=288"
+                          << "Major Type: Video - Sub Type: I420 Format: VideoInfo I420 352X288, 12 bits";
+    QTest::newRow("BGR, no FOURCC") << "video/x-raw, format=BGR, width=8, height=6"
+                                    << "Major Type: Video - Sub Type: RGB24 Format: VideoInfo RGB 8X6, 24 bits";
+    QTest::newRow("BGRx, no FOURCC") << "video/x-raw, format=BGRx, width=8, height=6"
+                                     << "Major Type: Video - Sub Type: RGB32 Format: VideoInfo RGB 8X6, 32 bits";
+    QTest::newRow("raw without a name") << "video/x-raw, format=Y444, width=8, height=6"
+                                        << "Major Type: Video - Sub Type: UnKnown  Format: VideoInfo Y444 8X6, 24 bits";
+    QTest::newRow("RGB byte order, no name") << "video/x-raw, format=RGB, width=8, height=6"
+                                             << "Major Type: Video - Sub Type: UnKnown  Format: VideoInfo RGB 8X6, 24 bits";
+    QTest::newRow("unknown media") << "video/x-bayer, format=rggb, width=8, height=6"
+                                   << "Major Type: Video - Sub Type: UnKnown  Format: VideoInfo ???? 8X6, 0 bits";
+    QTest::newRow("size range: not a format") << "video/x-raw, format=YUY2, width=[ 1, 640 ], height=480" << "";
   }
 
-  void DescribesQtPixelFormats() {
-    QFETCH(int, Format);
+  // One row per structure with a fixed size, described as the format list shows it.
+  void DescribesDeviceFormats() {
+    QFETCH(QString, Caps);
     QFETCH(QString, Description);
-    const auto PixelFormat = static_cast<QVideoFrameFormat::PixelFormat>(Format);
-    QCOMPARE(VideoInfoDescription(VideoInfoOf(PixelFormat, QSize(640, 480))), Description);
+    EnsureGstreamer();
+    TCapsRef Parsed(gst_caps_from_string(Caps.toUtf8().constData()));
+    QVERIFY(Parsed);
+    const std::optional<TVideoInfo> Info = VideoInfoOf(gst_caps_get_structure(Parsed.get(), 0));
+    QCOMPARE(Info ? VideoInfoDescription(*Info) : QString(), Description);
   }
 
   void initTestCase() {
@@ -108,6 +81,7 @@ class TCaptureTest : public QObject {
     Camera.SetFormat(Types[0]);
     Camera.Play();
     QCOMPARE(Camera.State(), TGraphState::Playing);
+    QTRY_VERIFY_WITH_TIMEOUT(Camera.NewestFrame().has_value(), 5000);
     for (int Tick = 0; Tick < 2; ++Tick) {
       const std::optional<QImage> Frame = Camera.NewestFrame();
       QVERIFY(Frame);
@@ -122,6 +96,23 @@ class TCaptureTest : public QObject {
     QVERIFY(!Camera.NewestFrame());
     Camera.Release();
     QCOMPARE(Camera.State(), TGraphState::Uninitialized);
+  }
+
+  // A JPEG picture is decoded whole (not in pieces of the file) and shows as every frame.
+  void ServesAJpegPicture() {
+    const QString JpegPath = Folder.filePath("demo face.jpg");
+    QVERIFY(Picture.save(JpegPath, "JPEG", 95));
+    TFileCamera Camera(JpegPath);
+    Camera.Build();
+    const TMediaTypeList Types = Camera.MediaTypes();
+    QCOMPARE(QSize(Types.at(0).Width, Types.at(0).Height), Picture.size());
+    Camera.SetFormat(Types[0]);
+    Camera.Play();
+    QTRY_VERIFY_WITH_TIMEOUT(Camera.NewestFrame().has_value(), 5000);
+    const QImage Frame = Camera.NewestFrame().value();
+    QCOMPARE(Frame.size(), Picture.size());
+    const QColor Shown = Frame.pixelColor(30, 20), Saved = Picture.pixelColor(30, 20);
+    QVERIFY2(qAbs(Shown.red() - Saved.red()) < 24 && qAbs(Shown.blue() - Saved.blue()) < 24, qPrintable(Shown.name()));
   }
 
   // A video file plays through the media player, on the same graph that was asked for its format:
@@ -170,7 +161,7 @@ class TCaptureTest : public QObject {
 
   // File cameras come after the machine's own cameras, one for each file, named after it.
   void ListedAfterTheMachinesCameras() {
-    const TDeviceList Devices = MachineDevices({PicturePath, PicturePath})();
+    const TDeviceList Devices = TMachineDevices({PicturePath, PicturePath}).Enumerate();
     QVERIFY(Devices.size() >= 2);
     QCOMPARE(Devices[Devices.size() - 1]->FriendlyName(), QString("demo face.png"));
     QCOMPARE(Devices[Devices.size() - 2]->FriendlyName(), QString("demo face.png"));

@@ -52,17 +52,15 @@ void TScriptedCamera::BreakDown(const QString& Reason) {
   emit Failed(Reason);
 }
 
-TDeviceEnumerator TScriptedMachine::Enumerator() {
-  return [this] {
-    TDeviceList Devices;
-    Cameras.clear();
-    for (const TCameraScript& Script : Scripts) {
-      auto Camera = std::make_unique<TScriptedCamera>(Script, Log);
-      Cameras.push_back(Camera.get());
-      Devices.push_back(std::move(Camera));
-    }
-    return Devices;
-  };
+TDeviceList TScriptedMachine::Enumerate() {
+  TDeviceList Devices;
+  Cameras.clear();
+  for (const TCameraScript& Script : Scripts) {
+    auto Camera = std::make_unique<TScriptedCamera>(Script, Log);
+    Cameras.push_back(Camera.get());
+    Devices.push_back(std::move(Camera));
+  }
+  return Devices;
 }
 
 TMediaType VideoType(const QString& SubType, int32_t Width, int32_t Height, int BitCount, int NativeIndex) {

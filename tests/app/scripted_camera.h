@@ -48,7 +48,9 @@ class TScriptedCamera : public TCaptureDevice {
 };
 
 // The machine the window lists: its devices are made anew for each listing from Scripts.
-class TScriptedMachine {
+class TScriptedMachine : public TDeviceSource {
+  Q_OBJECT
+
  public:
   std::vector<TCameraScript> Scripts;
   // The cameras of the latest listing, owned by the window.
@@ -56,7 +58,8 @@ class TScriptedMachine {
   // Calls on the cameras, "<name> <call>", in order.
   QStringList Log;
 
-  TDeviceEnumerator Enumerator();
+  TDeviceList Enumerate() override;
+  TDeviceList TakePlugged() override { return {}; }
 };
 
 class TRecordingReporter : public TErrorReporter {

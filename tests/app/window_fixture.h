@@ -14,7 +14,9 @@ struct TWindowFixture {
 
   // Creates the window; ProgramFolder holds stamps/ with the cascade unless a test says otherwise.
   TF_Pelmora& Create(const QString& ProgramFolder = QStringLiteral(PELMORA_BIN_DIR)) {
-    Window = std::make_unique<TF_Pelmora>(TWindowServices{Machine.Enumerator(), Reporter, ProgramFolder});
+    // The window shares the machine without owning it.
+    const std::shared_ptr<TDeviceSource> Devices(std::shared_ptr<void>(), &Machine);
+    Window = std::make_unique<TF_Pelmora>(TWindowServices{Devices, Reporter, ProgramFolder});
     return *Window;
   }
   // Creates the window and runs its first camera listing.

@@ -1,0 +1,76 @@
+// One GStreamer pipeline that carries a video source to an appsink holding the newest frame:
+//   source [! capsfilter] [! decodebin] ! appsink
+// The appsink takes raw video or JPEG as it comes and keeps no queue (one buffer, the old one
+// dropped); the frame is converted only when asked for. Bus
+// messages reach the owner on the window's thread.
+#pragma once
+
+#include <gst/app/gstappsink.h>
+#include <gst/gst.h>
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "capture/bus_watch.h"
+#include "capture/gst_support.h"
+#include "capture/newest_frame.h"
+
+struct TPipelineEvents {
+  // An error in the stream, with the reason in words (the plug-in to install, no picture in the
+  // file, or the system's own text).
+  std::function<void(const QString& Reason)> Failed;
+  // The stream ended.
+  std::function<void()> Ended;
+};
+
+class TFramePipeline {
+ public:
+  // Takes Source (and Filter); Decode puts a decodebin before the appsink, for files and for
+  // formats that are neither raw video nor JPEG. A live source (a camera) sends frames at its own
+  // pace and the appsink takes them at once; a file's frames wait for their time on the clock.
+  TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode, bool Live, TPipelineEvents Events);
+  ~TFramePipeline();
+  TFramePipeline(const TFramePipeline&) = delete;
+  TFramePipeline& operator=(const TFramePipeline&) = delete;
+
+  // Starts the stream; throws with the reason when the source does not start.
+  void Play();
+  // Pauses until the first frame is there (a file's first picture) or Milliseconds pass, and
+  // returns the picture size; throws with the reason when there is none.
+  QSize Preroll(int Milliseconds);
+  // Back to the first frame, for a file that plays in a loop.
+  void Rewind();
+  // Stops the stream; messages still waiting are dropped.
+  void Stop();
+
+  unsigned FramesArrived() const { return Frames.Count(); }
+  std::optional<QImage> NewestFrame() { return Frames.Picture(); }
+
+ private:
+  static gboolean ContinueDecoding(GstElement* Decoder, GstPad* Pad, GstCaps* Caps, gpointer);
+  static void PadAdded(GstElement* Decoder, GstPad* Pad, gpointer Self);
+  static void NoMorePads(GstElement* Decoder, gpointer Self);
+  static GstFlowReturn NewSample(GstAppSink* Sink, gpointer Self);
+  void Handle(GstMessage* Message);
+  // The reason in words; Error may be none when only the missing plug-in or picture is known.
+  QString ReasonOf(GstMessage* Error) const;
+  // The reason of the first error waiting on the bus, taken off it.
+  QString TakeErrorReason(const QString& Otherwise);
+
+  TPipelineEvents Events;
+  TGstRef<GstElement> Pipeline;
+  GstElement* Sink = nullptr;
+  TNewestFrame Frames;
+  std::unique_ptr<TBusWatch> Watch;
+  std::atomic<bool> VideoLinked{false};
+  std::atomic<bool> NoVideo{false};
+  // What a missing plug-in would have decoded, from the decoder's message.
+  QString MissingDecoder;
+  QString MissingCaps;
+};

@@ -1,0 +1,10 @@
+// Decoding one motion-JPEG frame (or a JPEG picture) into the 24-bit BGR picture the window
+// works on, with libjpeg-turbo writing the rows straight into the picture.
+#pragma once
+
+#include <QImage>
+
+#include <cstddef>
+
+// Throws std::runtime_error with libjpeg's reason when the bytes are not a JPEG it can decode.
+QImage DecodeJpegFrame(const unsigned char* Bytes, size_t Size);

@@ -1,0 +1,49 @@
+// The newest frame a stream delivered, kept as it came (motion-JPEG bytes or a raw picture) and
+// turned into a 24-bit BGR picture only when the window asks for it: a camera sends many more
+// frames than the three a second the window shows, and those cost nothing beyond being kept.
+#pragma once
+
+#include <gst/gst.h>
+#include <gst/video/video.h>
+
+#include <QImage>
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+
+#include "capture/gst_support.h"
+
+class TNewestFrame {
+ public:
+  TNewestFrame() = default;
+  ~TNewestFrame();
+  TNewestFrame(const TNewestFrame&) = delete;
+  TNewestFrame& operator=(const TNewestFrame&) = delete;
+
+  // Any thread: the stream's sample replaces the one kept; the frame's reference passes here.
+  void Keep(GstSample* Sample);
+  // Any thread: frames kept since the last Clear.
+  unsigned Count() const { return Arrived.load(); }
+  // Forgets the kept frame.
+  void Clear();
+
+  // The kept frame as Format_BGR888, or none before the first. Converted once per new frame;
+  // throws with the decoder's reason when the frame cannot be converted.
+  std::optional<QImage> Picture();
+
+ private:
+  QImage Convert(GstSample* Sample);
+  QImage ConvertRaw(GstCaps* Caps, GstBuffer* Buffer);
+
+  mutable std::mutex Lock;
+  TSampleRef Newest;
+  std::atomic<unsigned> Arrived{0};
+
+  // Window thread only: the frame converted last, and the converter kept for the next frames of
+  // the same format.
+  TSampleRef ConvertedSample;
+  QImage Converted;
+  GstVideoConverter* Converter = nullptr;
+  GstVideoInfo ConverterInput{};
+};

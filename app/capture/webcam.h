@@ -1,0 +1,56 @@
+// A camera of the machine, as GStreamer's device monitor lists it: its formats come from the
+// device's caps, and Play streams it through a frame pipeline (the device's own source element,
+// the chosen format, an appsink holding the newest frame).
+#pragma once
+
+#include <gst/gst.h>
+
+#include <QTimer>
+
+#include <memory>
+
+#include "capture/capture_device.h"
+#include "capture/frame_pipeline.h"
+#include "capture/gst_support.h"
+
+class TWebcam : public TCaptureDevice {
+  Q_OBJECT
+
+ public:
+  // Keeps a reference to Device.
+  explicit TWebcam(GstDevice* Device);
+  ~TWebcam() override;
+
+  QString FriendlyName() const override;
+  TMediaTypeList MediaTypes() override;
+  void Build() override;
+  void Release() override;
+  void SetFormat(const TMediaType& Type) override;
+  void Play() override;
+  void Stop() override;
+  TGraphState State() const override;
+  std::optional<QImage> NewestFrame() override;
+
+  GstDevice* Device() const { return Source.get(); }
+  // The device left the machine: a playing stream ends with one message, and whatever the user
+  // asks of the camera afterwards is refused with a message.
+  void MarkUnplugged();
+  bool IsGone() const { return Gone; }
+
+ private:
+  void RequireBuilt() const;
+  void RequirePresent() const;
+  void StreamFailed(const QString& Reason);
+  void FirstFrameOverdue();
+  // Stops the stream and reports Reason once; nothing happens unless the camera is playing.
+  void FailWhilePlaying(const QString& Reason);
+
+  TGstRef<GstDevice> Source;
+  QString Name;
+  bool Built = false;
+  bool Playing = false;
+  bool Gone = false;
+  TCapsRef Chosen;
+  std::unique_ptr<TFramePipeline> Pipeline;
+  QTimer FirstFrameWatch;
+};
