@@ -18,6 +18,7 @@
 #include "detector/integral_images.h"
 #include "imaging/face_search.h"
 #include "pelmora/haar.h"
+#include "tick_bench.h"
 
 namespace {
 
@@ -149,6 +150,16 @@ class TRatioReporter : public benchmark::ConsoleReporter {
     return allMet;
   }
 
+  // One tick per frame size, with the most a tick may take at that size where there is a goal.
+  void PrintTicks(const std::vector<std::string>& Names) const {
+    std::printf("\n%-26s %10s %10s %8s\n", "tick (2 faces, 1 stamp)", "ms", "goal ms", "faces");
+    for (const std::string& name : Names) {
+      if (!fMillis.count(name)) continue;
+      const char* goal = name.ends_with("3840x2160") ? "10" : name.ends_with("5000x5000") ? "40" : "-";
+      std::printf("%-26s %10.3f %10s %8d\n", name.c_str(), fMillis.at(name), goal, fFaces.at(name));
+    }
+  }
+
   static std::string Name(const std::string& What, const TFrame& Frame, int Threads) {
     return What + "/" + Frame.Name + "/threads:" + std::to_string(Threads);
   }
@@ -166,6 +177,7 @@ double Fastest(const std::vector<double>& Times) {
 
 int main(int argc, char** argv) {
   const std::vector<TFrame> frames = LoadFrames();
+  const std::vector<std::string> ticks = RegisterTickBenchmarks();
   for (const TFrame& frame : frames) {
     benchmark::RegisterBenchmark(("GreyAndIntegral/" + frame.Name).c_str(), GreyAndIntegral, &frame)
         ->Unit(benchmark::kMicrosecond)
@@ -198,6 +210,7 @@ int main(int argc, char** argv) {
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const bool met = reporter.PrintTable(frames);
+  reporter.PrintTicks(ticks);
   std::printf("\nTarget (ours at least 3x as fast as the peer with 2 threads on every frame): %s\n",
               met ? "met" : "NOT met");
   benchmark::Shutdown();

@@ -5,7 +5,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "imaging/row_bands.h"
+
 namespace {
+
+// Below this many rows per thread, handing rows to other threads costs more than it saves.
+constexpr int MinRowsPerThread = 64;
 
 // The stamp pixel under the centre of target pixel Offset, for a stamp of SourceSize pixels
 // stretched over TargetSize pixels: floor((Offset + 0.5) * SourceSize / TargetSize), in integers.
@@ -48,23 +53,39 @@ void DrawStamp(QImage& Frame, const StampPicture& Stamp, const TRect& Target) {
   for (int x = x0; x < x1; ++x)
     sourceColumn[x - x0] = NearestSource(x - int64_t{Target.Left}, source.width(), targetWidth);
 
-  for (int y = y0; y < y1; ++y) {
-    const int sourceRow = NearestSource(y - int64_t{Target.Top}, source.height(), targetHeight);
-    const auto* stampRow = reinterpret_cast<const QRgb*>(source.constScanLine(sourceRow));
-    uint8_t* pixel = Frame.scanLine(y) + 3 * x0;
-    for (int column : sourceColumn) {
-      const QRgb s = stampRow[column];
-      const int alpha = qAlpha(s);
-      if (alpha == 255) {
-        pixel[0] = static_cast<uint8_t>(qBlue(s));
-        pixel[1] = static_cast<uint8_t>(qGreen(s));
-        pixel[2] = static_cast<uint8_t>(qRed(s));
-      } else if (alpha > 0) {
-        pixel[0] = Over(static_cast<uint8_t>(qBlue(s)), pixel[0], alpha);
-        pixel[1] = Over(static_cast<uint8_t>(qGreen(s)), pixel[1], alpha);
-        pixel[2] = Over(static_cast<uint8_t>(qRed(s)), pixel[2], alpha);
+  // Rows are independent of one another, so a large stamp is drawn by several threads. The frame
+  // is made its own copy here, once, and not by each thread's first write.
+  uint8_t* const frameBits = Frame.bits();
+  const qsizetype frameStride = Frame.bytesPerLine();
+  // A stamp prepared at start-up knows its visible runs; any other picture has them found here.
+  const bool knownRuns = Stamp.Runs.RowRuns.size() == static_cast<size_t>(source.height()) + 1;
+  const TVisibleRuns foundRuns = knownRuns ? TVisibleRuns() : FindVisibleRuns(source);
+  const TVisibleRuns& runs = knownRuns ? Stamp.Runs : foundRuns;
+  ForEachRowBand(y1 - y0, MinRowsPerThread, [&](int First, int End) {
+    for (int y = y0 + First; y < y0 + End; ++y) {
+      const int sourceRow = NearestSource(y - int64_t{Target.Top}, source.height(), targetHeight);
+      const auto* stampRow = reinterpret_cast<const QRgb*>(source.constScanLine(sourceRow));
+      uint8_t* const row = frameBits + y * frameStride;
+      for (uint32_t r = runs.RowRuns[sourceRow]; r < runs.RowRuns[sourceRow + 1]; ++r) {
+        // The target columns whose stamp column lies in the run: sourceColumn never decreases.
+        const TVisibleRun run = runs.VisibleRuns[r];
+        const auto begin = std::lower_bound(sourceColumn.begin(), sourceColumn.end(), run.First);
+        const auto end = std::lower_bound(begin, sourceColumn.end(), run.End);
+        uint8_t* pixel = row + 3 * (x0 + (begin - sourceColumn.begin()));
+        for (auto column = begin; column != end; ++column, pixel += 3) {
+          const QRgb s = stampRow[*column];
+          const int alpha = qAlpha(s);
+          if (alpha == 255) {
+            pixel[0] = static_cast<uint8_t>(qBlue(s));
+            pixel[1] = static_cast<uint8_t>(qGreen(s));
+            pixel[2] = static_cast<uint8_t>(qRed(s));
+          } else if (alpha > 0) {
+            pixel[0] = Over(static_cast<uint8_t>(qBlue(s)), pixel[0], alpha);
+            pixel[1] = Over(static_cast<uint8_t>(qGreen(s)), pixel[1], alpha);
+            pixel[2] = Over(static_cast<uint8_t>(qRed(s)), pixel[2], alpha);
+          }
+        }
       }
-      pixel += 3;
     }
-  }
+  });
 }

@@ -31,9 +31,7 @@ StampPicture FromIndexed(const QImage& Decoded) {
   return picture;
 }
 
-}  // namespace
-
-StampPicture PrepareStampPicture(const QImage& Decoded) {
+StampPicture PrepareImage(const QImage& Decoded) {
   if (Decoded.colorCount() > 0) return FromIndexed(Decoded);
 
   StampPicture picture;
@@ -42,5 +40,33 @@ StampPicture PrepareStampPicture(const QImage& Decoded) {
   } else {
     picture.Image = Decoded.convertToFormat(QImage::Format_RGB32);
   }
+  return picture;
+}
+
+}  // namespace
+
+TVisibleRuns FindVisibleRuns(const QImage& Picture) {
+  TVisibleRuns runs;
+  const bool opaque = Picture.format() == QImage::Format_RGB32;
+  runs.RowRuns.push_back(0);
+  for (int y = 0; y < Picture.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(Picture.constScanLine(y));
+    for (int x = 0; x < Picture.width();) {
+      if (!opaque && qAlpha(row[x]) == 0) {
+        ++x;
+        continue;
+      }
+      const int first = x;
+      while (x < Picture.width() && (opaque || qAlpha(row[x]) > 0)) ++x;
+      runs.VisibleRuns.push_back({first, x});
+    }
+    runs.RowRuns.push_back(static_cast<uint32_t>(runs.VisibleRuns.size()));
+  }
+  return runs;
+}
+
+StampPicture PrepareStampPicture(const QImage& Decoded) {
+  StampPicture picture = PrepareImage(Decoded);
+  picture.Runs = FindVisibleRuns(picture.Image);
   return picture;
 }

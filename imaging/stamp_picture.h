@@ -3,6 +3,23 @@
 
 #include <QImage>
 
+#include <cstdint>
+#include <vector>
+
+// Runs of columns [First, End) of a 32-bit picture whose pixels have an alpha above 0.
+struct TVisibleRun {
+  int32_t First = 0;
+  int32_t End = 0;
+};
+struct TVisibleRuns {
+  std::vector<TVisibleRun> VisibleRuns;
+  std::vector<uint32_t> RowRuns;  // one entry per row and one more
+};
+
+// The visible runs of a Format_RGB32 or Format_ARGB32_Premultiplied picture (all of every row
+// for RGB32).
+TVisibleRuns FindVisibleRuns(const QImage& Picture);
+
 // A PNG gives its transparency in one of three ways: none (the stamp covers its whole
 // rectangle), one transparent colour (one palette entry or grey level is left out, the rest is
 // opaque), or an opacity for every pixel.
@@ -11,6 +28,9 @@ struct StampPicture {
   // transparent colour have alpha 0 and every other pixel alpha 255, so that one source-over
   // blend draws all three kinds.
   QImage Image;
+  // The runs of pixels that are not wholly transparent, row by row, so that drawing skips the
+  // rest: row y's runs are VisibleRuns[RowRuns[y]] .. VisibleRuns[RowRuns[y + 1] - 1].
+  TVisibleRuns Runs;
 };
 
 // Prepares a picture as decoded by Qt's PNG reader. Qt keeps palette and transparent-grey PNGs

@@ -8,13 +8,14 @@ set -u
 cd "$1" || exit 2
 failures=0
 
-# refuse WHAT FOLDERS REGEX: no #include line in the folders' sources may match the regex.
+# refuse WHAT REGEX FOLDERS...: no #include line in the folders' sources may match the regex (an
+# --exclude=NAME among the folders leaves that file out).
 refuse() {
   what=$1
   shift
   regex=$1
   shift
-  found=$(grep -rnE "^#[[:space:]]*include[[:space:]]*[<\"]($regex)" "$@" --include='*.h' --include='*.cpp')
+  found=$(grep -rnE "^#[[:space:]]*include[[:space:]]*[<\"]($regex)" --include='*.h' --include='*.cpp' "$@")
   if [ -n "$found" ]; then
     echo "FAIL $what:"
     echo "$found" | sed 's/^/  /'
@@ -26,8 +27,9 @@ refuse "the detector includes the picture code, the window or Qt" \
   'imaging/|capture/|widgets/|main_window|ui_|Q[A-Za-z]*[>"]|Qt' detector
 refuse "the picture code includes the window or its capture layer" \
   'capture/|widgets/|main_window|ui_|QWidget|QtWidgets|QApplication' imaging
+# The camera benchmark is the one that measures the running window, so it is the one that may.
 refuse "the tools or the benchmarks include the window" \
-  'capture/|widgets/|main_window|ui_' tools bench
+  'capture/|widgets/|main_window|ui_' tools bench --exclude=camera_cost.cpp
 refuse "a user of the detector includes one of its private files" \
   'detector/' app imaging tools tests/app tests/imaging
 # Private files by their bare name, which only works from inside the detector's folder.

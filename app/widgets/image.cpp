@@ -2,25 +2,38 @@
 
 #include <QPainter>
 
+#include "imaging/preview_scaling.h"
+
 TImage::TImage(QWidget* Parent) : QWidget(Parent) {}
 
 void TImage::SetPicture(const QImage& Picture) {
   Shown = Picture;
+  FitToBox();
   update();
 }
 
 void TImage::setProportional(bool On) {
   Proportional = On;
+  FitToBox();
   update();
 }
 
+void TImage::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  FitToBox();
+}
+
+void TImage::FitToBox() {
+  // Scaled here, once per picture and box, and not on every paint.
+  if (Proportional)
+    ScaleToFit(Shown, size(), Fitted);
+  else
+    Fitted = QImage();
+}
+
 void TImage::paintEvent(QPaintEvent*) {
-  if (Shown.isNull()) return;
+  const QImage& Drawn = Proportional ? Fitted : Shown;
+  if (Drawn.isNull()) return;
   QPainter Painter(this);
-  if (!Proportional) {
-    Painter.drawImage(QPoint(0, 0), Shown);
-    return;
-  }
-  const QSize Fitted = Shown.size().scaled(size(), Qt::KeepAspectRatio);
-  Painter.drawImage(QRect(QPoint(0, 0), Fitted), Shown);
+  Painter.drawImage(QPoint(0, 0), Drawn);
 }

@@ -1,5 +1,6 @@
 // An image control: shows its picture from its top-left corner, either scaled to fit its box with
-// the picture's aspect ratio kept (proportional) or unscaled. Scaling samples whole pixels.
+// the picture's aspect ratio kept (proportional) or unscaled. Scaling samples whole pixels and is
+// done once for each picture and box size, not on every paint.
 #pragma once
 
 #include <QImage>
@@ -20,8 +21,12 @@ class TImage : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
 
  private:
-  QImage Shown;
+  void FitToBox();
+
+  QImage Shown;   // the picture as given
+  QImage Fitted;  // Shown scaled to the box, while proportional
   bool Proportional = false;
 };

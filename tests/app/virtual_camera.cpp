@@ -14,6 +14,7 @@ struct PelmoraVirtualDevice {
   GstElement* Valve;
   gboolean Held;
   gint Streams;
+  GstElement* (*MakeStream)();
 };
 
 struct PelmoraVirtualDeviceClass {
@@ -76,6 +77,7 @@ void BuildStream(GstPad* Ghost, GstPad* Peer, gpointer Data) {
 GstElement* CreateElement(GstDevice* Device, const gchar* Name) {
   auto* Self = AsVirtual(Device);
   ++Self->Streams;
+  if (Self->MakeStream) return Self->MakeStream();
   GstElement* Bin = gst_bin_new(Name);
   GstPad* Ghost = gst_ghost_pad_new_no_target("src", GST_PAD_SRC);
   g_signal_connect(Ghost, "linked", G_CALLBACK(BuildStream), Self);
@@ -160,6 +162,12 @@ void Register() {
                                       "https://example.invalid/pelmora");
   }();
   g_assert(Registered);
+}
+
+GstDevice* PlugWithStream(const QString& Name, const QString& Caps, GstElement* (*MakeStream)()) {
+  GstDevice* Device = Plug(Name, Caps);
+  AsVirtual(Device)->MakeStream = MakeStream;
+  return Device;
 }
 
 GstDevice* Plug(const QString& Name, const QString& Caps) {

@@ -18,6 +18,9 @@ void Register();
 // A new device with Name and the formats of Caps (structures separated by ";"). It is listed by
 // monitors started from now on, and announced to running ones as plugged in.
 GstDevice* Plug(const QString& Name, const QString& Caps);
+// A device whose streams MakeStream makes (an element with one "src" pad giving one of Caps)
+// instead of the moving test picture.
+GstDevice* PlugWithStream(const QString& Name, const QString& Caps, GstElement* (*MakeStream)());
 // The device leaves the machine; running monitors are told.
 void Unplug(GstDevice* Device);
 // Every device leaves, quietly: for a clean start of the next test.

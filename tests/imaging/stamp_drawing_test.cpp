@@ -136,3 +136,61 @@ TEST(StampDrawing, RefusesFramesOfAnotherFormat) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stamp large enough for several drawing threads, with transparent holes in every row: drawn
+// over only its visible runs, it must leave exactly the pixels a plain pixel-by-pixel blend leaves.
+TEST(StampDrawing, LargeStampWithHolesMatchesPixelByPixelBlend) {
+  QImage stampImage(97, 301, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < stampImage.height(); ++y)
+    for (int x = 0; x < stampImage.width(); ++x) {
+      const int alpha = (x / 7 + y / 5) % 3 == 0 ? 0 : (x + y) % 2 == 0 ? 255 : 128;
+      stampImage.setPixel(x, y, qPremultiply(qRgba(x * 2, y % 256, 90, alpha)));
+    }
+  StampPicture stamp;
+  stamp.Image = stampImage;
+  stamp.Runs = FindVisibleRuns(stampImage);
+  StampPicture unprepared;  // no runs: they are found while drawing
+  unprepared.Image = stampImage;
+
+  const TRect target{-30, -40, 500, 700};
+  QImage frame = Frame(420, 600);
+  DrawStamp(frame, stamp, target);
+  QImage same = Frame(420, 600);
+  DrawStamp(same, unprepared, target);
+  EXPECT_EQ(frame, same);
+
+  for (int y = 0; y < frame.height(); y += 7) {
+    for (int x = 0; x < frame.width(); x += 3) {
+      const int sx = static_cast<int>((2 * int64_t{x + 30} + 1) * 97 / (2 * 530));
+      const int sy = static_cast<int>((2 * int64_t{y + 40} + 1) * 301 / (2 * 740));
+      const QRgb s = stampImage.pixel(sx, sy);
+      const int a = qAlpha(s);
+      const auto over = [a](int Source, int Destination) { return Source + (Destination * (255 - a) + 127) / 255; };
+      const QColor expected(over(qRed(s), Background.red()), over(qGreen(s), Background.green()),
+                            over(qBlue(s), Background.blue()));
+      ASSERT_EQ(frame.pixelColor(x, y), expected) << x << "," << y;
+    }
+  }
+}
+
+TEST(StampDrawing, VisibleRunsSkipOnlyWhollyTransparentPixels) {
+  QImage picture(6, 2, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  picture.setPixel(1, 0, qRgba(0, 0, 1, 1));  // barely visible still counts
+  picture.setPixel(2, 0, qRgba(9, 9, 9, 255));
+  picture.setPixel(5, 0, qRgba(9, 9, 9, 255));
+  const TVisibleRuns runs = FindVisibleRuns(picture);
+  ASSERT_EQ(runs.RowRuns, (std::vector<uint32_t>{0, 2, 2}));
+  EXPECT_EQ(runs.VisibleRuns[0].First, 1);
+  EXPECT_EQ(runs.VisibleRuns[0].End, 3);
+  EXPECT_EQ(runs.VisibleRuns[1].First, 5);
+  EXPECT_EQ(runs.VisibleRuns[1].End, 6);
+
+  const TVisibleRuns opaque = FindVisibleRuns(QImage(4, 3, QImage::Format_RGB32));
+  ASSERT_EQ(opaque.RowRuns, (std::vector<uint32_t>{0, 1, 2, 3}));
+  EXPECT_EQ(opaque.VisibleRuns[2].End, 4);
+}
+
+}  // namespace

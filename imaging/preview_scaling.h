@@ -1,0 +1,13 @@
+// The camera picture made ready for the preview: scaled once to the preview's box.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+// Frame scaled to the largest size that fits in Box with its aspect ratio kept (as
+// QSize::scaled with Qt::KeepAspectRatio), as a Format_RGB32 picture that the screen draws
+// without converting it. Each pixel is the frame pixel under its centre. A null frame or an
+// empty box gives a null picture. Large pictures are scaled by several threads. Out's memory is
+// written over when it already has the size and format and is shared with no other QImage, so
+// that a preview refreshed three times a second does not ask the system for fresh pages each time.
+void ScaleToFit(const QImage& Frame, const QSize& Box, QImage& Out);
