@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "capture/machine_devices.h"
+#include "first_frame_report.h"
 #include "main_window.h"
 #include "screenshot.h"
 #include "visual_style.h"
@@ -24,8 +25,12 @@ int main(int argc, char* argv[]) {
   QCommandLineOption Screenshot(QStringLiteral("screenshot"), QStringLiteral("Save the window to FILE and quit."),
                                 QStringLiteral("FILE"));
   Screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
+  QCommandLineOption FirstFrame(QStringLiteral("quit-at-first-frame"),
+                                QStringLiteral("Print a line and quit once the first frame is shown."));
+  FirstFrame.setFlags(QCommandLineOption::HiddenFromHelp);
   Options.addOption(CameraFile);
   Options.addOption(Screenshot);
+  Options.addOption(FirstFrame);
   Options.process(Application);
 
   auto Reporter = std::make_shared<TMessageBoxReporter>();
@@ -33,6 +38,7 @@ int main(int argc, char* argv[]) {
 
   TF_Pelmora Window({std::make_shared<TMachineDevices>(Options.values(CameraFile)), Reporter,
                      QApplication::applicationDirPath()});
+  if (Options.isSet(FirstFrame)) QuitAtFirstFrameShown(Window);
   Window.show();
   if (Options.isSet(Screenshot)) SaveScreenshotWhenShowing(Window, Options.value(Screenshot));
   return QApplication::exec();

@@ -8,6 +8,8 @@
 #include <QTimer>
 
 #include <exception>
+#include <future>
+#include <memory>
 
 #include "pelmora/haar.h"
 #include "widgets/dock.h"
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int WindowFontPixels = 15;
 constexpr int FormatListFontPixels = 13;
+constexpr int FirstFrameWatchInterval = 10;
 
 QFont JapaneseFont(int Pixels) {
   QFont Font;
@@ -64,10 +67,12 @@ void TF_Pelmora::SetUpControls() {
   Timer_First = MakeTimer(this, "Timer_First", 1, true);
   TimerGrab = MakeTimer(this, "TimerGrab", 300, true);
   TimerTake = MakeTimer(this, "TimerTake", 20, false);
+  FirstFrameWatch = MakeTimer(this, "FirstFrameWatch", FirstFrameWatchInterval, false);
   // Timers are no widgets, so the layout file cannot bind them.
   connect(Timer_First, &QTimer::timeout, this, &TF_Pelmora::Timer_FirstTimer);
   connect(TimerGrab, &QTimer::timeout, this, &TF_Pelmora::TimerGrabTimer);
   connect(TimerTake, &QTimer::timeout, this, &TF_Pelmora::TimerTakeTimer);
+  connect(FirstFrameWatch, &QTimer::timeout, this, &TF_Pelmora::FirstFrameWatchTimer);
 }
 
 void TF_Pelmora::resizeEvent(QResizeEvent* Event) {
@@ -78,14 +83,13 @@ void TF_Pelmora::resizeEvent(QResizeEvent* Event) {
 void TF_Pelmora::FormCreate() {
   // Without a detector the camera still runs, only without faces: the failure is reported once
   // the other start-up steps are done.
-  std::exception_ptr DetectorFailure;
-  try {
-    const QString CascadeFile =
-        QDir(Services.ProgramFolder).filePath(QStringLiteral("stamps/haarcascade_frontalface_default.xml"));
-    haar = std::make_unique<THaar>(QDir::toNativeSeparators(CascadeFile).toStdString());
-  } catch (...) {
-    DetectorFailure = std::current_exception();
-  }
+  // The cascade is read on a thread of its own while the stamps are decoded here.
+  const QString CascadeFile =
+      QDir(Services.ProgramFolder).filePath(QStringLiteral("stamps/haarcascade_frontalface_default.xml"));
+  std::future<std::unique_ptr<THaar>> Detector = std::async(
+      std::launch::async, [File = QDir::toNativeSeparators(CascadeFile).toStdString()] {
+        return std::make_unique<THaar>(File);
+      });
 
   VideoMediaTypes = std::make_unique<TMediaTypeList>();
   lb_video2 = std::make_unique<QStringList>();
@@ -98,9 +102,10 @@ void TF_Pelmora::FormCreate() {
   SavePath2 = QStringLiteral("Pelmora");
   SetSavePathText(QDir::toNativeSeparators(PhotoFolder()));
 
+  // A failure here leaves the detector's thread to finish: the future waits for it.
   LoadStamps();
 
-  if (DetectorFailure) std::rethrow_exception(DetectorFailure);
+  haar = Detector.get();
 }
 
 void TF_Pelmora::FormDestroy() {

@@ -51,6 +51,7 @@ class TF_Pelmora : public QWidget {
   void B_TakePictureClick();
   void VideoWindow1_Click();
   void TimerTakeTimer();
+  void FirstFrameWatchTimer();
   void B_ShowClick();
 
  protected:
@@ -97,6 +98,12 @@ class TF_Pelmora : public QWidget {
   QTimer* Timer_First = nullptr;
   QTimer* TimerGrab = nullptr;
   QTimer* TimerTake = nullptr;
+  // Runs the frame timer's tick every few milliseconds after a graph starts, until a first frame
+  // is shown (or the first regular tick is due), so that the preview does not stay empty for
+  // most of TimerGrab's interval.
+  QTimer* FirstFrameWatch = nullptr;
+  int FirstFrameWatchTicks = 0;
+  bool FrameShown = false;
   QWidget* VideoWindow1_ = nullptr;
 
   std::unique_ptr<TDeviceList> VideoDevices;

@@ -1,4 +1,6 @@
 // The capture graph, the frame timer and the preview zoom.
+#include <QTimer>
+
 #include <optional>
 
 #include "imaging/face_search.h"
@@ -22,6 +24,19 @@ void TF_Pelmora::StartPreview() {
   h = Type.Height;
   ui->ImgVideo->resize(PreviewSize(w, h, ui->ScrollBar1->value()));
   FilterGraph1->Play();
+  FrameShown = false;
+  FirstFrameWatchTicks = 0;
+  FirstFrameWatch->start();
+}
+
+void TF_Pelmora::FirstFrameWatchTimer() {
+  // Until the regular tick is due: TimerGrab's interval over the watch's.
+  const int LastTick = TimerGrab->interval() / FirstFrameWatch->interval();
+  if (FrameShown || GraphState() != TGraphState::Playing || ++FirstFrameWatchTicks > LastTick) {
+    FirstFrameWatch->stop();
+    return;
+  }
+  TimerGrabTimer();
 }
 
 void TF_Pelmora::TimerGrabTimer() {
@@ -49,6 +64,7 @@ void TF_Pelmora::TimerGrabTimer() {
 
     // The preview shows the frame, stamps and all; the shutter saves what it shows.
     ui->ImgVideo->SetPicture(*Frame);
+    FrameShown = true;
   });
 }
 

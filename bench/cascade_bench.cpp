@@ -18,6 +18,7 @@
 #include "detector/integral_images.h"
 #include "imaging/face_search.h"
 #include "pelmora/haar.h"
+#include "startup_bench.h"
 #include "tick_bench.h"
 
 namespace {
@@ -29,6 +30,7 @@ struct TFrame {
 };
 
 const int ThreadCounts[] = {1, 2};
+constexpr int StartupRuns = 10;  // launches of the program, whose median is reported
 
 cv::Mat GreyMatOf(const QImage& Work) {
   const TIntegralImages images = BuildIntegralImages(ViewOf(Work));
@@ -211,6 +213,14 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const bool met = reporter.PrintTable(frames);
   reporter.PrintTicks(ticks);
+  std::vector<double> startup = StartupMillis(StartupRuns);
+  std::sort(startup.begin(), startup.end());
+  std::printf("\n%-26s %10s %10s %8s\n", "start-up", "median ms", "goal ms", "starts");
+  if (startup.empty())
+    std::printf("%-26s %10s %10s %8d\n", "to the first frame shown", "failed", "500", 0);
+  else
+    std::printf("%-26s %10.0f %10s %8zu\n", "to the first frame shown", startup[startup.size() / 2], "500",
+                startup.size());
   std::printf("\nTarget (ours at least 3x as fast as the peer with 2 threads on every frame): %s\n",
               met ? "met" : "NOT met");
   benchmark::Shutdown();
