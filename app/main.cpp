@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "data_folders.h"
 #include "first_frame_report.h"
+#include "imaging/picture_reading.h"
 #include "main_window.h"
 #include "screenshot.h"
 #include "visual_style.h"
@@ -36,6 +37,8 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication Application(argc, argv);
+  // Camera files of up to 201 megapixels are read; Qt alone would refuse an 8000 x 6000 photo.
+  AllowLargePictures();
   QApplication::setApplicationName(QStringLiteral("Pelmora"));
   QApplication::setApplicationVersion(QLatin1String(PELMORA_VERSION));
 
