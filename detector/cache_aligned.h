@@ -14,8 +14,9 @@ struct TCacheLineAllocator {
   using value_type = T;
 
   TCacheLineAllocator() = default;
+  // Implicit, as the standard containers expect of an allocator.
   template <typename U>
-  TCacheLineAllocator(const TCacheLineAllocator<U>&) {}
+  TCacheLineAllocator(const TCacheLineAllocator<U>&) {}  // NOLINT(google-explicit-constructor)
 
   T* allocate(size_t Count) {
     const size_t bytes = (Count * sizeof(T) + CacheLineSize - 1) / CacheLineSize * CacheLineSize;

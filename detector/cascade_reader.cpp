@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "cascade_check.h"
 #include "cascade_text.h"
@@ -242,7 +242,9 @@ class TCascadeReader {
 
 std::string ReadWholeFile(const std::string& FileName) {
   const auto fail = [&FileName](int Error) {
-    throw THaarError(Concat({FileName, ": cannot be read: ", std::strerror(Error)}));
+    // The system's text for the error; unlike strerror, safe while another thread reads a file.
+    throw THaarError(
+        Concat({FileName, ": cannot be read: ", std::generic_category().message(Error)}));
   };
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(FileName.c_str(), "rb"),
                                                        &std::fclose);
