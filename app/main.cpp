@@ -7,12 +7,15 @@
 
 #include "capture/machine_devices.h"
 #include "first_frame_report.h"
+#include "imaging/picture_reading.h"
 #include "main_window.h"
 #include "screenshot.h"
 #include "visual_style.h"
 
 int main(int argc, char* argv[]) {
   QApplication Application(argc, argv);
+  // Camera files of up to 201 megapixels are read; Qt alone would refuse an 8000 x 6000 photo.
+  AllowLargePictures();
   QApplication::setApplicationName(QStringLiteral("Pelmora"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pelmora.png")));
 

@@ -115,6 +115,7 @@ void TF_Pelmora::FormDestroy() {
   VideoMediaTypes.reset();
   lb_video2.reset();
   stamps.clear();
+  StampPictures = TStampPictures();
 }
 
 void TF_Pelmora::SetSavePathText(const QString& Text) {

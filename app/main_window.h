@@ -115,6 +115,8 @@ class TF_Pelmora : public QWidget {
   QString SavePath2;
   // Stamp i belongs to item i + 1 of cb_stamps; item 0 is "no stamp".
   std::vector<Stamp> stamps;
+  // The decoded picture of the stamp drawn last; stamps are decoded when first drawn.
+  TStampPictures StampPictures;
   std::unique_ptr<THaar> haar;
   // The device the capture graph is built for; none until the first build.
   TCaptureDevice* FilterGraph1 = nullptr;

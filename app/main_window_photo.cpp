@@ -8,7 +8,7 @@
 #include <QUrl>
 
 #include "imaging/jpeg_writer.h"
-#include "imaging/photo_name.h"
+#include "imaging/photo_file.h"
 #include "main_window.h"
 #include "ui_main_window.h"
 
@@ -36,11 +36,11 @@ void TF_Pelmora::B_TakePictureClick() {
     ui->img_prev->show();
     TimerTake->start();
 
-    // Encoded first, then named after the present moment and saved. SaveJpeg writes beside the
-    // photo and renames, so a failed save leaves no part of it.
+    // Encoded first, then saved under the name of the present moment, or of the next free
+    // millisecond: a photo never replaces a file that is there (one copied in, or one taken
+    // before the clock was set back).
     const QByteArray Jpeg = EncodeJpeg(Shown, PhotoJpegQuality);
-    const QString Name = PhotoFileName(QDateTime::currentDateTime());
-    SaveJpeg(Jpeg, PhotoFolder() + QLatin1Char('/') + Name);
+    const QString Name = SavePhoto(Jpeg, PhotoFolder(), QDateTime::currentDateTime());
     ui->StatusBar1->showMessage(Name + QStringLiteral(" ファイルを保存しました"));
   });
 }

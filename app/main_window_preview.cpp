@@ -58,7 +58,10 @@ void TF_Pelmora::TimerGrabTimer() {
         const TRect Place = StampRectAround(Face);
         // Read afresh for each face; item 0 and no selection mean no stamp.
         const int Index = ui->cb_stamps->currentIndex();
-        if (Index > 0) DrawStamp(*Frame, stamps.at(static_cast<size_t>(Index - 1)).Picture, Place);
+        if (Index <= 0) continue;
+        // A stamp that cannot be read is reported once (by the throw) and then draws nothing.
+        if (const StampPicture* Picture = StampPictures.For(stamps.at(static_cast<size_t>(Index - 1))))
+          DrawStamp(*Frame, *Picture, Place);
       }
     }
 

@@ -43,7 +43,9 @@ const StampPicture& FirstStamp() {
     std::fprintf(stderr, "no stamps in %s\n", PELMORA_STAMPS_DIR);
     std::exit(1);
   }
-  return set.Stamps.front().Picture;
+  // Decoded once, as the window decodes the stamp in use when it is first drawn.
+  static const StampPicture picture = ReadStampPicture(set.Stamps.front());
+  return picture;
 }
 
 void Tick(benchmark::State& State, int Width, int Height) {

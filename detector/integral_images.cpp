@@ -4,6 +4,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "vector_code.h"
 #include "worker_pool.h"
 
 #if defined(__x86_64__)
@@ -62,7 +63,7 @@ __attribute__((target("avx2"))) void GreyPixelsByFour(const uint8_t* Pixels, int
 // The grey values of rows FirstRow .. EndRow-1 into Out.GreyRows.
 void GreyRows(const TImageView& Img, TIntegralImages& Out, int32_t FirstRow, int32_t EndRow) {
 #if defined(__x86_64__)
-  const bool vectors = __builtin_cpu_supports("avx2");
+  const bool vectors = VectorCodeInUse();
 #endif
   for (int32_t y = FirstRow; y < EndRow; ++y) {
     const uint8_t* pixels = Img.Bits + static_cast<ptrdiff_t>(y) * Img.Stride;

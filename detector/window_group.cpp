@@ -1,5 +1,6 @@
 #include "window_group.h"
 
+#include "vector_code.h"
 #include "window_classifier.h"
 
 namespace {
@@ -58,15 +59,12 @@ typedef int64_t TMask __attribute__((vector_size(TWindowGroup::Lanes * sizeof(in
   }
 }
 
-// Adds every classifier of the stage to the windows' sums, in the stage's order. On x86-64 it is
-// compiled twice, for processors with 256-bit vectors and for any other, and the program picks
-// one when it starts (not under the thread sanitizer, whose run-time is not ready yet when the
-// choice is made).
-#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void AddStage(const TScaledCascade& C, const TScaledStage& Stage, const uint32_t* const* Origins,
-              const double* E, double* Sums, size_t Count) {
+// Adds every classifier of the stage to the windows' sums, in the stage's order. On x86-64 the
+// body is compiled twice, for processors with 256-bit vectors and for any other; the choice is
+// made for each group of windows, so that tests can switch the vectors off.
+[[gnu::always_inline]] inline void AddStageBody(const TScaledCascade& C, const TScaledStage& Stage,
+                                                const uint32_t* const* Origins, const double* E,
+                                                double* Sums, size_t Count) {
   const TScaledClassifier* wc = C.Classifiers.data() + Stage.FirstClassifier;
   for (uint32_t k = 0; k < Stage.ClassifierCount; ++k, ++wc) {
     if (wc->Stump && C.SignedRectSums) {
@@ -75,6 +73,31 @@ void AddStage(const TScaledCascade& C, const TScaledStage& Stage, const uint32_t
       for (size_t i = 0; i < Count; ++i) Sums[i] += Contribution(C, *wc, Origins[i], E[i]);
     }
   }
+}
+
+using TAddStage = void (*)(const TScaledCascade&, const TScaledStage&, const uint32_t* const*,
+                           const double*, double*, size_t);
+
+void AddStagePortable(const TScaledCascade& C, const TScaledStage& Stage,
+                      const uint32_t* const* Origins, const double* E, double* Sums, size_t Count) {
+  AddStageBody(C, Stage, Origins, E, Sums, Count);
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void AddStageWithVectors(const TScaledCascade& C,
+                                                         const TScaledStage& Stage,
+                                                         const uint32_t* const* Origins,
+                                                         const double* E, double* Sums,
+                                                         size_t Count) {
+  AddStageBody(C, Stage, Origins, E, Sums, Count);
+}
+#endif
+
+TAddStage ChosenAddStage() {
+#if defined(__x86_64__)
+  if (VectorCodeInUse()) return AddStageWithVectors;
+#endif
+  return AddStagePortable;
 }
 
 size_t Padded(size_t Count) {
@@ -106,6 +129,7 @@ size_t TWindowGroup::KeepPassing(double Threshold, size_t Count) {
 }
 
 size_t TWindowGroup::Evaluate(const TScaledCascade& C, size_t Count) {
+  const TAddStage addStage = ChosenAddStage();
   for (const TScaledStage& stage : C.Stages) {
     // Lanes past Count compute on a copy of the first window and are never read; their sums
     // are cleared too, so that they never hold stale values that might be slow to add.
@@ -114,7 +138,7 @@ size_t TWindowGroup::Evaluate(const TScaledCascade& C, size_t Count) {
       fE[i] = fE[0];
     }
     for (size_t i = 0; i < Padded(Count); ++i) fSums[i] = 0.0;
-    AddStage(C, stage, fOrigins.data(), fE.data(), fSums.data(), Count);
+    addStage(C, stage, fOrigins.data(), fE.data(), fSums.data(), Count);
     Count = KeepPassing(stage.Threshold, Count);
     if (Count == 0) break;
   }

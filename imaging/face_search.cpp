@@ -16,28 +16,41 @@ std::vector<int32_t> NearestIndices(int32_t Source, int32_t Count) {
   return indices;
 }
 
+// Said instead of a bare "std::bad_alloc", which would not tell the user what failed.
+std::runtime_error OutOfMemory(const QImage& Frame) {
+  return std::runtime_error(QStringLiteral("%1 x %2 ピクセルのカメラ画像から顔を探すためのメモリが足りません")
+                                .arg(Frame.width())
+                                .arg(Frame.height())
+                                .toStdString());
+}
+
 }  // namespace
 
-int32_t WorkHeight(int32_t FrameWidth, int32_t FrameHeight) {
+int64_t WorkHeight(int32_t FrameWidth, int32_t FrameHeight) {
   if (FrameWidth <= 0 || FrameHeight <= 0) return 0;
   // The product in 64 bits cannot overflow; the integer quotient equals the truncated real one.
-  return static_cast<int32_t>((int64_t{DetectionWidth} * FrameHeight) / FrameWidth);
+  return (int64_t{DetectionWidth} * FrameHeight) / FrameWidth;
+}
+
+bool TooNarrowToSearch(int32_t FrameWidth, int32_t FrameHeight) {
+  return WorkHeight(FrameWidth, FrameHeight) > MaxWorkHeight;
 }
 
 TWorkCopy MakeWorkCopy(const QImage& Frame) {
   TWorkCopy copy;
-  const int32_t height = WorkHeight(Frame.width(), Frame.height());
+  if (TooNarrowToSearch(Frame.width(), Frame.height())) return copy;
+  const auto height = static_cast<int32_t>(WorkHeight(Frame.width(), Frame.height()));
   if (height <= 0) return copy;
 
   copy.Image = QImage(DetectionWidth, height, QImage::Format_BGR888);
-  if (copy.Image.isNull()) throw std::bad_alloc();
+  if (copy.Image.isNull()) throw OutOfMemory(Frame);
   copy.Image.fill(Qt::white);
   copy.Factor = static_cast<double>(Frame.width()) / copy.Image.width();
 
   const QImage frame = Frame.format() == QImage::Format_BGR888
                            ? Frame
                            : Frame.convertToFormat(QImage::Format_BGR888);
-  if (frame.isNull()) throw std::bad_alloc();
+  if (frame.isNull()) throw OutOfMemory(Frame);
   // The frame lands in the rectangle (0, 0)-(319, height - 1), right and bottom exclusive.
   const std::vector<int32_t> columns = NearestIndices(frame.width(), DetectionWidth - 1);
   const std::vector<int32_t> rows = NearestIndices(frame.height(), height - 1);

@@ -15,17 +15,28 @@ inline constexpr double DetectionScaleFactor = 1.2;
 inline constexpr double DetectionMinScale = 2.0;
 inline constexpr double DetectionWindowMoveRate = 0.1;
 
+// The tallest reduced copy that is searched: 8192 rows, the copy of a frame 25.6 times as high as
+// it is wide. No camera format and no photo comes near that (a tall panorama is about 1 : 8);
+// a narrower frame is shown and saved but not searched, since its copy would cost 320 rows for
+// every column of the frame (a 1 x 20000 picture: 320 x 6,400,000 pixels, 6 GB).
+inline constexpr int64_t MaxWorkHeight = 8192;
+
 struct TWorkCopy {
   QImage Image;         // Format_BGR888, DetectionWidth wide; null when the frame has no pixels
+                        // or is too narrow to be searched
   double Factor = 0.0;  // frame width / work width: multiplies work coordinates into the frame
 };
 
 // Trunc((320 x frame height) / frame width); 0 when the frame has no width.
-int32_t WorkHeight(int32_t FrameWidth, int32_t FrameHeight);
+int64_t WorkHeight(int32_t FrameWidth, int32_t FrameHeight);
+
+// True when the frame's reduced copy would be taller than MaxWorkHeight.
+bool TooNarrowToSearch(int32_t FrameWidth, int32_t FrameHeight);
 
 // A new white bitmap of DetectionWidth x WorkHeight pixels with the whole frame stretched by
 // nearest pixel into its first 319 columns and first (height - 1) rows: the last column and the
-// last row stay white. Frames of any format are read as 24-bit colour.
+// last row stay white. Frames of any format are read as 24-bit colour. A frame too narrow to be
+// searched gives no copy.
 TWorkCopy MakeWorkCopy(const QImage& Frame);
 
 // Each of Left, Top, Right, Bottom becomes Trunc(coordinate x Factor) of the exact product.
@@ -35,5 +46,6 @@ TRect ScaleToFrame(const TRect& Face, double Factor);
 TImageView ViewOf(const QImage& Bgr888);
 
 // Searches the frame's work copy with the frame processing's settings and returns the faces in
-// frame pixels, in the detector's order. A frame without pixels has no faces.
+// frame pixels, in the detector's order. A frame without pixels, or too narrow to be searched,
+// has no faces.
 std::vector<TRect> FindFacesInFrame(const QImage& Frame, THaar& Haar);

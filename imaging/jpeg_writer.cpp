@@ -1,8 +1,5 @@
 #include "imaging/jpeg_writer.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <csetjmp>
 #include <cstdio>
 #include <new>
@@ -105,12 +102,6 @@ bool Compress(const QImage& Frame, int Quality, std::vector<JOCTET>& Output,
   return true;
 }
 
-[[noreturn]] void SaveFailed(const QString& Path, const QString& Reason) {
-  throw std::runtime_error(
-      QStringLiteral("Cannot save the photo \"%1\": %2").arg(QDir::toNativeSeparators(Path), Reason)
-          .toStdString());
-}
-
 }  // namespace
 
 QByteArray EncodeJpeg(const QImage& Frame, int Quality) {
@@ -122,27 +113,4 @@ QByteArray EncodeJpeg(const QImage& Frame, int Quality) {
     throw std::runtime_error(std::string("Cannot encode the photo as JPEG: ") + message);
   return QByteArray(reinterpret_cast<const char*>(output.data()),
                     static_cast<qsizetype>(output.size()));
-}
-
-void SaveJpeg(const QByteArray& Jpeg, const QString& Path) {
-  const QString folder = QFileInfo(Path).absolutePath();
-  if (!QFileInfo(folder).isDir())
-    SaveFailed(Path, QStringLiteral("the folder \"%1\" does not exist")
-                         .arg(QDir::toNativeSeparators(folder)));
-
-  // QSaveFile writes a temporary file beside Path and renames it over Path on commit; when
-  // anything fails it removes the temporary file and leaves Path as it was. Unbuffered, because
-  // commit() does not notice a failure of the final flush of buffered data (Qt 6.4).
-  QSaveFile file(Path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    SaveFailed(Path, file.errorString());
-  if (file.write(Jpeg) != Jpeg.size()) {
-    // A short write without an error code is what a full disk or a size limit looks like.
-    const QString reason = file.error() != QFileDevice::NoError
-                               ? file.errorString()
-                               : QStringLiteral("only part of the photo could be written (disk full?)");
-    file.cancelWriting();
-    SaveFailed(Path, reason);
-  }
-  if (!file.commit()) SaveFailed(Path, file.errorString());
 }

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <stdexcept>
+
 namespace {
 
 // An indexed picture with exactly one entry below full opacity has a single transparent colour:
@@ -69,4 +71,23 @@ StampPicture PrepareStampPicture(const QImage& Decoded) {
   StampPicture picture = PrepareImage(Decoded);
   picture.Runs = FindVisibleRuns(picture.Image);
   return picture;
+}
+
+void CheckStampHeader(QImageReader& Reader) {
+  const QSize size = Reader.size();
+  if (!size.isValid()) throw std::runtime_error(Reader.errorString().toStdString());
+  if (int64_t{size.width()} * size.height() > MaxStampPixels)
+    throw std::runtime_error(QStringLiteral("%1 x %2 ピクセルで、スタンプの上限 %3 x %3 ピクセルを超えています")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(MaxStampSide)
+                                 .toStdString());
+}
+
+StampPicture DecodeStampPicture(QIODevice& Device) {
+  QImageReader reader(&Device, "png");
+  CheckStampHeader(reader);
+  const QImage decoded = reader.read();
+  if (decoded.isNull()) throw std::runtime_error(reader.errorString().toStdString());
+  return PrepareStampPicture(decoded);
 }

@@ -1,7 +1,17 @@
 // A decoded stamp, prepared once for drawing over camera frames.
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
+#include <QImageReader>
+
+#include <cstdint>
+
+// The largest stamp read: 4096 x 4096 pixels (64 MB prepared). A stamp is drawn over three times
+// a face's size, so even a face filling a 4K frame needs no more; a larger file is refused
+// before it is decoded, so that one stamp cannot take gigabytes and seconds.
+inline constexpr int64_t MaxStampSide = 4096;
+inline constexpr int64_t MaxStampPixels = MaxStampSide * MaxStampSide;
 
 #include <cstdint>
 #include <vector>
@@ -38,3 +48,11 @@ struct StampPicture {
 // colour of an RGB PNG into alpha 0 (leaving all other pixels at 255), which blends to exactly
 // the pixels that masking that colour gives.
 StampPicture PrepareStampPicture(const QImage& Decoded);
+
+// Reads the PNG header Reader stands before and throws std::runtime_error with the reason when
+// it cannot be read or the stamp has more than MaxStampPixels pixels; nothing is decoded.
+void CheckStampHeader(QImageReader& Reader);
+
+// Decodes the PNG stamp that Device holds and prepares it; throws std::runtime_error with the
+// reason when it cannot be decoded or is too large (CheckStampHeader).
+StampPicture DecodeStampPicture(QIODevice& Device);

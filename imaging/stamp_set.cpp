@@ -4,8 +4,16 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "imaging/regular_file.h"
 
 namespace {
+
+QString CannotRead(const QString& FileName, const std::string& Reason) {
+  return QStringLiteral("スタンプ「%1」を読み込めません: %2").arg(FileName, QString::fromStdString(Reason));
+}
 
 bool InStampOrder(const QFileInfo& A, const QFileInfo& B) {
   const int byFolding = QString::compare(A.fileName(), B.fileName(), Qt::CaseInsensitive);
@@ -14,8 +22,9 @@ bool InStampOrder(const QFileInfo& A, const QFileInfo& B) {
 }
 
 QFileInfoList StampFiles(const QString& Folder) {
-  // Without QDir::Hidden and QDir::System, names starting with "." and sockets, devices, pipes
-  // and dangling links are left out; without QDir::CaseSensitive the pattern matches ".PNG" too.
+  // Without QDir::Hidden and QDir::System, names starting with "." and dangling links are left
+  // out; without QDir::CaseSensitive the pattern matches ".PNG" too. Whether an entry is a
+  // regular file is checked on the opened file.
   QFileInfoList files =
       QDir(Folder).entryInfoList({QStringLiteral("*.png")}, QDir::Files, QDir::Unsorted);
   std::sort(files.begin(), files.end(), InStampOrder);
@@ -33,15 +42,46 @@ StampSet LoadStampSet(const QString& Folder) {
   StampSet set;
   if (!QFileInfo(Folder).isDir()) return set;
 
-  for (const QFileInfo& file : StampFiles(Folder)) {
-    QImageReader reader(file.filePath(), "png");
-    const QImage decoded = reader.read();
-    if (decoded.isNull()) {
-      set.Errors.append(QStringLiteral("Cannot load the stamp \"%1\": %2")
-                            .arg(file.fileName(), reader.errorString()));
+  for (const QFileInfo& info : StampFiles(Folder)) {
+    QFile file;
+    // Pipes and devices with a stamp's name are no stamps; they are passed over unread.
+    if (!OpenRegularFile(info.filePath(), file).isEmpty()) continue;
+    try {
+      QImageReader reader(&file, "png");
+      CheckStampHeader(reader);
+    } catch (const std::runtime_error& error) {
+      set.Errors.append(CannotRead(info.fileName(), error.what()));
       continue;
     }
-    set.Stamps.push_back({StampItemText(file.fileName()), PrepareStampPicture(decoded)});
+    set.Stamps.push_back({StampItemText(info.fileName()), info.filePath()});
   }
   return set;
+}
+
+StampPicture ReadStampPicture(const Stamp& One) {
+  const QString name = QFileInfo(One.FilePath).fileName();
+  QFile file;
+  if (const QString reason = OpenRegularFile(One.FilePath, file); !reason.isEmpty())
+    throw std::runtime_error(CannotRead(name, reason.toStdString()).toStdString());
+  try {
+    return DecodeStampPicture(file);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(CannotRead(name, error.what()).toStdString());
+  }
+}
+
+const StampPicture* TStampPictures::For(const Stamp& One) {
+  if (One.FilePath == fHeldPath) return &fHeld;
+  if (fFailedPaths.contains(One.FilePath)) return nullptr;
+  // The held picture goes first, so that two large stamps are never in memory together.
+  fHeldPath.clear();
+  fHeld = StampPicture();
+  try {
+    fHeld = ReadStampPicture(One);
+  } catch (...) {
+    fFailedPaths.append(One.FilePath);
+    throw;
+  }
+  fHeldPath = One.FilePath;
+  return &fHeld;
 }

@@ -1,6 +1,7 @@
 #include "detect_options.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 const char* const DetectUsage =
@@ -16,13 +17,15 @@ const std::string& OptionValue(const std::vector<std::string>& Args, size_t& i) 
   return Args[++i];
 }
 
-// A real written in full; out-of-range values are the detector's to clamp.
+// A positive real written in full. Not a number, infinity, zero and negative values are
+// refused: the detector would quietly clamp them to a bound, so the search would not be the one
+// asked for. Positive values out of the detector's range are its to clamp.
 double RealValue(const std::string& Option, const std::string& Text) {
   char* end = nullptr;
   errno = 0;
   const double value = std::strtod(Text.c_str(), &end);
-  if (Text.empty() || *end != '\0' || errno == ERANGE)
-    throw TUsageError(Option + " needs a number, not \"" + Text + "\"");
+  if (Text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(value) || !(value > 0.0))
+    throw TUsageError(Option + " needs a positive number, not \"" + Text + "\"");
   return value;
 }
 

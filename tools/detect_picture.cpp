@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "imaging/face_search.h"
+#include "imaging/picture_reading.h"
 
 namespace {
 
@@ -58,8 +59,12 @@ void AppendList(std::string& Out, const std::vector<TItem>& Items, TFields Field
 }  // namespace
 
 TPictureResult DetectInPicture(const std::string& File, THaar& Haar, const TDetectOptions& Options) {
-  const QImage picture(QString::fromLocal8Bit(File.c_str()));
-  if (picture.isNull()) throw std::runtime_error(File + ": cannot be read as a picture");
+  QImage picture;
+  try {
+    picture = ReadPicture(QString::fromLocal8Bit(File.c_str()));
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(File + ": cannot be read as a picture: " + error.what());
+  }
 
   TPictureResult result;
   result.Width = picture.width();
@@ -68,6 +73,11 @@ TPictureResult DetectInPicture(const std::string& File, THaar& Haar, const TDete
     const QImage bgr = picture.convertToFormat(QImage::Format_BGR888);
     result.MedianMillis = TimedCascade(Haar, ViewOf(bgr), Options, result.Faces);
     result.Hits = Haar.LastHits();
+  } else if (TooNarrowToSearch(picture.width(), picture.height())) {
+    result.NotSearched = "too narrow to search: its reduced copy would be " +
+                         std::to_string(DetectionWidth) + " x " +
+                         std::to_string(WorkHeight(picture.width(), picture.height())) +
+                         " pixels, more than " + std::to_string(MaxWorkHeight) + " rows";
   } else {
     const TWorkCopy work = MakeWorkCopy(picture);
     if (!work.Image.isNull()) {
@@ -96,6 +106,7 @@ std::string PictureJson(const std::string& File, const TPictureResult& Result, c
     json += ", \"ms\": ";
     json += millis;
   }
+  if (!Result.NotSearched.empty()) json += ", \"searched\": false";
   json += "}";
   return json;
 }

@@ -13,12 +13,16 @@ struct TPictureResult {
   std::vector<TRect> Faces;      // in the picture's own pixels
   std::vector<THaarRect> Hits;   // the raw hits in the order the grouping saw them (raw mode only)
   double MedianMillis = -1.0;    // of one Cascade call, when the search was repeated
+  std::string NotSearched;       // why the picture was not searched; empty when it was
 };
 
 // Reads the picture (PNG, JPEG, PPM, PGM and whatever else the image library reads) and searches
 // it: as given with Options.Raw, otherwise through the reduced work copy of the frame processing
-// with the faces scaled back. Throws std::runtime_error when the picture cannot be read.
+// with the faces scaled back. A picture too narrow for its reduced copy to be searched (see
+// MaxWorkHeight) is not searched and says so in NotSearched. Throws std::runtime_error when the
+// picture cannot be read.
 TPictureResult DetectInPicture(const std::string& File, THaar& Haar, const TDetectOptions& Options);
 
-// One line of JSON: image, width, height, faces, then hits (raw mode) and ms (repeated).
+// One line of JSON: image, width, height, faces, then hits (raw mode), ms (repeated) and
+// "searched": false for a picture that was not searched.
 std::string PictureJson(const std::string& File, const TPictureResult& Result, const TDetectOptions& Options);

@@ -17,6 +17,7 @@
 
 #include "detect_options.h"
 #include "detect_picture.h"
+#include "imaging/picture_reading.h"
 #include "pelmora/haar.h"
 
 namespace {
@@ -74,11 +75,15 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   // The PNG reader's remarks on harmless quirks (an odd colour profile) would drown the output.
   QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
+  AllowLargePictures();
   int status = 0;
   for (const std::string& image : options.Images) {
     try {
-      std::printf("%s\n", PictureJson(image, DetectInPicture(image, *haar, options), options).c_str());
+      const TPictureResult result = DetectInPicture(image, *haar, options);
+      std::printf("%s\n", PictureJson(image, result, options).c_str());
       std::fflush(stdout);
+      if (!result.NotSearched.empty())
+        std::fprintf(stderr, "pelmora-detect: %s: %s\n", image.c_str(), result.NotSearched.c_str());
     } catch (const std::exception& error) {
       std::fprintf(stderr, "pelmora-detect: %s\n", error.what());
       status = 1;

@@ -1,5 +1,6 @@
 // Taking a photo: the shutter saves the picture the preview shows, the thumbnail slides, the
 // status bar names the file, a failed save is reported, and the folder button opens the folder.
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -116,6 +117,38 @@ class TPhotoTest : public QObject {
     QCOMPARE(Thumbnail->y(), 160);
     QCOMPARE(Thumbnail->Picture(), Shown);
     QVERIFY(Window.findChild<QTimer*>("TimerTake")->isActive());
+  }
+
+  // Photos already in the folder under the names of the coming seconds (copied in, or taken
+  // before the clock was set back) stay as they are; the shot takes the first free name after
+  // them, and the status bar names that file.
+  void ShutterNeverReplacesAPhoto() {
+    QVERIFY(QDir().mkpath(PhotoFolder()));
+    QDateTime Moment = QDateTime::currentDateTime();
+    QStringList Existing;
+    for (int i = 0; i < 5'000; ++i, Moment = Moment.addMSecs(1)) {
+      QFile File(QDir(PhotoFolder()).filePath(PhotoFileName(Moment)));
+      QVERIFY(File.open(QIODevice::WriteOnly));
+      File.write("the user's photo");
+      Existing.append(File.fileName());
+    }
+    const QString FirstFree = PhotoFileName(Moment);
+    TWindowFixture Fixture;
+    ShowFrame(Fixture, Pattern(40, 30, 0));
+
+    Fixture.Control<QPushButton>("B_TakePicture")->click();
+
+    QVERIFY2(Fixture.Reporter->Reports.isEmpty(), qPrintable(Fixture.Reporter->Reports.join('\n')));
+    for (const QString& Path : Existing) {
+      QFile File(Path);
+      QVERIFY(File.open(QIODevice::ReadOnly));
+      QCOMPARE(File.readAll(), QByteArray("the user's photo"));
+    }
+    const QStringList Files = PhotoFiles();
+    QCOMPARE(Files.size(), Existing.size() + 1);
+    const QString Name = Files.last();
+    QVERIFY2(Name >= FirstFree, qPrintable(Name + ' ' + FirstFree));
+    QCOMPARE(Fixture.Control<QStatusBar>("StatusBar1")->currentMessage(), Name + Saved);
   }
 
   // From Top 160 the thumbnail climbs 10 pixels a tick to 0; the 17th tick gives the button back.

@@ -90,6 +90,22 @@ class TPreviewTest : public QObject {
     QCOMPARE(Image->Picture(), Frame);
   }
 
+  // A frame far too narrow for its height (its reduced copy would be 320 x 6,400,000) is shown
+  // as it is, without a search and without an error; the shutter saves it.
+  void NarrowFrameIsShownWithoutSearch() {
+    TWindowFixture Fixture;
+    Fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 1, 20000, 16, 0)}, false}};
+    TF_Pelmora& Window = Fixture.Start();
+    QImage Frame(1, 20000, QImage::Format_BGR888);
+    Frame.fill(QColor(10, 200, 30));
+    Fixture.Machine.Cameras[0]->DeliverFrame(Frame);
+
+    Window.TimerGrabTimer();
+
+    QVERIFY2(Fixture.Reporter->Reports.isEmpty(), qPrintable(Fixture.Reporter->Reports.join('\n')));
+    QCOMPARE(Fixture.Control<TImage>("ImgVideo")->Picture(), Frame);
+  }
+
   // With no format to choose, the preview start only tears the old graph down; the picture size
   // and the preview keep their values.
   void NothingSelectedOnlyTearsDown() {

@@ -63,6 +63,9 @@ std::string Stage(int MaxWeakCount, const std::string& Classifiers) {
 }
 
 const std::string kWindow = "<width>4</width><height>3</height>";
+// A stage without classifiers, whose "weakClassifiers" may then be absent.
+const std::string kEmptyStage =
+    "<_><maxWeakCount>0</maxWeakCount><stageThreshold>0.</stageThreshold></_>";
 const std::string kOneFeature = "<features><_><rects><_>0 0 4 3 -1.</_></rects></_></features>";
 
 // A 4x3 cascade of one stage holding one classifier over one feature of one rectangle; the
@@ -131,8 +134,6 @@ const std::vector<TReadCase> kReadCases = {
               Stage(1, Classifier("0 -1 0 0.5", "1 2") + "<_>broken</_>") +
               "<_>broken</_></stages>" + kOneFeature),
      OneClassifierModel(kOneNode)},
-    {"stageNum 0 without stages", Document(kWindow + "<stageNum>0</stageNum>" + kOneFeature),
-     TCascadeModel{{}, {{{{0, 0, 4, 3, -1.0}}}}, 4, 3}},
     {"maxWeakCount 0 without weakClassifiers",
      Document(kWindow +
               "<stageNum>1</stageNum><stages><_><maxWeakCount>0</maxWeakCount><stageThreshold>"
@@ -140,12 +141,12 @@ const std::vector<TReadCase> kReadCases = {
      TCascadeModel{{{0, 0.0, {}}}, {}, 4, 3}},
     {"single numbers: the first of a name, case-sensitive, white space around",
      Document("<Width>9</Width><width>\n 4 </width><width>7</width><height>3</height>"
-              "<stageNum>0</stageNum><features/>"),
-     TCascadeModel{{}, {}, 4, 3}},
+              "<stageNum>\n 1 </stageNum><stages>" + kEmptyStage + "</stages><features/>"),
+     TCascadeModel{{{0, 0.0, {}}}, {}, 4, 3}},
     {"a rectangle written as bare text of rects",
-     Document(kWindow + "<stageNum>0</stageNum><features><_><rects>\n 0 0 4 3 -1.\n</rects></_>"
-                        "</features>"),
-     TCascadeModel{{}, {{{{0, 0, 4, 3, -1.0}}}}, 4, 3}},
+     Document(kWindow + "<stageNum>1</stageNum><stages>" + kEmptyStage +
+              "</stages><features><_><rects>\n 0 0 4 3 -1.\n</rects></_></features>"),
+     TCascadeModel{{{0, 0.0, {}}}, {{{{0, 0, 4, 3, -1.0}}}}, 4, 3}},
     {"a second node that no branch reaches is not checked",
      OneClassifier("0 -1 0 0.5 9 -9 9 0.5", "1 2"),
      OneClassifierModel({0, -1, 0, 0.5, 9, -9, 9, 0.5, {1.0, 2.0, 0.0}})},
@@ -246,6 +247,10 @@ const std::vector<TReadCase> kReadCases = {
      "stage 0, weak classifier 0: second left leaf 3 names no leaf"},
     {"a rectangle outside the window", OneClassifier("0 -1 0 0.5", "1 2", "2 0 3 3 1."),
      std::nullopt, "test.xml: feature 0, rectangle 0: (2 0 3 3) lies outside the 4x3 base window"},
+    {"stageNum 0: a cascade without stages would take every window for a face",
+     Document(kWindow + "<stageNum>0</stageNum>" + kOneFeature), std::nullopt,
+     "test.xml: the cascade has no stages (\"stageNum\" is 0), so it would take every window for "
+     "a face"},
     {"a window without width",
      Document("<width>0</width><height>3</height><stageNum>0</stageNum><features/>"), std::nullopt,
      "test.xml: base window 0x3 is not wider and higher than 0"},

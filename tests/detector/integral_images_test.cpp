@@ -94,6 +94,38 @@ TEST(IntegralImages, BandsOnSeveralThreadsGiveTheSameArrays) {
   }
 }
 
+// Pictures whose rows follow each other without padding, of every width up to 40 so that rows
+// end anywhere within a group of pixels read together, built by the vector variant and by the
+// portable code: both must give the sums written out here, and neither may read past the last
+// pixel (which the address-sanitizer build of the tests reports).
+TEST(IntegralImages, UnpaddedPicturesOfEveryWidthWithAndWithoutVectors) {
+  for (const bool vectors : {true, false}) {
+    const TVectorCodeSetting setting(vectors);
+    for (int32_t width = 1; width <= 40; ++width) {
+      for (int32_t height = 1; height <= 3; ++height) {
+        const auto grey = [](int32_t x, int32_t y) { return static_cast<uint8_t>(200 + (x * 7 + y * 3) % 56); };
+        const TTestPicture picture(width, height, grey, 0);
+        const TIntegralImages images = BuildIntegralImages(picture.View());
+        for (int32_t x = 0; x < width; ++x) {
+          for (int32_t y = 0; y < height; ++y) {
+            uint32_t sum = 0;
+            uint32_t squares = 0;
+            for (int32_t i = 0; i <= x; ++i)
+              for (int32_t j = 0; j <= y; ++j) {
+                sum += grey(i, j);
+                squares += grey(i, j) * uint32_t{grey(i, j)};
+              }
+            ASSERT_EQ(images.Integ1[images.Index(x, y)], sum)
+                << (vectors ? "vectors" : "portable") << ", " << width << "x" << height << " at " << x << "," << y;
+            ASSERT_EQ(images.Integ2[images.Index(x, y)], squares)
+                << (vectors ? "vectors" : "portable") << ", " << width << "x" << height << " at " << x << "," << y;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(IntegralImages, PictureWithoutRowsGivesEmptyArrays) {
   const TTestPicture flat(5, 0, [](int32_t, int32_t) { return uint8_t{1}; });
   const TIntegralImages images = BuildIntegralImages(flat.View());

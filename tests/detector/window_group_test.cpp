@@ -73,7 +73,11 @@ TCascadeModel RandomCascade(uint32_t Seed) {
   return model;
 }
 
-TEST(WindowGroup, EndsLikeOneWindowAtATime) {
+// Run with the vector variant and with the portable code.
+class WindowGroupCode : public testing::TestWithParam<bool> {};
+
+TEST_P(WindowGroupCode, EndsLikeOneWindowAtATime) {
+  const TVectorCodeSetting setting(GetParam());
   // Uniform blocks of 40 and 120 (variance 0 inside them) beside textured ground.
   const TTestPicture picture(200, 150, [](int32_t x, int32_t y) {
     if (x < 90 && y < 100) return uint8_t{40};
@@ -113,5 +117,10 @@ TEST(WindowGroup, EndsLikeOneWindowAtATime) {
   EXPECT_GT(passed, 1000);
   EXPECT_GT(failed, 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(, WindowGroupCode, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& Info) {
+                           return Info.param ? "Vectors" : "Portable";
+                         });
 
 }  // namespace

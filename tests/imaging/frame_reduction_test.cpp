@@ -5,7 +5,9 @@
 #include <QColor>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -80,6 +82,35 @@ TEST(FrameReduction, WholeFrameReachesTheCornersByNearestPixel) {
       ASSERT_LE(std::abs(c.green() - y * 150 / 239), 1) << y;
     }
   }
+}
+
+// A frame whose reduced copy would be taller than 8192 rows is not searched: it gets no copy and
+// no faces, instead of a copy of 320 rows for every column (gigabytes for a 1 x 20000 picture).
+TEST(FrameReduction, FramesTooNarrowToSearch) {
+  struct Case {
+    int32_t Width, Height;
+    int64_t WorkHeight;
+    bool Searched;
+  };
+  const Case cases[] = {
+      {10, 256, 8192, true},  {10, 257, 8224, false},      {1, 25, 8000, true},
+      {1, 26, 8320, false},   {1, 100'000, 32'000'000, false},
+      {3, 1'000'000, 106'666'666, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height));
+    EXPECT_EQ(WorkHeight(c.Width, c.Height), c.WorkHeight);
+    EXPECT_EQ(TooNarrowToSearch(c.Width, c.Height), !c.Searched);
+    const QImage frame = SolidFrame(c.Width, c.Height, QImage::Format_BGR888, Qt::gray);
+    const TWorkCopy work = MakeWorkCopy(frame);
+    EXPECT_EQ(work.Image.isNull(), !c.Searched);
+    if (c.Searched) {
+      EXPECT_EQ(work.Image.height(), c.WorkHeight);
+    }
+  }
+  // The product 320 x height does not wrap around for the tallest picture a QImage may have.
+  EXPECT_EQ(WorkHeight(1, INT32_MAX), int64_t{320} * INT32_MAX);
+  EXPECT_TRUE(TooNarrowToSearch(1, INT32_MAX));
 }
 
 TEST(FrameReduction, FramesWithoutPixels) {

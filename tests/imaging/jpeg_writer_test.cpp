@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "imaging/photo_file.h"
 #include "png_fixture.h"
 
 using png_fixture::WriteFile;
@@ -100,14 +101,19 @@ QByteArray ReadAll(const QString& Path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST(JpegWriter, SavesABaselineColourJpegAtQuality80OverAnExistingFile) {
+// The moment of the example photo, 14:05:09.042 on 7 March 2024, local time.
+const QDateTime kMoment(QDate(2024, 3, 7), QTime(14, 5, 9, 42));
+
+TEST(JpegWriter, SavesABaselineColourJpegAtQuality80BesideAnExistingPhoto) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath("20240307140509042.jpg");
-  ASSERT_TRUE(WriteFile(path, "an older photo of the same name"));
+  ASSERT_TRUE(WriteFile(dir.filePath("20240307140509042.jpg"), "an older photo of the same name"));
 
-  SaveJpeg(EncodeJpeg(BlockFrame(), PhotoJpegQuality), path);
+  EXPECT_EQ(SavePhoto(EncodeJpeg(BlockFrame(), PhotoJpegQuality), dir.path(), kMoment),
+            "20240307140509043.jpg");
 
+  EXPECT_EQ(ReadAll(dir.filePath("20240307140509042.jpg")), QByteArray("an older photo of the same name"));
+  const QString path = dir.filePath("20240307140509043.jpg");
   const QByteArray jpeg = ReadAll(path);
   const JpegHeaders headers = ReadHeaders(jpeg);
   EXPECT_EQ(headers.FrameMarkers, std::vector<int>{0xC0}) << "one baseline frame, not progressive";
@@ -130,19 +136,20 @@ TEST(JpegWriter, SavesABaselineColourJpegAtQuality80OverAnExistingFile) {
       EXPECT_NEAR(got.green(), expected.green(), 8) << row << "," << column;
       EXPECT_NEAR(got.blue(), expected.blue(), 8) << row << "," << column;
     }
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"20240307140509042.jpg"});
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"20240307140509042.jpg", "20240307140509043.jpg"}));
 }
 
 TEST(JpegWriter, MissingFolderIsReportedAndNothingIsWritten) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath("Pelmora/20240307140509042.jpg");
   try {
-    SaveJpeg(EncodeJpeg(BlockFrame(), PhotoJpegQuality), path);
+    SavePhoto(EncodeJpeg(BlockFrame(), PhotoJpegQuality), dir.filePath("Pelmora"), kMoment);
     FAIL() << "the save should have failed";
   } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find("20240307140509042.jpg"), std::string::npos) << error.what();
-    EXPECT_NE(std::string(error.what()).find("does not exist"), std::string::npos) << error.what();
+    const QString message = QString::fromUtf8(error.what());
+    EXPECT_TRUE(message.contains(dir.filePath("Pelmora/20240307140509042.jpg"))) << error.what();
+    EXPECT_TRUE(message.contains("フォルダ「" + dir.filePath("Pelmora") + "」がありません")) << error.what();
   }
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("Pelmora")));
 }
@@ -170,26 +177,23 @@ class FileSizeLimit {
   void (*previousSignal_)(int) = nullptr;
 };
 
-TEST(JpegWriter, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
+TEST(JpegWriter, FailedWriteLeavesNoPartOfThePhoto) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath("photo.jpg");
-  ASSERT_TRUE(WriteFile(path, "old"));
   const QByteArray jpeg = EncodeJpeg(BlockFrame(), PhotoJpegQuality);
 
   bool failed = false;
   {
     FileSizeLimit limit(100);  // a JPEG's headers alone are longer
     try {
-      SaveJpeg(jpeg, path);
+      SavePhoto(jpeg, dir.path(), kMoment);
     } catch (const std::runtime_error& error) {
       failed = true;
-      EXPECT_NE(std::string(error.what()).find("photo.jpg"), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find("20240307140509042.jpg"), std::string::npos) << error.what();
     }
   }
   EXPECT_TRUE(failed) << "the write beyond the limit should have been reported";
-  EXPECT_EQ(ReadAll(path), QByteArray("old"));
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"photo.jpg"});
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 TEST(JpegWriter, EmptyPictureCannotBeEncoded) {

@@ -7,6 +7,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 #include "png_fixture.h"
 
 using namespace png_fixture;
@@ -16,7 +24,7 @@ namespace {
 // A 1x1 opaque stamp whose red level tells the files apart.
 QByteArray OnePixelPng(int Red) { return MakePng(1, Rgb, {Bytes({Red, 0, 0})}); }
 
-int RedOf(const Stamp& S) { return qRed(S.Picture.Image.pixel(0, 0)); }
+int RedOf(const Stamp& S) { return qRed(ReadStampPicture(S).Image.pixel(0, 0)); }
 
 TEST(StampSet, LoadsPngFilesInCaseInsensitiveNameOrderAndReportsBrokenOnes) {
   QTemporaryDir dir;
@@ -48,6 +56,109 @@ TEST(StampSet, LoadsPngFilesInCaseInsensitiveNameOrderAndReportsBrokenOnes) {
   EXPECT_TRUE(set.Errors[0].contains("broken.png")) << set.Errors[0].toStdString();
 }
 
+// Opens the pipe for writing, without waiting, until Done is set, so that a reader that opened
+// it is let go; Opened tells whether anyone ever did.
+class PipeWatch {
+ public:
+  explicit PipeWatch(const QString& Path)
+      : fThread([this, path = QFile::encodeName(Path)] {
+          while (!fDone) {
+            const int descriptor = open(path.constData(), O_WRONLY | O_NONBLOCK);
+            if (descriptor >= 0) {
+              fOpened = true;
+              close(descriptor);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          }
+        }) {}
+  ~PipeWatch() {
+    fDone = true;
+    fThread.join();
+  }
+  bool Opened() const { return fOpened; }
+
+ private:
+  std::atomic<bool> fDone = false;
+  std::atomic<bool> fOpened = false;
+  std::thread fThread;
+};
+
+// Only regular files are stamps, after links are followed: a pipe or a device named like a stamp
+// is passed over unread (opening a pipe would wait for a writer for ever, a device such as
+// /dev/zero would never end), directly or through a link; a link to a stamp is a stamp.
+TEST(StampSet, OnlyRegularFilesAreRead) {
+  QTemporaryDir dir;
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(dir.isValid() && elsewhere.isValid());
+  const QString folder = dir.path();
+  ASSERT_EQ(mkfifo(QFile::encodeName(folder + "/pipe.png").constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(folder + "/pipe.png", folder + "/link-to-pipe.png"));
+  ASSERT_TRUE(QFile::link("/dev/zero", folder + "/zero.png"));
+  ASSERT_TRUE(WriteFile(elsewhere.path() + "/red.png", OnePixelPng(60)));
+  ASSERT_TRUE(QFile::link(elsewhere.path() + "/red.png", folder + "/linked.png"));
+
+  StampSet set;
+  {
+    const PipeWatch watch(folder + "/pipe.png");
+    set = LoadStampSet(folder);
+    EXPECT_FALSE(watch.Opened()) << "the pipe was opened for reading";
+  }
+  ASSERT_EQ(set.Stamps.size(), 1u);
+  EXPECT_EQ(set.Stamps[0].ItemText, "linked");
+  EXPECT_EQ(RedOf(set.Stamps[0]), 60);
+  EXPECT_TRUE(set.Errors.isEmpty()) << set.Errors.join('\n').toStdString();
+}
+
+// A stamp over 4096 x 4096 pixels is refused by its header alone, naming the file and its size;
+// one of exactly that many pixels is taken. Nothing is decoded while the set is listed.
+TEST(StampSet, StampsOverTheSizeLimitAreRefusedByTheirHeader) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray row(4096, '\x80');
+  ASSERT_TRUE(WriteFile(dir.path() + "/largest.png", MakePng(4096, Grey, QList<QByteArray>(4096, row))));
+  ASSERT_TRUE(WriteFile(dir.path() + "/too-large.png", MakePng(4096, Grey, QList<QByteArray>(4097, row))));
+
+  const StampSet set = LoadStampSet(dir.path());
+
+  ASSERT_EQ(set.Stamps.size(), 1u);
+  EXPECT_EQ(set.Stamps[0].ItemText, "largest");
+  EXPECT_EQ(ReadStampPicture(set.Stamps[0]).Image.size(), QSize(4096, 4096));
+  ASSERT_EQ(set.Errors.size(), 1);
+  EXPECT_EQ(set.Errors[0], QString::fromUtf8("スタンプ「too-large.png」を読み込めません: 4096 x 4097 ピクセルで、"
+                                              "スタンプの上限 4096 x 4096 ピクセルを超えています"));
+}
+
+// Stamps are decoded when drawn, one at a time: the picture held is the stamp drawn last, and a
+// stamp whose pixels turn out broken is reported once by name and then draws nothing.
+TEST(StampSet, PicturesAreDecodedOnUseOneAtATime) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(WriteFile(dir.path() + "/a.png", OnePixelPng(10)));
+  ASSERT_TRUE(WriteFile(dir.path() + "/b.png", OnePixelPng(20)));
+  QByteArray cut = MakePng(64, Rgb, QList<QByteArray>(64, QByteArray(192, '\x40')));
+  cut.truncate(cut.size() - 40);  // the header is whole, the pixels are not
+  ASSERT_TRUE(WriteFile(dir.path() + "/cut.png", cut));
+  const StampSet set = LoadStampSet(dir.path());
+  ASSERT_EQ(set.Stamps.size(), 3u);
+  ASSERT_TRUE(set.Errors.isEmpty()) << set.Errors.join('\n').toStdString();
+
+  TStampPictures pictures;
+  EXPECT_EQ(qRed(pictures.For(set.Stamps[0])->Image.pixel(0, 0)), 10);
+  EXPECT_EQ(qRed(pictures.For(set.Stamps[1])->Image.pixel(0, 0)), 20);
+  // a.png is not held any more: it is read again, with what its file holds now.
+  ASSERT_TRUE(WriteFile(dir.path() + "/a.png", OnePixelPng(30)));
+  EXPECT_EQ(qRed(pictures.For(set.Stamps[0])->Image.pixel(0, 0)), 30);
+
+  try {
+    pictures.For(set.Stamps[2]);
+    ADD_FAILURE() << "a broken stamp was drawn";
+  } catch (const std::runtime_error& error) {
+    EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QString::fromUtf8("スタンプ「cut.png」を読み込めません: ")))
+        << error.what();
+  }
+  EXPECT_EQ(pictures.For(set.Stamps[2]), nullptr);
+}
+
 TEST(StampSet, MissingOrStamplessFolderGivesNoStampsAndNoError) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -72,7 +183,7 @@ TEST(StampSet, SampleStampsLoadWithTheCatEarsFirst) {
     EXPECT_EQ(set.Stamps[i].ItemText, shipped[static_cast<qsizetype>(i)]) << i;
   for (const Stamp& stamp : set.Stamps) {
     SCOPED_TRACE(stamp.ItemText.toStdString());
-    const QImage& image = stamp.Picture.Image;
+    const QImage image = ReadStampPicture(stamp).Image;
     // Soft edges: some pixels are partly transparent, which only a per-pixel opacity gives.
     bool partly = false;
     for (int y = 0; y < image.height() && !partly; ++y)

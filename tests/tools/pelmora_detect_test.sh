@@ -38,7 +38,45 @@ expect unreadable "$work/err" "pelmora-detect: $work/missing.png: .*"
 "$tool" --raw --repeat 3 "$data/astronaut.png" > "$work/raw" 2>&1 || { echo "FAIL --raw exit status"; failures=$((failures + 1)); }
 expect raw "$work/raw" "\{\"image\": \"$data/astronaut.png\", \"width\": 512, \"height\": 512, \"faces\": \[$face\], \"hits\": \[$face(, $face)*\], \"ms\": [0-9]+\.[0-9]{3}\}"
 
-for bad in "--scale-factor" "--scale-factor abc" "--repeat 0" "--frobnicate" "--info"; do
+# A 1 x 20000 PNG (119 bytes) is too narrow for its reduced copy (320 x 6,400,000) to be searched:
+# reported, not searched, exit status 0.
+python3 - "$work/narrow.png" <<'PNG'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+rows = b"\x00\x80" * 20000  # filter byte, one grey pixel
+png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 1, 20000, 8, 0, 0, 0, 0))
+png += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+open(sys.argv[1], "wb").write(png)
+PNG
+"$tool" "$work/narrow.png" > "$work/narrow" 2> "$work/narrow-err"
+status=$?
+[ $status -eq 0 ] || { echo "FAIL exit status $status for a picture too narrow to search, not 0"; failures=$((failures + 1)); }
+expect narrow "$work/narrow" "\{\"image\": \"$work/narrow.png\", \"width\": 1, \"height\": 20000, \"faces\": \[\], \"searched\": false\}"
+expect "narrow note" "$work/narrow-err" "pelmora-detect: $work/narrow.png: too narrow to search: its reduced copy would be 320 x 6400000 pixels, more than 8192 rows"
+
+# An 8000 x 6000 colour photo (48 megapixels) is read and searched, although Qt alone refuses a
+# picture over 128 MB; a 20000 x 20000 one is refused, saying why.
+python3 - "$work" <<'PNG'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+def header(w, h):
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
+rows = zlib.compressobj(1)
+data = b"".join(rows.compress(b"\x00" + b"\x90" * 24000) for _ in range(6000)) + rows.flush()
+open(sys.argv[1] + "/large.png", "wb").write(header(8000, 6000) + chunk(b"IDAT", data) + chunk(b"IEND", b""))
+open(sys.argv[1] + "/huge.png", "wb").write(header(20000, 20000) + chunk(b"IDAT", zlib.compress(b"\x00" * 60001)) + chunk(b"IEND", b""))
+PNG
+"$tool" "$work/large.png" "$work/huge.png" > "$work/big" 2> "$work/big-err"
+status=$?
+[ $status -eq 1 ] || { echo "FAIL exit status $status with a picture too large to read, not 1"; failures=$((failures + 1)); }
+expect large "$work/big" "\{\"image\": \"$work/large.png\", \"width\": 8000, \"height\": 6000, \"faces\": \[\]\}"
+expect huge "$work/big-err" "pelmora-detect: $work/huge.png: cannot be read as a picture: 20000 x 20000 pixels would take 1525 MB once decoded, more than the 768 MB a picture may take"
+
+for bad in "--scale-factor" "--scale-factor abc" "--repeat 0" "--frobnicate" "--info" \
+    "--scale-factor nan" "--scale-factor -1" "--scale-factor inf" "--min-scale -2" "--min-scale 0" \
+    "--move-rate nan" "--move-rate -0.1"; do
   # shellcheck disable=SC2086
   "$tool" $bad "$work/tiny.ppm" > "$work/bad" 2>&1
   [ $? -eq 2 ] || { echo "FAIL options '$bad' should exit with 2"; failures=$((failures + 1)); }

@@ -43,7 +43,8 @@ class THaar {
   // Reads the cascade file; throws THaarError (naming the file and the fault) when it cannot be
   // read or is malformed, so that no partially loaded detector exists.
   explicit THaar(const std::string& FileName);
-  // A detector over a model built in memory; the model is checked as a loaded file would be.
+  // A detector over a model built in memory; its ranges are checked as a loaded file's are. Unlike
+  // a file, a model without stages is taken: every window is then a hit.
   explicit THaar(TCascadeModel Model);
   virtual ~THaar();
 

@@ -1,0 +1,30 @@
+#include "imaging/regular_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+QString OpenRegularFile(const QString& Path, QFile& File) {
+  File.close();
+  const int descriptor = open(QFile::encodeName(Path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return QString::fromLocal8Bit(std::strerror(errno));
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) {
+    const int error = errno;
+    close(descriptor);
+    return QString::fromLocal8Bit(std::strerror(error));
+  }
+  if (!S_ISREG(status.st_mode)) {
+    close(descriptor);
+    return QStringLiteral("not a regular file");
+  }
+  // Reads from a regular file do not wait anyway; the flag is dropped for clarity's sake.
+  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  if (!File.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    close(descriptor);
+    return File.errorString();
+  }
+  return QString();
+}
