@@ -130,8 +130,11 @@ class TRatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(Runs);
   }
 
+  // Prints the table and then the median and worst ratio of each thread count over the frames;
+  // true when with 2 threads the median is at least 10 and the worst at least 5.
   bool PrintTable(const std::vector<TFrame>& Frames) const {
     bool allMet = true;
+    std::map<int, std::vector<double>> ratios;
     // Faces: ours (every group) / the peer's (groups of at least 3 hits).
     std::printf("\n%-26s %7s %10s %10s %12s %12s\n", "frame", "threads", "ours ms", "peer ms",
                 "peer/ours", "faces o/p");
@@ -144,12 +147,20 @@ class TRatioReporter : public benchmark::ConsoleReporter {
           continue;
         }
         const double ratio = fMillis.at(peer) / fMillis.at(ours);
-        if (threads == 2 && ratio < 3.0) allMet = false;
+        ratios[threads].push_back(ratio);
         std::printf("%-26s %7d %10.3f %10.3f %12.2f %8d/%d\n", frame.Name.c_str(), threads,
                     fMillis.at(ours), fMillis.at(peer), ratio, fFaces.at(ours), fFaces.at(peer));
       }
     }
-    return allMet;
+    for (auto& [threads, all] : ratios) {
+      std::sort(all.begin(), all.end());
+      const size_t n = all.size();
+      const double median = n % 2 == 1 ? all[n / 2] : (all[n / 2 - 1] + all[n / 2]) / 2.0;
+      std::printf("peer/ours with %d thread%s: median %.2f, worst %.2f\n", threads, threads == 1 ? "" : "s",
+                  median, all.front());
+      if (threads == 2 && (median < 10.0 || all.front() < 5.0)) allMet = false;
+    }
+    return allMet && ratios.count(2) > 0;
   }
 
   // One tick per frame size, with the most a tick may take at that size where there is a goal.
@@ -221,7 +232,7 @@ int main(int argc, char** argv) {
   else
     std::printf("%-26s %10.0f %10s %8zu\n", "to the first frame shown", startup[startup.size() / 2], "500",
                 startup.size());
-  std::printf("\nTarget (ours at least 3x as fast as the peer with 2 threads on every frame): %s\n",
+  std::printf("\nDetector goal (2 threads: median frame at least 10x the peer, worst at least 5x): %s\n",
               met ? "met" : "NOT met");
   benchmark::Shutdown();
   return 0;
