@@ -15,10 +15,13 @@ void FitCaptionWidth(QLabel& Label) {
   Font.setStretch(QFont::Unstretched);
   const QRect Area = Label.contentsRect();
   // The width the label's text layout takes, as the label draws it.
-  const auto Needed = [&] { return QFontMetrics(Font).boundingRect(Area, Qt::AlignLeft, Label.text()).width(); };
+  const auto Needed = [&] {
+    return QFontMetrics(Font).boundingRect(Area, Qt::AlignLeft, Label.text()).width();
+  };
   const int Unstretched = Needed();
   if (Unstretched > Area.width()) {
-    // Condensed glyphs have fractional widths, so the first guess is checked and narrowed if need be.
+    // Condensed glyphs have fractional widths, so the first guess is checked and narrowed if need
+    // be.
     int Stretch = std::max(NarrowestStretch, Area.width() * 100 / Unstretched);
     for (;; --Stretch) {
       Font.setStretch(Stretch);

@@ -4,7 +4,8 @@ namespace {
 
 // An option that takes a value, given as "--name VALUE" or "--name=VALUE". Returns false when
 // Argument is another option; Problem is set when the value is missing.
-bool TakeValue(const QStringList& Arguments, int& Index, const QString& Name, QString& Value, QString& Problem) {
+bool TakeValue(const QStringList& Arguments, int& Index, const QString& Name, QString& Value,
+               QString& Problem) {
   const QString& Argument = Arguments[Index];
   if (Argument.startsWith(Name + QLatin1Char('='))) {
     Value = Argument.mid(Name.size() + 1);

@@ -11,7 +11,7 @@ struct TCommandLine {
   QStringList CameraFiles;  // --camera-file, in the order given
   QString Screenshot;       // --screenshot FILE: save the window to FILE and quit (for the docs)
   bool QuitAtFirstFrame = false;  // --quit-at-first-frame: print a line and quit once a frame shows
-  QString Problem;          // what is wrong, for WrongUsage
+  QString Problem;                // what is wrong, for WrongUsage
 };
 
 // Reads Arguments, the program's name first. The first help or version option, or the first

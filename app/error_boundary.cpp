@@ -17,7 +17,8 @@ void TMessageBoxReporter::Report(const QString& Text) {
     OpenTexts.remove(Text);
     return;
   }
-  auto* Box = new QMessageBox(QMessageBox::Critical, QApplication::applicationName(), Text, QMessageBox::Ok);
+  auto* Box = new QMessageBox(QMessageBox::Critical, QApplication::applicationName(), Text,
+                              QMessageBox::Ok);
   Box->setAttribute(Qt::WA_DeleteOnClose);
   Box->setWindowModality(Qt::ApplicationModal);
   QObject::connect(Box, &QMessageBox::finished, Box, [this, Text] { OpenTexts.remove(Text); });

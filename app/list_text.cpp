@@ -3,7 +3,8 @@
 QString AsciiUpperCase(const QString& Text) {
   QString Upper = Text;
   for (QChar& Letter : Upper) {
-    if (Letter >= QLatin1Char('a') && Letter <= QLatin1Char('z')) Letter = QChar(Letter.unicode() - 'a' + 'A');
+    if (Letter >= QLatin1Char('a') && Letter <= QLatin1Char('z'))
+      Letter = QChar(Letter.unicode() - 'a' + 'A');
   }
   return Upper;
 }

@@ -17,7 +17,9 @@
 
 namespace {
 
-void Print(std::FILE* Stream, const QString& Text) { std::fputs(Text.toLocal8Bit().constData(), Stream); }
+void Print(std::FILE* Stream, const QString& Text) {
+  std::fputs(Text.toLocal8Bit().constData(), Stream);
+}
 
 }  // namespace
 

@@ -27,7 +27,8 @@ constexpr int FirstFrameWatchInterval = 10;
 QFont JapaneseFont(int Pixels) {
   QFont Font;
   // Proportional kana keep the captions nearly within the places the layout gives them.
-  Font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
+  Font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                    QStringLiteral("Noto Sans CJK JP")});
   Font.setPixelSize(Pixels);
   return Font;
 }
@@ -75,7 +76,8 @@ void TF_Pelmora::SetUpControls() {
   for (auto Signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
     connect(ui->lb_video->model(), Signal, this, &TF_Pelmora::ShowNoCameraHint);
   }
-  connect(ui->lb_video->model(), &QAbstractItemModel::modelReset, this, &TF_Pelmora::ShowNoCameraHint);
+  connect(ui->lb_video->model(), &QAbstractItemModel::modelReset, this,
+          &TF_Pelmora::ShowNoCameraHint);
 
   // The capture graph's video window never shows a picture here; it stays a hidden, empty place.
   VideoWindow1_ = new QWidget(ui->ScrollBox1->viewport());
@@ -107,8 +109,8 @@ void TF_Pelmora::FormCreate() {
   // the other start-up steps are done.
   // The cascade is read on a thread of its own while the stamps are decoded here.
   const QString CascadeFile = QDir(Services.DataFolder).filePath(QLatin1String(CascadeFileName));
-  std::future<std::unique_ptr<THaar>> Detector = std::async(
-      std::launch::async, [File = QDir::toNativeSeparators(CascadeFile).toStdString()] {
+  std::future<std::unique_ptr<THaar>> Detector =
+      std::async(std::launch::async, [File = QDir::toNativeSeparators(CascadeFile).toStdString()] {
         return std::make_unique<THaar>(File);
       });
 
@@ -130,10 +132,10 @@ void TF_Pelmora::FormCreate() {
     haar = Detector.get();
   } catch (const std::exception& Failure) {
     // The detector's own text names the file and what is wrong with it.
-    throw std::runtime_error(
-        QStringLiteral("顔を探すためのカスケードファイルを読み込めません。顔は探さずにカメラの映像だけを表示します。\n%1")
-            .arg(QString::fromUtf8(Failure.what()))
-            .toStdString());
+    throw std::runtime_error(QStringLiteral("顔を探すためのカスケードファイルを読み込めません。顔は"
+                                            "探さずにカメラの映像だけを表示します。\n%1")
+                                 .arg(QString::fromUtf8(Failure.what()))
+                                 .toStdString());
   }
 }
 

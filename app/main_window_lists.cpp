@@ -79,7 +79,8 @@ void TF_Pelmora::CameraUnplugged() {
 TCaptureDevice& TF_Pelmora::SelectedDevice() const {
   bool IsNumber = false;
   const int Position = lb_video2->at(ui->lb_video->currentRow()).toInt(&IsNumber);
-  if (!IsNumber || !VideoDevices || Position < 0 || Position >= static_cast<int>(VideoDevices->size())) {
+  if (!IsNumber || !VideoDevices || Position < 0 ||
+      Position >= static_cast<int>(VideoDevices->size())) {
     throw std::runtime_error("選んだカメラが機器の一覧にありません。");
   }
   return *(*VideoDevices)[Position];
@@ -103,6 +104,7 @@ void TF_Pelmora::ListMediaTypes() {
   *VideoMediaTypes = std::move(Types);
 
   ui->lb_media->clear();
-  for (const TMediaType& Type : *VideoMediaTypes) ui->lb_media->addItem(ShortMediaDescription(Type.Description));
+  for (const TMediaType& Type : *VideoMediaTypes)
+    ui->lb_media->addItem(ShortMediaDescription(Type.Description));
   ui->lb_media->setCurrentRow(ui->lb_media->count() > 0 ? 0 : -1);
 }

@@ -59,7 +59,8 @@ void TF_Pelmora::TimerTakeTimer() {
     const int Top = ui->img_prev->y() - ThumbnailStep;
     if (Top < 0) {
       ui->B_TakePicture->setEnabled(true);
-      if (FocusWhileSliding && QApplication::focusWidget() == FocusWhileSliding) ui->B_TakePicture->setFocus();
+      if (FocusWhileSliding && QApplication::focusWidget() == FocusWhileSliding)
+        ui->B_TakePicture->setFocus();
       FocusWhileSliding = nullptr;
       TimerTake->stop();
       return;
@@ -74,7 +75,9 @@ void TF_Pelmora::B_ShowClick() {
     MakePhotoFolder(PhotoFolder());
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(PhotoFolder()))) {
       throw std::runtime_error(
-          QStringLiteral("保存先フォルダ「%1」を開けません。フォルダを表示するファイルマネージャーが見つかりません。")
+          QStringLiteral(
+              "保存先フォルダ「%"
+              "1」を開けません。フォルダを表示するファイルマネージャーが見つかりません。")
               .arg(QDir::toNativeSeparators(PhotoFolder()))
               .toStdString());
     }

@@ -60,7 +60,8 @@ void TF_Pelmora::TimerGrabTimer() {
         const int Index = ui->cb_stamps->currentIndex();
         if (Index <= 0) continue;
         // A stamp that cannot be read is reported once (by the throw) and then draws nothing.
-        if (const StampPicture* Picture = StampPictures.For(stamps.at(static_cast<size_t>(Index - 1))))
+        if (const StampPicture* Picture =
+                StampPictures.For(stamps.at(static_cast<size_t>(Index - 1))))
           DrawStamp(*Frame, *Picture, Place);
       }
     }

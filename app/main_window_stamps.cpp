@@ -11,7 +11,8 @@ void TF_Pelmora::LoadStamps() {
   // home set to the program's data) is read once.
   QStringList Folders{QDir(Services.DataFolder).filePath(QStringLiteral("stamps"))};
   const QFileInfo User(Services.UserStamps);
-  if (!Services.UserStamps.isEmpty() && User.canonicalFilePath() != QFileInfo(Folders[0]).canonicalFilePath())
+  if (!Services.UserStamps.isEmpty() &&
+      User.canonicalFilePath() != QFileInfo(Folders[0]).canonicalFilePath())
     Folders.append(Services.UserStamps);
 
   bool AnyFolder = false;

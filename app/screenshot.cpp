@@ -19,7 +19,8 @@ void SaveScreenshotWhenShowing(QWidget& Window, const QString& File) {
     const auto* Preview = Window.findChild<TImage*>(QStringLiteral("ImgVideo"));
     const auto* Hint = Window.findChild<QWidget*>(QStringLiteral("l_NoCamera"));
     const bool Showing = (Preview && !Preview->Picture().isNull()) || (Hint && Hint->isVisible());
-    // Active, so that the focused control shows its mark, also on a display without a window manager.
+    // Active, so that the focused control shows its mark, also on a display without a window
+    // manager.
     if (!Window.isActiveWindow()) Window.activateWindow();
     if (!(Showing && Window.isActiveWindow()) && ++Polls < GiveUpPolls) return;
     Poll->stop();

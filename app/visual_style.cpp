@@ -10,7 +10,8 @@ void ApplyVisualStyle(QApplication& Application, TErrorReporter& Reporter) {
   Q_INIT_RESOURCE(pelmora);
   QFile Style(QStringLiteral(":/styles/aqua_light_slate.qss"));
   if (!Style.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    Reporter.Report(QStringLiteral("スタイル「Aqua Light Slate」が見つかりません。標準の見た目で続けます。"));
+    Reporter.Report(
+        QStringLiteral("スタイル「Aqua Light Slate」が見つかりません。標準の見た目で続けます。"));
     return;
   }
   // A style sheet stops fonts from passing to child controls; the sheet sets no font, so the

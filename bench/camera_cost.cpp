@@ -59,15 +59,18 @@ void NeedData(GstAppSrc* Source, guint, gpointer) {
   using Clock = std::chrono::steady_clock;
   thread_local Clock::time_point Next = Clock::now();
   std::this_thread::sleep_until(Next);
-  Next = std::max(Next + std::chrono::microseconds(1'000'000 / FramesPerSecond), Clock::now() - std::chrono::seconds(1));
+  Next = std::max(Next + std::chrono::microseconds(1'000'000 / FramesPerSecond),
+                  Clock::now() - std::chrono::seconds(1));
   gst_app_src_push_buffer(Source, gst_buffer_copy(Frame));
 }
 
 GstElement* MakeStream() {
   GstElement* Source = gst_element_factory_make("appsrc", nullptr);
-  GstCaps* Caps = gst_caps_new_simple("image/jpeg", "width", G_TYPE_INT, Width, "height", G_TYPE_INT, Height,
-                                      "framerate", GST_TYPE_FRACTION, FramesPerSecond, 1, nullptr);
-  g_object_set(Source, "is-live", TRUE, "format", GST_FORMAT_TIME, "do-timestamp", TRUE, "caps", Caps, nullptr);
+  GstCaps* Caps =
+      gst_caps_new_simple("image/jpeg", "width", G_TYPE_INT, Width, "height", G_TYPE_INT, Height,
+                          "framerate", GST_TYPE_FRACTION, FramesPerSecond, 1, nullptr);
+  g_object_set(Source, "is-live", TRUE, "format", GST_FORMAT_TIME, "do-timestamp", TRUE, "caps",
+               Caps, nullptr);
   gst_caps_unref(Caps);
   GstAppSrcCallbacks Callbacks{};
   Callbacks.need_data = NeedData;
@@ -77,7 +80,9 @@ GstElement* MakeStream() {
 
 class TPrintingReporter : public TErrorReporter {
  public:
-  void Report(const QString& Text) override { std::fprintf(stderr, "message: %s\n", qPrintable(Text)); }
+  void Report(const QString& Text) override {
+    std::fprintf(stderr, "message: %s\n", qPrintable(Text));
+  }
 };
 
 // User plus system time of this process so far, in seconds.
@@ -106,8 +111,10 @@ void Measure(int Seconds) {
   RunFor(Seconds * 1000);
   const double Cpu = ProcessCpuSeconds() - CpuBefore;
   const double WallSeconds = Wall.elapsed() / 1000.0;
-  std::printf("%.1f s of a 1280x720 30 fps motion-JPEG camera: %.2f s CPU (user + system), %.2f %% of one core\n",
-              WallSeconds, Cpu, 100.0 * Cpu / WallSeconds);
+  std::printf(
+      "%.1f s of a 1280x720 30 fps motion-JPEG camera: %.2f s CPU (user + system), %.2f %% of one "
+      "core\n",
+      WallSeconds, Cpu, 100.0 * Cpu / WallSeconds);
 }
 
 bool WaitForFirstFrame(const TF_Pelmora& Window) {
@@ -126,15 +133,17 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", Runtime.path().toLocal8Bit());
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+    qputenv("XDG_RUNTIME_DIR", Runtime.path().toLocal8Bit());
   QApplication Application(argc, argv);
 
   auto Reporter = std::make_shared<TPrintingReporter>();
   ApplyVisualStyle(Application, *Reporter);
   VirtualCameras::Register();
   Frame = EncodedFrame();
-  VirtualCameras::PlugWithStream(QStringLiteral("Virtual MJPEG 1280x720"),
-                                 QStringLiteral("image/jpeg, width=1280, height=720, framerate=30/1"), MakeStream);
+  VirtualCameras::PlugWithStream(
+      QStringLiteral("Virtual MJPEG 1280x720"),
+      QStringLiteral("image/jpeg, width=1280, height=720, framerate=30/1"), MakeStream);
 
   if (Mode == "stream") {
     TMachineDevices Devices({});
@@ -157,10 +166,12 @@ int main(int argc, char* argv[]) {
   if (Mode == "screenshot") {
     // A few ticks, so that the preview shows the face with its stamp.
     RunFor(1500);
-    return Window.grab().save(QString::fromLocal8Bit(argc > 2 ? argv[2] : "screenshot.png")) ? 0 : 1;
+    return Window.grab().save(QString::fromLocal8Bit(argc > 2 ? argv[2] : "screenshot.png")) ? 0
+                                                                                             : 1;
   }
   if (Mode == "startup") {
-    std::printf("first camera frame on screen %lld ms after main() began\n", static_cast<long long>(SinceStart.elapsed()));
+    std::printf("first camera frame on screen %lld ms after main() began\n",
+                static_cast<long long>(SinceStart.elapsed()));
     return 0;
   }
 

@@ -25,8 +25,8 @@ namespace {
 
 struct TFrame {
   std::string Name;
-  QImage Work;    // the 24-bit work copy that Cascade searches
-  cv::Mat Grey;   // its grey image by our formula, row by row, for the peer
+  QImage Work;   // the 24-bit work copy that Cascade searches
+  cv::Mat Grey;  // its grey image by our formula, row by row, for the peer
 };
 
 const int ThreadCounts[] = {1, 2};
@@ -57,7 +57,8 @@ QImage SyntheticFrame() {
 
 std::vector<TFrame> LoadFrames() {
   std::vector<TFrame> frames;
-  for (const char* name : {"astronaut.png", "grace_hopper_512x512.jpg", "coffee.png", "chelsea.png"}) {
+  for (const char* name :
+       {"astronaut.png", "grace_hopper_512x512.jpg", "coffee.png", "chelsea.png"}) {
     const QImage photo(QString(PELMORA_DATA_DIR "/") + name);
     if (photo.isNull()) {
       std::fprintf(stderr, "cannot read %s/%s\n", PELMORA_DATA_DIR, name);
@@ -156,8 +157,8 @@ class TRatioReporter : public benchmark::ConsoleReporter {
       std::sort(all.begin(), all.end());
       const size_t n = all.size();
       const double median = n % 2 == 1 ? all[n / 2] : (all[n / 2 - 1] + all[n / 2]) / 2.0;
-      std::printf("peer/ours with %d thread%s: median %.2f, worst %.2f\n", threads, threads == 1 ? "" : "s",
-                  median, all.front());
+      std::printf("peer/ours with %d thread%s: median %.2f, worst %.2f\n", threads,
+                  threads == 1 ? "" : "s", median, all.front());
       if (threads == 2 && (median < 10.0 || all.front() < 5.0)) allMet = false;
     }
     return allMet && ratios.count(2) > 0;
@@ -168,7 +169,9 @@ class TRatioReporter : public benchmark::ConsoleReporter {
     std::printf("\n%-26s %10s %10s %8s\n", "tick (2 faces, 1 stamp)", "ms", "goal ms", "faces");
     for (const std::string& name : Names) {
       if (!fMillis.count(name)) continue;
-      const char* goal = name.ends_with("3840x2160") ? "10" : name.ends_with("5000x5000") ? "40" : "-";
+      const char* goal = name.ends_with("3840x2160")   ? "10"
+                         : name.ends_with("5000x5000") ? "40"
+                                                       : "-";
       std::printf("%-26s %10.3f %10s %8d\n", name.c_str(), fMillis.at(name), goal, fFaces.at(name));
     }
   }
@@ -230,10 +233,11 @@ int main(int argc, char** argv) {
   if (startup.empty())
     std::printf("%-26s %10s %10s %8d\n", "to the first frame shown", "failed", "500", 0);
   else
-    std::printf("%-26s %10.0f %10s %8zu\n", "to the first frame shown", startup[startup.size() / 2], "500",
-                startup.size());
-  std::printf("\nDetector goal (2 threads: median frame at least 10x the peer, worst at least 5x): %s\n",
-              met ? "met" : "NOT met");
+    std::printf("%-26s %10.0f %10s %8zu\n", "to the first frame shown", startup[startup.size() / 2],
+                "500", startup.size());
+  std::printf(
+      "\nDetector goal (2 threads: median frame at least 10x the peer, worst at least 5x): %s\n",
+      met ? "met" : "NOT met");
   benchmark::Shutdown();
   return 0;
 }

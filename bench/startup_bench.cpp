@@ -18,7 +18,8 @@ std::vector<double> StartupMillis(int Starts) {
     QElapsedTimer clock;
     clock.start();
     program.start(QStringLiteral(PELMORA_PROGRAM),
-                  {QStringLiteral("--camera-file"), QStringLiteral(PELMORA_DATA_DIR "/grace_hopper_512x512.jpg"),
+                  {QStringLiteral("--camera-file"),
+                   QStringLiteral(PELMORA_DATA_DIR "/grace_hopper_512x512.jpg"),
                    QStringLiteral("--quit-at-first-frame")});
     bool shown = false;
     while (!shown && clock.elapsed() < 10000 && program.waitForReadyRead(10000))

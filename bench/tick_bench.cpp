@@ -33,7 +33,8 @@ QImage FrameWithTwoFaces(int Width, int Height) {
   const int side = std::min(Width / 2, Height);
   QPainter painter(&frame);
   for (int i = 0; i < 2; ++i)
-    painter.drawImage(QRect(i * Width / 2 + (Width / 2 - side) / 2, (Height - side) / 2, side, side), portrait);
+    painter.drawImage(
+        QRect(i * Width / 2 + (Width / 2 - side) / 2, (Height - side) / 2, side, side), portrait);
   return frame;
 }
 

@@ -20,12 +20,16 @@ struct TCacheLineAllocator {
 
   T* allocate(size_t Count) {
     const size_t bytes = (Count * sizeof(T) + CacheLineSize - 1) / CacheLineSize * CacheLineSize;
-    return static_cast<T*>(::operator new(bytes, std::align_val_t{CacheLineSize}));
+    return static_cast<T*>(::operator new (bytes, std::align_val_t{CacheLineSize}));
   }
-  void deallocate(T* Memory, size_t) { ::operator delete(Memory, std::align_val_t{CacheLineSize}); }
+  void deallocate(T* Memory, size_t) {
+    ::operator delete (Memory, std::align_val_t{CacheLineSize});
+  }
 
   template <typename U>
-  bool operator==(const TCacheLineAllocator<U>&) const { return true; }
+  bool operator==(const TCacheLineAllocator<U>&) const {
+    return true;
+  }
 };
 
 template <typename T>

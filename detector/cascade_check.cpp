@@ -30,9 +30,8 @@ void CheckFeatureIndex(int32_t Idx, size_t FeatureCount, const std::string& Wher
 
 void CheckCascadeModel(const TCascadeModel& Model) {
   if (Model.FeaturesW <= 0 || Model.FeaturesH <= 0)
-    throw THaarError(
-        Concat({"base window ", to_string(Model.FeaturesW), "x", to_string(Model.FeaturesH),
-                " is not wider and higher than 0"}));
+    throw THaarError(Concat({"base window ", to_string(Model.FeaturesW), "x",
+                             to_string(Model.FeaturesH), " is not wider and higher than 0"}));
 
   for (size_t s = 0; s < Model.Stages.size(); ++s) {
     const TStage& stage = Model.Stages[s];

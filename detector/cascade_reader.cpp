@@ -269,9 +269,10 @@ TCascadeModel ReadCascadeText(const std::string& Text, const std::string& Source
   }
   // Every window passes a cascade without stages, so such a file would put a face everywhere.
   if (model.Stages.empty())
-    throw THaarError(Concat(
-        {SourceName, ": the cascade has no stages (\"stageNum\" is 0), so it would take every "
-                     "window for a face"}));
+    throw THaarError(
+        Concat({SourceName,
+                ": the cascade has no stages (\"stageNum\" is 0), so it would take every "
+                "window for a face"}));
   return model;
 }
 

@@ -7,7 +7,8 @@
 #include "scan_plan.h"
 #include "window_scan.h"
 
-THaar::THaar(TCascadeModel Model) : fModel(std::move(Model)), fBatchLimit(BatchLimitFor(LogicalProcessors())) {
+THaar::THaar(TCascadeModel Model)
+    : fModel(std::move(Model)), fBatchLimit(BatchLimitFor(LogicalProcessors())) {
   CheckCascadeModel(fModel);
   fScan = std::make_unique<TWindowScan>(fModel);
 }
@@ -29,11 +30,13 @@ void THaar::Cascade(const TImageView& Img, std::vector<TRect>& r, double ScaleFa
   fHitRects.clear();
 
   const TScanArguments args = ClampScanArguments(ScaleFactor, MinScale, WindowMoveRate);
-  const TScanPlan plan = PlanScan(Img.Width, Img.Height, fModel.FeaturesW, fModel.FeaturesH, args, fBatchLimit);
+  const TScanPlan plan =
+      PlanScan(Img.Width, Img.Height, fModel.FeaturesW, fModel.FeaturesH, args, fBatchLimit);
   fHitRects = fScan->Run(Img, plan);
 
   std::vector<THaarRect> groups;
   GroupHits(fHitRects, groups);
   r.reserve(groups.size());
-  for (const THaarRect& g : groups) r.push_back({g.Left, g.Top, g.Left + g.Width, g.Top + g.Height});
+  for (const THaarRect& g : groups)
+    r.push_back({g.Left, g.Top, g.Left + g.Width, g.Top + g.Height});
 }

@@ -68,5 +68,6 @@ void GroupHits(const std::vector<THaarRect>& Hits, std::vector<THaarRect>& Group
 
   for (const TGroupSums& group : sums)
     Groups.push_back({RoundedMean(group.Left, group.Count), RoundedMean(group.Top, group.Count),
-                      RoundedMean(group.Width, group.Count), RoundedMean(group.Height, group.Count)});
+                      RoundedMean(group.Width, group.Count),
+                      RoundedMean(group.Height, group.Count)});
 }

@@ -40,12 +40,13 @@ void GreyPixels(const uint8_t* Pixels, int32_t Count, uint8_t* Grey) {
 // to 25,500. Reads 16 bytes for every 12 it uses, so the last pixels of a picture, where that
 // would read past its end, are left to GreyPixels.
 __attribute__((target("avx2"))) void GreyPixelsByFour(const uint8_t* Pixels, int32_t Count,
-                                                     uint8_t* Grey, bool LastRow) {
+                                                      uint8_t* Grey, bool LastRow) {
   const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
   const __m128i weights = _mm_setr_epi8(11, 59, 30, 0, 11, 59, 30, 0, 11, 59, 30, 0, 11, 59, 30, 0);
   const __m128i ones = _mm_set1_epi16(1);
   const __m128i magic = _mm_set1_epi32(5243);
-  const __m128i toBytes = _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i toBytes =
+      _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
   const int32_t safe = LastRow ? std::max(Count - 2, 0) / 4 * 4 : Count / 4 * 4;
   int32_t x = 0;
   for (; x < safe; x += 4) {
@@ -94,7 +95,8 @@ void SizeIntegralImages(const TImageView& Img, TIntegralImages& Out) {
 
 // Fills rows FirstRow .. EndRow-1 of all three arrays, with the integral images' sums taken over
 // the band's own rows only, as if the picture began at FirstRow.
-void BuildIntegralBand(const TImageView& Img, TIntegralImages& Out, int32_t FirstRow, int32_t EndRow) {
+void BuildIntegralBand(const TImageView& Img, TIntegralImages& Out, int32_t FirstRow,
+                       int32_t EndRow) {
   const int32_t W = Out.Width;
   const int32_t H = Out.Height;
   // Integ[x][y] = Integ[x][y - 1] + the sum of row y up to column x: modulo 2^32 the same as the
@@ -107,7 +109,8 @@ void BuildIntegralBand(const TImageView& Img, TIntegralImages& Out, int32_t Firs
   for (int32_t x0 = 0; x0 < W; x0 += StripWidth) {
     const int32_t columns = std::min(StripWidth, W - x0);
     for (int32_t y = FirstRow; y < EndRow; ++y) {
-      const uint8_t* greyRow = Out.GreyRows.data() + static_cast<size_t>(y) * static_cast<size_t>(W) + x0;
+      const uint8_t* greyRow =
+          Out.GreyRows.data() + static_cast<size_t>(y) * static_cast<size_t>(W) + x0;
       const size_t first = Out.Index(x0, y);
       uint32_t* sum1 = Out.Integ1.data() + first;
       uint32_t* sum2 = Out.Integ2.data() + first;
@@ -155,8 +158,12 @@ void BuildBandsOnPool(const TImageView& Img, TIntegralImages& Out, TWorkerPool& 
     BuildIntegralBand(Img, Out, 0, H);
     return;
   }
-  const auto firstRow = [&](int32_t Band) { return static_cast<int32_t>(int64_t{H} * Band / bands); };
-  const auto band = [&](int32_t Band) { return static_cast<size_t>(Band) * static_cast<size_t>(W); };
+  const auto firstRow = [&](int32_t Band) {
+    return static_cast<int32_t>(int64_t{H} * Band / bands);
+  };
+  const auto band = [&](int32_t Band) {
+    return static_cast<size_t>(Band) * static_cast<size_t>(W);
+  };
   std::vector<uint32_t> bandSums1(band(bands));
   std::vector<uint32_t> bandSums2(band(bands));
 

@@ -66,8 +66,9 @@ bool SumsNeverWrap(const TFeature& Feature) {
 
 }  // namespace
 
-TScaledCascade ScaleCascade(const std::vector<TStage>& Stages, const std::vector<TFeature>& Features,
-                            int32_t FeaturesW, int32_t FeaturesH, double Scale, int32_t ImageHeight) {
+TScaledCascade ScaleCascade(const std::vector<TStage>& Stages,
+                            const std::vector<TFeature>& Features, int32_t FeaturesW,
+                            int32_t FeaturesH, double Scale, int32_t ImageHeight) {
   TScaledCascade out;
   out.Scale = Scale;
   out.ImageHeight = ImageHeight;

@@ -46,7 +46,7 @@ struct TScaledClassifier {
   bool Stump = false;
   double Leaf1[2] = {0.0, 0.0};  // node 1's leaf values, where that branch ends in a leaf
   bool ToNode2[2] = {false, false};
-  uint32_t SecondNode = 0;       // index into TScaledCascade::SecondNodes when a branch leads there
+  uint32_t SecondNode = 0;  // index into TScaledCascade::SecondNodes when a branch leads there
 };
 
 struct TScaledSecondNode {
@@ -84,5 +84,6 @@ struct TScaledCascade {
 // pixels in integral images whose columns are ImageHeight long. Every corner is the window
 // origin plus Trunc of the exact product of the rectangle's edge and Scale; the far edges scale
 // the integer sums x + w and y + h.
-TScaledCascade ScaleCascade(const std::vector<TStage>& Stages, const std::vector<TFeature>& Features,
-                            int32_t FeaturesW, int32_t FeaturesH, double Scale, int32_t ImageHeight);
+TScaledCascade ScaleCascade(const std::vector<TStage>& Stages,
+                            const std::vector<TFeature>& Features, int32_t FeaturesW,
+                            int32_t FeaturesH, double Scale, int32_t ImageHeight);

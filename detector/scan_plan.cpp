@@ -50,8 +50,8 @@ TScanPlan PlanScan(int32_t W, int32_t H, int32_t FeaturesW, int32_t FeaturesH,
   TScanPlan plan;
   if (W <= 0 || H <= 0 || FeaturesW <= 0 || FeaturesH <= 0 || BatchLimit < 1) return plan;
 
-  const double scaleLimit = std::min(static_cast<double>(W) / FeaturesW,
-                                     static_cast<double>(H) / FeaturesH);
+  const double scaleLimit =
+      std::min(static_cast<double>(W) / FeaturesW, static_cast<double>(H) / FeaturesH);
   for (double scale = Args.MinScale; scale < scaleLimit; scale *= Args.ScaleFactor) {
     TScanScale s;
     s.Scale = scale;

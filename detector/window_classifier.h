@@ -10,11 +10,11 @@
 // Pixel count, sums and brightness spread of one window, in unsigned 32-bit arithmetic with
 // wrap-around and truncating divisions.
 struct TWindowStatistics {
-  uint32_t Sum = 0;         // S: sum of the grey values
-  uint32_t SquareSum = 0;   // Q: sum of the squared grey values
+  uint32_t Sum = 0;        // S: sum of the grey values
+  uint32_t SquareSum = 0;  // Q: sum of the squared grey values
   uint32_t Mean = 0;
   uint32_t Variance = 0;
-  double e = 1.0;           // the normaliser the thresholds are multiplied by
+  double e = 1.0;  // the normaliser the thresholds are multiplied by
 };
 
 // Statistics of the block right of and below the origin: the corner reads at Origin1/Origin2
@@ -32,13 +32,15 @@ inline TWindowStatistics WindowStatistics(const uint32_t* Origin1, const uint32_
 }
 
 inline double RectSum(const uint32_t* Origin, const TScaledRect& Rect) {
-  const uint32_t sum = Origin[Rect.x2y2] - Origin[Rect.x1y2] - Origin[Rect.x2y1] + Origin[Rect.x1y1];
+  const uint32_t sum =
+      Origin[Rect.x2y2] - Origin[Rect.x1y2] - Origin[Rect.x2y1] + Origin[Rect.x1y1];
   return static_cast<double>(sum);
 }
 
 // The node's feature value: the weighted rectangle sums added in list order, divided by the
 // whole window's area.
-inline double FeatureValue(const TScaledCascade& C, const TScaledNode& Node, const uint32_t* Origin) {
+inline double FeatureValue(const TScaledCascade& C, const TScaledNode& Node,
+                           const uint32_t* Origin) {
   double total = 0.0;
   total += RectSum(Origin, Node.Rects[0]) * Node.Weights[0];
   total += RectSum(Origin, Node.Rects[1]) * Node.Weights[1];
@@ -52,7 +54,8 @@ inline double FeatureValue(const TScaledCascade& C, const TScaledNode& Node, con
 }
 
 // 1 when the node's feature value is at or above its threshold x e, else 0.
-inline int Branch(const TScaledCascade& C, const TScaledNode& Node, const uint32_t* Origin, double e) {
+inline int Branch(const TScaledCascade& C, const TScaledNode& Node, const uint32_t* Origin,
+                  double e) {
   return AtOrAbove(FeatureValue(C, Node, Origin), Node.Threshold, e) ? 1 : 0;
 }
 
@@ -66,14 +69,16 @@ inline double Contribution(const TScaledCascade& C, const TScaledClassifier& Wc,
 
 // True when the window with its origin at Origin1/Origin2 passes every stage (also when there
 // are none). It stops at the first stage whose sum falls below the stage threshold.
-inline bool WindowPasses(const TScaledCascade& C, const uint32_t* Origin1, const uint32_t* Origin2) {
+inline bool WindowPasses(const TScaledCascade& C, const uint32_t* Origin1,
+                         const uint32_t* Origin2) {
   const double e =
       WindowStatistics(Origin1, Origin2, C.WindowRight, C.WindowBottom, C.WindowFar, C.Area).e;
   const TScaledClassifier* classifiers = C.Classifiers.data();
   for (const TScaledStage& stage : C.Stages) {
     double sum = 0.0;
     const TScaledClassifier* wc = classifiers + stage.FirstClassifier;
-    for (uint32_t i = 0; i < stage.ClassifierCount; ++i, ++wc) sum += Contribution(C, *wc, Origin1, e);
+    for (uint32_t i = 0; i < stage.ClassifierCount; ++i, ++wc)
+      sum += Contribution(C, *wc, Origin1, e);
     if (!(sum >= stage.Threshold)) return false;
   }
   return true;

@@ -14,8 +14,8 @@ typedef int64_t TMask __attribute__((vector_size(TWindowGroup::Lanes * sizeof(in
 // division, and the threshold product compared in extended precision where the double product
 // ties with the feature value.
 [[gnu::always_inline]] inline void AddStumpToLanes(const TScaledClassifier& Wc, double AreaReal,
-                            const uint32_t* const* Origins, const double* E, double* Sums,
-                            size_t Count) {
+                                                   const uint32_t* const* Origins, const double* E,
+                                                   double* Sums, size_t Count) {
   // The rectangle's sum in each lane's window, converted to a real exactly (a stump's sums fit in
   // 31 bits).
   const auto rectSums = [](const uint32_t* const* Lanes, const TScaledRect& Rect) {

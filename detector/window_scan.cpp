@@ -42,7 +42,8 @@ void TWindowScan::EvaluateColumn(const TScanPlan& Plan, uint32_t Column, TWindow
     const uint32_t* origin1 = fImages.Integ1.data() + origin;
     const uint32_t* origin2 = fImages.Integ2.data() + origin;
     const double e = WindowStatistics(origin1, origin2, cascade.WindowRight, cascade.WindowBottom,
-                                      cascade.WindowFar, cascade.Area).e;
+                                      cascade.WindowFar, cascade.Area)
+                         .e;
     Group.Set(static_cast<size_t>(row), origin1, e, y);
   }
   const size_t passed = Group.Evaluate(cascade, count);
@@ -78,7 +79,8 @@ std::vector<THaarRect> TWindowScan::Run(const TImageView& Img, const TScanPlan& 
   // Hits are keyed by their column, numbered in scan order; within a column one worker kept
   // them top to bottom.
   std::vector<TKeyedHit> all;
-  for (const TWorker& worker : fWorkers) all.insert(all.end(), worker.Hits.begin(), worker.Hits.end());
+  for (const TWorker& worker : fWorkers)
+    all.insert(all.end(), worker.Hits.begin(), worker.Hits.end());
   std::sort(all.begin(), all.end(), [](const TKeyedHit& a, const TKeyedHit& b) {
     return a.Column != b.Column ? a.Column < b.Column : a.Rect.Top < b.Rect.Top;
   });

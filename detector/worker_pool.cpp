@@ -104,7 +104,9 @@ void TWorkerPool::HelperLoop(int32_t Worker) {
     WatchFor(HelperWatch, [&] { return fGeneration.load(std::memory_order_acquire) != seen; });
     {
       std::unique_lock<std::mutex> lock(fLock);
-      const auto ready = [&] { return fStopping || fGeneration.load(std::memory_order_relaxed) != seen; };
+      const auto ready = [&] {
+        return fStopping || fGeneration.load(std::memory_order_relaxed) != seen;
+      };
       if (!ready()) {
         ++fSleeping;
         fStart.wait(lock, ready);

@@ -48,9 +48,9 @@ class TWorkerPool {
   // Counts jobs handed out. Written under fLock, read also without it while a helper briefly
   // watches for the next job before going to sleep.
   std::atomic<uint64_t> fGeneration{0};
-  std::atomic<bool> fOpen{false};     // the current job still takes helpers
-  std::atomic<int32_t> fInside{0};    // helpers that joined the current job and are not done
-  int32_t fSleeping = 0;              // helpers waiting on fStart; under fLock
+  std::atomic<bool> fOpen{false};   // the current job still takes helpers
+  std::atomic<int32_t> fInside{0};  // helpers that joined the current job and are not done
+  int32_t fSleeping = 0;            // helpers waiting on fStart; under fLock
   bool fStopping = false;
   TJobFunction fFunction = nullptr;
   void* fJob = nullptr;

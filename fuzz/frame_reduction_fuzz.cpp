@@ -76,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     CompareCodePaths(ViewOf(work.Image));
   }
 
-  if (format.Format == QImage::Format_BGR888) CompareCodePaths({width, height, stride, bytes.data()});
+  if (format.Format == QImage::Format_BGR888)
+    CompareCodePaths({width, height, stride, bytes.data()});
   return 0;
 }

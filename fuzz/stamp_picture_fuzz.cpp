@@ -1,7 +1,7 @@
-// Feeds arbitrary bytes, or a well-formed PNG made of them, as a stamp's PNG file through Qt's reader, the preparation and the
-// drawing: a stamp may be refused with std::runtime_error, but a prepared one must hold
-// premultiplied pixels (which the drawing's blend relies on) and must draw anywhere, clipped,
-// without a fault.
+// Feeds arbitrary bytes, or a well-formed PNG made of them, as a stamp's PNG file through Qt's
+// reader, the preparation and the drawing: a stamp may be refused with std::runtime_error, but a
+// prepared one must hold premultiplied pixels (which the drawing's blend relies on) and must draw
+// anywhere, clipped, without a fault.
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -24,7 +24,8 @@ namespace {
 
 void CheckPrepared(const StampPicture& Picture) {
   const QImage& image = Picture.Image;
-  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+  if (image.format() != QImage::Format_RGB32 &&
+      image.format() != QImage::Format_ARGB32_Premultiplied)
     Broken("a prepared stamp is neither RGB32 nor premultiplied ARGB32");
   for (int y = 0; y < image.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -47,7 +48,8 @@ quint32 Crc(const QByteArray& Bytes) {
 }
 
 void AppendBigEndian(QByteArray& Out, quint32 Value) {
-  for (int shift = 24; shift >= 0; shift -= 8) Out.append(static_cast<char>((Value >> shift) & 0xff));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    Out.append(static_cast<char>((Value >> shift) & 0xff));
 }
 
 void AppendChunk(QByteArray& Png, const char* Type, const QByteArray& Data) {
@@ -67,8 +69,10 @@ QByteArray AssembledPng(const uint8_t* Data, size_t Size) {
     char Depths[5];
     int Channels;
   };
-  static const TKind kinds[] = {{0, {1, 2, 4, 8, 16}, 1}, {2, {8, 16, 8, 16, 8}, 3},
-                                {3, {1, 2, 4, 8, 8}, 1},  {4, {8, 16, 8, 16, 8}, 2},
+  static const TKind kinds[] = {{0, {1, 2, 4, 8, 16}, 1},
+                                {2, {8, 16, 8, 16, 8}, 3},
+                                {3, {1, 2, 4, 8, 8}, 1},
+                                {4, {8, 16, 8, 16, 8}, 2},
                                 {6, {8, 16, 8, 16, 8}, 4}};
   const auto at = [&](size_t i) { return i < Size ? Data[i] : uint8_t{0}; };
   const quint32 width = 1 + at(1) % 48;
@@ -110,10 +114,10 @@ QByteArray AssembledPng(const uint8_t* Data, size_t Size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   // Odd first bytes make a well-formed PNG of the rest; even ones give the bytes as they are.
-  QByteArray bytes =
-      Size > 0 && Data[0] % 2 == 1
-          ? AssembledPng(Data, Size)
-          : QByteArray::fromRawData(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
+  QByteArray bytes = Size > 0 && Data[0] % 2 == 1
+                         ? AssembledPng(Data, Size)
+                         : QByteArray::fromRawData(reinterpret_cast<const char*>(Data),
+                                                   static_cast<qsizetype>(Size));
   QBuffer device(&bytes);
   device.open(QIODevice::ReadOnly);
   StampPicture picture;
@@ -127,7 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   // Around a face inside the frame, over its corner, wholly outside, and smaller than the stamp.
   QImage frame(37, 23, QImage::Format_BGR888);
   frame.fill(Qt::gray);
-  const TRect faces[] = {{12, 8, 24, 16}, {-5, -3, 4, 2}, {30, 20, 45, 31}, {40, 30, 50, 40}, {1, 1, 2, 2}};
+  const TRect faces[] = {
+      {12, 8, 24, 16}, {-5, -3, 4, 2}, {30, 20, 45, 31}, {40, 30, 50, 40}, {1, 1, 2, 2}};
   for (const TRect& face : faces) DrawStamp(frame, picture, StampRectAround(face));
   return 0;
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace {
 
@@ -105,12 +105,15 @@ bool Compress(const QImage& Frame, int Quality, std::vector<JOCTET>& Output,
 }  // namespace
 
 QByteArray EncodeJpeg(const QImage& Frame, int Quality) {
-  const QImage bgr =
-      Frame.format() == QImage::Format_BGR888 ? Frame : Frame.convertToFormat(QImage::Format_BGR888);
+  const QImage bgr = Frame.format() == QImage::Format_BGR888
+                         ? Frame
+                         : Frame.convertToFormat(QImage::Format_BGR888);
   std::vector<JOCTET> output;
   char message[JMSG_LENGTH_MAX] = {};
   if (!Compress(bgr, Quality, output, message))
-    throw std::runtime_error(QStringLiteral("写真を JPEG に変換できません: %1").arg(QString::fromLocal8Bit(message)).toStdString());
+    throw std::runtime_error(QStringLiteral("写真を JPEG に変換できません: %1")
+                                 .arg(QString::fromLocal8Bit(message))
+                                 .toStdString());
   return QByteArray(reinterpret_cast<const char*>(output.data()),
                     static_cast<qsizetype>(output.size()));
 }

@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "imaging/photo_name.h"
 
@@ -50,8 +50,8 @@ class TemporaryPhoto {
   int Write(const QByteArray& Bytes) {
     qsizetype done = 0;
     while (done < Bytes.size()) {
-      const ssize_t wrote = write(fDescriptor, Bytes.constData() + done,
-                                  static_cast<size_t>(Bytes.size() - done));
+      const ssize_t wrote =
+          write(fDescriptor, Bytes.constData() + done, static_cast<size_t>(Bytes.size() - done));
       if (wrote < 0 && errno == EINTR) continue;
       if (wrote < 0) return errno;
       if (wrote == 0) return ENOSPC;
@@ -91,11 +91,13 @@ int NameWithoutReplacing(TemporaryPhoto& Temporary, const QByteArray& Target) {
 QString SavePhoto(const QByteArray& Jpeg, const QString& Folder, const QDateTime& Moment) {
   const QString firstPath = QDir(Folder).filePath(PhotoFileName(Moment));
   if (!QFileInfo(Folder).isDir())
-    SaveFailed(firstPath, QStringLiteral("フォルダ「%1」がありません").arg(QDir::toNativeSeparators(Folder)));
+    SaveFailed(firstPath,
+               QStringLiteral("フォルダ「%1」がありません").arg(QDir::toNativeSeparators(Folder)));
 
   TemporaryPhoto temporary(Folder);
   if (!temporary.Created()) SaveFailed(firstPath, SystemReason(errno));
-  if (const int error = temporary.Write(Jpeg); error != 0) SaveFailed(firstPath, SystemReason(error));
+  if (const int error = temporary.Write(Jpeg); error != 0)
+    SaveFailed(firstPath, SystemReason(error));
 
   QDateTime moment = Moment;
   for (int attempt = 0; attempt <= MaxLaterNames; ++attempt, moment = moment.addMSecs(1)) {
@@ -105,5 +107,7 @@ QString SavePhoto(const QByteArray& Jpeg, const QString& Folder, const QDateTime
     if (error == 0) return name;
     if (error != EEXIST) SaveFailed(path, SystemReason(error));
   }
-  SaveFailed(firstPath, QStringLiteral("%1 以降のミリ秒の名前がすべて使われています").arg(PhotoFileName(Moment)));
+  SaveFailed(
+      firstPath,
+      QStringLiteral("%1 以降のミリ秒の名前がすべて使われています").arg(PhotoFileName(Moment)));
 }

@@ -15,15 +15,17 @@ QImage ReadPicture(const QString& Path) {
   const int limit = QImageReader::allocationLimit();
   if (size.isValid() && limit > 0) {
     const int bitsPerPixel = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-    const int64_t bytes = int64_t{size.width()} * size.height() * (bitsPerPixel > 0 ? bitsPerPixel : 32) / 8;
+    const int64_t bytes =
+        int64_t{size.width()} * size.height() * (bitsPerPixel > 0 ? bitsPerPixel : 32) / 8;
     if ((bytes >> 20) > limit)
-      throw std::runtime_error(QStringLiteral("%1 x %2 pixels would take %3 MB once decoded, more than "
-                                              "the %4 MB a picture may take")
-                                   .arg(size.width())
-                                   .arg(size.height())
-                                   .arg(bytes >> 20)
-                                   .arg(limit)
-                                   .toStdString());
+      throw std::runtime_error(
+          QStringLiteral("%1 x %2 pixels would take %3 MB once decoded, more than "
+                         "the %4 MB a picture may take")
+              .arg(size.width())
+              .arg(size.height())
+              .arg(bytes >> 20)
+              .arg(limit)
+              .toStdString());
   }
   const QImage picture = reader.read();
   if (picture.isNull()) throw std::runtime_error(reader.errorString().toStdString());

@@ -1,14 +1,15 @@
 #include "imaging/regular_file.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 QString OpenRegularFile(const QString& Path, QFile& File) {
   File.close();
-  const int descriptor = open(QFile::encodeName(Path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int descriptor =
+      open(QFile::encodeName(Path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return QString::fromLocal8Bit(std::strerror(errno));
   struct stat status {};
   if (fstat(descriptor, &status) != 0) {

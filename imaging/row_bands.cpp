@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-void ForEachRowBand(int Rows, int MinRowsPerBand, const std::function<void(int First, int End)>& Work) {
+void ForEachRowBand(int Rows, int MinRowsPerBand,
+                    const std::function<void(int First, int End)>& Work) {
   if (Rows <= 0) return;
   const int processors = std::max(QThreadPool::globalInstance()->maxThreadCount(), 1);
   const int bands = std::clamp(Rows / std::max(MinRowsPerBand, 1), 1, processors);

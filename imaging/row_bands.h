@@ -7,4 +7,5 @@
 // calling thread and on Qt's global thread pool, and returns when every band is done. Pictures
 // of fewer than MinRowsPerBand x 2 rows, or a machine of one processor, make one band on the
 // calling thread. Work must not throw and must write only the rows it is given.
-void ForEachRowBand(int Rows, int MinRowsPerBand, const std::function<void(int First, int End)>& Work);
+void ForEachRowBand(int Rows, int MinRowsPerBand,
+                    const std::function<void(int First, int End)>& Work);

@@ -77,11 +77,12 @@ void CheckStampHeader(QImageReader& Reader) {
   const QSize size = Reader.size();
   if (!size.isValid()) throw std::runtime_error(Reader.errorString().toStdString());
   if (int64_t{size.width()} * size.height() > MaxStampPixels)
-    throw std::runtime_error(QStringLiteral("%1 x %2 ピクセルで、スタンプの上限 %3 x %3 ピクセルを超えています")
-                                 .arg(size.width())
-                                 .arg(size.height())
-                                 .arg(MaxStampSide)
-                                 .toStdString());
+    throw std::runtime_error(
+        QStringLiteral("%1 x %2 ピクセルで、スタンプの上限 %3 x %3 ピクセルを超えています")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(MaxStampSide)
+            .toStdString());
 }
 
 StampPicture DecodeStampPicture(QIODevice& Device) {

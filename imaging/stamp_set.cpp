@@ -12,7 +12,8 @@
 namespace {
 
 QString CannotRead(const QString& FileName, const std::string& Reason) {
-  return QStringLiteral("スタンプ「%1」を読み込めません: %2").arg(FileName, QString::fromStdString(Reason));
+  return QStringLiteral("スタンプ「%1」を読み込めません: %2")
+      .arg(FileName, QString::fromStdString(Reason));
 }
 
 bool InStampOrder(const QFileInfo& A, const QFileInfo& B) {

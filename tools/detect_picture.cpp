@@ -58,7 +58,8 @@ void AppendList(std::string& Out, const std::vector<TItem>& Items, TFields Field
 
 }  // namespace
 
-TPictureResult DetectInPicture(const std::string& File, THaar& Haar, const TDetectOptions& Options) {
+TPictureResult DetectInPicture(const std::string& File, THaar& Haar,
+                               const TDetectOptions& Options) {
   QImage picture;
   try {
     picture = ReadPicture(QString::fromLocal8Bit(File.c_str()));
@@ -89,16 +90,19 @@ TPictureResult DetectInPicture(const std::string& File, THaar& Haar, const TDete
   return result;
 }
 
-std::string PictureJson(const std::string& File, const TPictureResult& Result, const TDetectOptions& Options) {
+std::string PictureJson(const std::string& File, const TPictureResult& Result,
+                        const TDetectOptions& Options) {
   std::string json = "{\"image\": ";
   AppendEscaped(json, File);
   json += ", \"width\": " + std::to_string(Result.Width);
   json += ", \"height\": " + std::to_string(Result.Height);
   json += ", \"faces\": ";
-  AppendList(json, Result.Faces, [](const TRect& r) { return std::tuple(r.Left, r.Top, r.Right, r.Bottom); });
+  AppendList(json, Result.Faces,
+             [](const TRect& r) { return std::tuple(r.Left, r.Top, r.Right, r.Bottom); });
   if (Options.Raw) {
     json += ", \"hits\": ";
-    AppendList(json, Result.Hits, [](const THaarRect& r) { return std::tuple(r.Left, r.Top, r.Width, r.Height); });
+    AppendList(json, Result.Hits,
+               [](const THaarRect& r) { return std::tuple(r.Left, r.Top, r.Width, r.Height); });
   }
   if (Result.MedianMillis >= 0.0) {
     char millis[32];

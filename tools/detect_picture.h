@@ -10,10 +10,10 @@
 struct TPictureResult {
   int Width = 0;
   int Height = 0;
-  std::vector<TRect> Faces;      // in the picture's own pixels
-  std::vector<THaarRect> Hits;   // the raw hits in the order the grouping saw them (raw mode only)
-  double MedianMillis = -1.0;    // of one Cascade call, when the search was repeated
-  std::string NotSearched;       // why the picture was not searched; empty when it was
+  std::vector<TRect> Faces;     // in the picture's own pixels
+  std::vector<THaarRect> Hits;  // the raw hits in the order the grouping saw them (raw mode only)
+  double MedianMillis = -1.0;   // of one Cascade call, when the search was repeated
+  std::string NotSearched;      // why the picture was not searched; empty when it was
 };
 
 // Reads the picture (PNG, JPEG, PPM, PGM and whatever else the image library reads) and searches
@@ -25,4 +25,5 @@ TPictureResult DetectInPicture(const std::string& File, THaar& Haar, const TDete
 
 // One line of JSON: image, width, height, faces, then hits (raw mode), ms (repeated) and
 // "searched": false for a picture that was not searched.
-std::string PictureJson(const std::string& File, const TPictureResult& Result, const TDetectOptions& Options);
+std::string PictureJson(const std::string& File, const TPictureResult& Result,
+                        const TDetectOptions& Options);

@@ -13,8 +13,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -45,8 +45,10 @@ QPainterPath Star(QPointF At, double Radius, double TurnDegrees = 0, int Points 
     const double r = i % 2 == 0 ? Radius : Radius * 0.45;
     const double angle = qDegreesToRadians(TurnDegrees - 90 + i * 180.0 / Points);
     const QPointF p(At.x() + r * std::cos(angle), At.y() + r * std::sin(angle));
-    if (i == 0) path.moveTo(p);
-    else path.lineTo(p);
+    if (i == 0)
+      path.moveTo(p);
+    else
+      path.lineTo(p);
   }
   path.closeSubpath();
   return path;
@@ -148,11 +150,14 @@ void FlowerWreath(QPainter& P) {
     flower = flower.simplified();
     const QColor petal = petals[i % 5];
     Sticker(P, flower, petal, petal.darker(150));
-    Sticker(P, [&] {
-      QPainterPath middle;
-      middle.addEllipse(at, radius * 0.3, radius * 0.3);
-      return middle;
-    }(), QColor(255, 200, 60), QColor(200, 130, 30));
+    Sticker(
+        P,
+        [&] {
+          QPainterPath middle;
+          middle.addEllipse(at, radius * 0.3, radius * 0.3);
+          return middle;
+        }(),
+        QColor(255, 200, 60), QColor(200, 130, 30));
   }
 }
 
@@ -197,8 +202,9 @@ void StarOrbit(QPainter& P) {
   // Far stars first (top of the ellipse), near ones last and larger.
   std::vector<double> angles;
   for (int i = 0; i < 6; ++i) angles.push_back(-90 + 15 + i * 60.0);
-  std::sort(angles.begin(), angles.end(),
-            [](double A, double B) { return std::sin(qDegreesToRadians(A)) < std::sin(qDegreesToRadians(B)); });
+  std::sort(angles.begin(), angles.end(), [](double A, double B) {
+    return std::sin(qDegreesToRadians(A)) < std::sin(qDegreesToRadians(B));
+  });
   for (size_t i = 0; i < angles.size(); ++i) {
     const double a = qDegreesToRadians(angles[i]);
     const QPointF at(centre.x() + rx * std::cos(a), centre.y() + ry * std::sin(a));
@@ -307,7 +313,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pelmora-make-stamps: cannot create %s\n", argv[1]);
     return 1;
   }
-  // The names sort (without regard to case) in the order the list shows them; the cat ears come first.
+  // The names sort (without regard to case) in the order the list shows them; the cat ears come
+  // first.
   bool ok = Write(folder, QString::fromUtf8("ねこみみ.png"), CatEars);
   ok = Write(folder, QString::fromUtf8("はなかんむり.png"), FlowerWreath) && ok;
   ok = Write(folder, QString::fromUtf8("はーと.png"), HeartFrame) && ok;

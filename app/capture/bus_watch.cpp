@@ -16,7 +16,8 @@ namespace {
 GstBusSyncReply AskForDrain(GstBus*, GstMessage*, gpointer Data) {
   auto* Relay = static_cast<TBusWatch::TRelay*>(Data);
   std::lock_guard Hold(Relay->Lock);
-  if (Relay->Target) QMetaObject::invokeMethod(Relay->Target, &TBusWatch::Drain, Qt::QueuedConnection);
+  if (Relay->Target)
+    QMetaObject::invokeMethod(Relay->Target, &TBusWatch::Drain, Qt::QueuedConnection);
   // The message stays on the bus for Drain.
   return GST_BUS_PASS;
 }
@@ -26,7 +27,8 @@ GstBusSyncReply AskForDrain(GstBus*, GstMessage*, gpointer Data) {
 TBusWatch::TBusWatch(GstBus* Bus, THandler Handler)
     : Bus(GST_BUS(gst_object_ref(Bus))), Handler(std::move(Handler)), Relay(new TRelay) {
   Relay->Target = this;
-  gst_bus_set_sync_handler(this->Bus, AskForDrain, Relay, [](gpointer Data) { delete static_cast<TRelay*>(Data); });
+  gst_bus_set_sync_handler(this->Bus, AskForDrain, Relay,
+                           [](gpointer Data) { delete static_cast<TRelay*>(Data); });
   // Messages posted before the watch began wait on the bus too.
   QMetaObject::invokeMethod(this, &TBusWatch::Drain, Qt::QueuedConnection);
 }

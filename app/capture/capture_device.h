@@ -13,7 +13,8 @@
 
 // One picture format a device offers, as the format list shows and the graph is set to.
 struct TMediaType {
-  QString Description;   // "Major Type: Video - Sub Type: YUY2 Format: VideoInfo YUY2 640X480, 16 bits"
+  QString
+      Description;  // "Major Type: Video - Sub Type: YUY2 Format: VideoInfo YUY2 640X480, 16 bits"
   int32_t Width = 0;     // the bitmap header's width
   int32_t Height = 0;    // the bitmap header's height, as stored (negative for a top-down format)
   int NativeIndex = -1;  // which of the device's own formats this is; meaningful to the device only

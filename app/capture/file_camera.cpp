@@ -29,18 +29,22 @@ void TFileCamera::RequireReadableFile() const {
   const QFileInfo File(Path);
   if (!File.exists()) throw Failure(QStringLiteral("ファイル「%1」がありません。").arg(Shown()));
   if (!File.isFile()) {
-    throw Failure(QStringLiteral("ファイル「%1」は通常のファイルではありません（FIFO やデバイスなど）。"
-                                 "カメラとして使えるのは画像か動画のファイルだけです。")
-                      .arg(Shown()));
+    throw Failure(
+        QStringLiteral("ファイル「%1」は通常のファイルではありません（FIFO やデバイスなど）。"
+                       "カメラとして使えるのは画像か動画のファイルだけです。")
+            .arg(Shown()));
   }
-  if (!File.isReadable()) throw Failure(QStringLiteral("ファイル「%1」を読む権限がありません。").arg(Shown()));
-  if (File.size() == 0) throw Failure(QStringLiteral("ファイル「%1」は空です（0 バイト）。").arg(Shown()));
+  if (!File.isReadable())
+    throw Failure(QStringLiteral("ファイル「%1」を読む権限がありません。").arg(Shown()));
+  if (File.size() == 0)
+    throw Failure(QStringLiteral("ファイル「%1」は空です（0 バイト）。").arg(Shown()));
 }
 
 std::unique_ptr<TFramePipeline> TFileCamera::MakePipeline() {
   EnsureGstreamer();
   GstElement* Source = MakeElement("filesrc", "gstreamer1.0-plugins-base");
-  g_object_set(Source, "location", QFileInfo(Path).absoluteFilePath().toUtf8().constData(), nullptr);
+  g_object_set(Source, "location", QFileInfo(Path).absoluteFilePath().toUtf8().constData(),
+               nullptr);
   TPipelineEvents Events;
   Events.Failed = [this](const QString& Reason) { StreamFailed(Reason); };
   Events.Ended = [this] { StreamEnded(); };
@@ -54,10 +58,12 @@ TMediaTypeList TFileCamera::MediaTypes() {
   try {
     Size = MakePipeline()->Preroll(FirstPictureMilliseconds);
   } catch (const std::exception& Error) {
-    throw Failure(QStringLiteral("ファイル「%1」を読み込めません: %2").arg(Shown(), QString::fromUtf8(Error.what())));
+    throw Failure(QStringLiteral("ファイル「%1」を読み込めません: %2")
+                      .arg(Shown(), QString::fromUtf8(Error.what())));
   }
   // Whatever the file holds, the window receives 24-bit BGR frames of its size.
-  const TVideoInfo Info{QStringLiteral("RGB24"), QStringLiteral("RGB"), Size.width(), Size.height(), 24};
+  const TVideoInfo Info{QStringLiteral("RGB24"), QStringLiteral("RGB"), Size.width(), Size.height(),
+                        24};
   return {{VideoInfoDescription(Info), Info.Width, Info.Height, 0}};
 }
 
@@ -85,7 +91,8 @@ void TFileCamera::Play() {
   try {
     Pipeline->Play();
   } catch (const std::exception& Error) {
-    throw Failure(QStringLiteral("ファイル「%1」を再生できません: %2").arg(Shown(), QString::fromUtf8(Error.what())));
+    throw Failure(QStringLiteral("ファイル「%1」を再生できません: %2")
+                      .arg(Shown(), QString::fromUtf8(Error.what())));
   }
   SizeAtPlay = QFileInfo(Path).size();
   FramesAtRewind = 0;
@@ -114,7 +121,10 @@ void TFileCamera::StreamFailed(const QString& Reason) {
 void TFileCamera::StreamEnded() {
   if (!Playing) return;
   if (QFileInfo(Path).size() < SizeAtPlay) {
-    FailWhilePlaying(QStringLiteral("ファイル「%1」が再生中に短くなりました（切り詰められたか書き換えられました）。").arg(Shown()));
+    FailWhilePlaying(
+        QStringLiteral(
+            "ファイル「%1」が再生中に短くなりました（切り詰められたか書き換えられました）。")
+            .arg(Shown()));
     return;
   }
   // A still picture (one frame since the start) stays on show; a video starts over.

@@ -30,7 +30,8 @@ bool IsPicturePad(GstPad* Pad) {
 
 }  // namespace
 
-TFramePipeline::TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode, bool Live, TPipelineEvents Events)
+TFramePipeline::TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode, bool Live,
+                               TPipelineEvents Events)
     : Events(std::move(Events)) {
   TCapsRef OwnedFilter(Filter);
   EnsureGstreamer();
@@ -41,8 +42,8 @@ TFramePipeline::TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode,
   Sink = MakeElement("appsink", "gstreamer1.0-plugins-base");
   gst_bin_add(GST_BIN(Pipeline.get()), Sink);
   TCapsRef SinkCaps(gst_caps_from_string(KeptCaps));
-  g_object_set(Sink, "caps", SinkCaps.get(), "max-buffers", 1u, "drop", TRUE, "sync", !Live, "enable-last-sample", FALSE,
-               nullptr);
+  g_object_set(Sink, "caps", SinkCaps.get(), "max-buffers", 1u, "drop", TRUE, "sync", !Live,
+               "enable-last-sample", FALSE, nullptr);
   GstAppSinkCallbacks Callbacks{};
   Callbacks.new_sample = &TFramePipeline::NewSample;
   gst_app_sink_set_callbacks(GST_APP_SINK(Sink), &Callbacks, this, nullptr);
@@ -61,7 +62,8 @@ TFramePipeline::TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode,
     // the appsink in pieces of the file, not as one picture.
     TCapsRef Raw(gst_caps_from_string("video/x-raw"));
     g_object_set(Decoder, "caps", Raw.get(), nullptr);
-    g_signal_connect(Decoder, "autoplug-continue", G_CALLBACK(&TFramePipeline::ContinueDecoding), nullptr);
+    g_signal_connect(Decoder, "autoplug-continue", G_CALLBACK(&TFramePipeline::ContinueDecoding),
+                     nullptr);
     g_signal_connect(Decoder, "pad-added", G_CALLBACK(&TFramePipeline::PadAdded), this);
     g_signal_connect(Decoder, "no-more-pads", G_CALLBACK(&TFramePipeline::NoMorePads), this);
     gst_bin_add(GST_BIN(Pipeline.get()), Decoder);
@@ -98,7 +100,8 @@ void TFramePipeline::NoMorePads(GstElement* Decoder, gpointer Data) {
   if (Self->VideoLinked) return;
   // Sound only, for instance: nothing would ever reach the picture.
   Self->NoVideo = true;
-  GError* Error = g_error_new_literal(GST_STREAM_ERROR, GST_STREAM_ERROR_WRONG_TYPE, "no picture stream");
+  GError* Error =
+      g_error_new_literal(GST_STREAM_ERROR, GST_STREAM_ERROR_WRONG_TYPE, "no picture stream");
   gst_element_post_message(Decoder, gst_message_new_error(GST_OBJECT(Decoder), Error, nullptr));
   g_error_free(Error);
 }
@@ -106,9 +109,10 @@ void TFramePipeline::NoMorePads(GstElement* Decoder, gpointer Data) {
 GstFlowReturn TFramePipeline::NewSample(GstAppSink* Sink, gpointer Data) {
   TSampleRef Pulled(gst_app_sink_pull_sample(Sink));
   if (!Pulled) return GST_FLOW_OK;
-  // The appsink reuses its sample object for the next frame, so the frame is kept in one of its own.
-  static_cast<TFramePipeline*>(Data)->Frames.Keep(
-      gst_sample_new(gst_sample_get_buffer(Pulled.get()), gst_sample_get_caps(Pulled.get()), nullptr, nullptr));
+  // The appsink reuses its sample object for the next frame, so the frame is kept in one of its
+  // own.
+  static_cast<TFramePipeline*>(Data)->Frames.Keep(gst_sample_new(
+      gst_sample_get_buffer(Pulled.get()), gst_sample_get_caps(Pulled.get()), nullptr, nullptr));
   return GST_FLOW_OK;
 }
 
@@ -120,7 +124,8 @@ void TFramePipeline::Handle(GstMessage* Message) {
         MissingDecoder = QString::fromUtf8(Description);
         g_free(Description);
         const GstStructure* Details = gst_message_get_structure(Message);
-        if (const GValue* Detail = gst_structure_get_value(Details, "detail"); Detail && GST_VALUE_HOLDS_CAPS(Detail)) {
+        if (const GValue* Detail = gst_structure_get_value(Details, "detail");
+            Detail && GST_VALUE_HOLDS_CAPS(Detail)) {
           gchar* Text = gst_caps_to_string(gst_value_get_caps(Detail));
           MissingCaps = QString::fromUtf8(Text);
           g_free(Text);
@@ -141,7 +146,8 @@ void TFramePipeline::Handle(GstMessage* Message) {
 QString TFramePipeline::ReasonOf(GstMessage* Error) const {
   // An error with nothing known about it.
   if (!MissingDecoder.isEmpty()) {
-    return QStringLiteral("再生に必要なプラグインがありません（%1）。%2 をインストールしてください。")
+    return QStringLiteral(
+               "再生に必要なプラグインがありません（%1）。%2 をインストールしてください。")
         .arg(MissingDecoder, PackageFor(MissingCaps));
   }
   if (NoVideo) return QStringLiteral("映像が入っていません（音声だけのファイルなど）。");
@@ -170,8 +176,8 @@ void TFramePipeline::Play() {
 
 QSize TFramePipeline::Preroll(int Milliseconds) {
   gst_element_set_state(Pipeline.get(), GST_STATE_PAUSED);
-  const GstStateChangeReturn Result =
-      gst_element_get_state(Pipeline.get(), nullptr, nullptr, GstClockTime(Milliseconds) * GST_MSECOND);
+  const GstStateChangeReturn Result = gst_element_get_state(
+      Pipeline.get(), nullptr, nullptr, GstClockTime(Milliseconds) * GST_MSECOND);
   if (Result == GST_STATE_CHANGE_FAILURE) {
     const QString Reason = TakeErrorReason(QStringLiteral("読み込めません。"));
     gst_element_set_state(Pipeline.get(), GST_STATE_NULL);
@@ -192,14 +198,17 @@ QSize TFramePipeline::Preroll(int Milliseconds) {
   }
   TNewestFrame First;
   TSampleRef Preroll(gst_app_sink_pull_preroll(GST_APP_SINK(Sink)));
-  if (Preroll) First.Keep(gst_sample_new(gst_sample_get_buffer(Preroll.get()), gst_sample_get_caps(Preroll.get()), nullptr, nullptr));
+  if (Preroll)
+    First.Keep(gst_sample_new(gst_sample_get_buffer(Preroll.get()),
+                              gst_sample_get_caps(Preroll.get()), nullptr, nullptr));
   const std::optional<QImage> Picture = First.Picture();
   if (!Picture || Picture->isNull()) throw Failure(QStringLiteral("映像の大きさが分かりません。"));
   return Picture->size();
 }
 
 void TFramePipeline::Rewind() {
-  if (gst_element_seek_simple(Pipeline.get(), GST_FORMAT_TIME, GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), 0)) {
+  if (gst_element_seek_simple(Pipeline.get(), GST_FORMAT_TIME,
+                              GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), 0)) {
     return;
   }
   // A stream that cannot seek starts over from the beginning.

@@ -34,7 +34,8 @@ class TFramePipeline {
   // Takes Source (and Filter); Decode puts a decodebin before the appsink, for files and for
   // formats that are neither raw video nor JPEG. A live source (a camera) sends frames at its own
   // pace and the appsink takes them at once; a file's frames wait for their time on the clock.
-  TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode, bool Live, TPipelineEvents Events);
+  TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode, bool Live,
+                 TPipelineEvents Events);
   ~TFramePipeline();
   TFramePipeline(const TFramePipeline&) = delete;
   TFramePipeline& operator=(const TFramePipeline&) = delete;

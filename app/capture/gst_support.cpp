@@ -12,14 +12,16 @@ void EnsureGstreamer() {
       g_clear_error(&Error);
     }
   });
-  if (!StartFailure.isEmpty()) throw Failure(QStringLiteral("GStreamer を開始できません: %1").arg(StartFailure));
+  if (!StartFailure.isEmpty())
+    throw Failure(QStringLiteral("GStreamer を開始できません: %1").arg(StartFailure));
 }
 
 GstElement* MakeElement(const char* Factory, const char* Package) {
   GstElement* Element = gst_element_factory_make(Factory, nullptr);
   if (!Element) {
-    throw Failure(QStringLiteral("GStreamer の要素 %1 がありません。%2 をインストールしてください。")
-                      .arg(QLatin1String(Factory), QLatin1String(Package)));
+    throw Failure(
+        QStringLiteral("GStreamer の要素 %1 がありません。%2 をインストールしてください。")
+            .arg(QLatin1String(Factory), QLatin1String(Package)));
   }
   return Element;
 }
@@ -27,8 +29,10 @@ GstElement* MakeElement(const char* Factory, const char* Package) {
 QString ErrorTextOf(GstMessage* Message) {
   GError* Error = nullptr;
   gchar* Debug = nullptr;
-  if (GST_MESSAGE_TYPE(Message) == GST_MESSAGE_ERROR) gst_message_parse_error(Message, &Error, &Debug);
-  else if (GST_MESSAGE_TYPE(Message) == GST_MESSAGE_WARNING) gst_message_parse_warning(Message, &Error, &Debug);
+  if (GST_MESSAGE_TYPE(Message) == GST_MESSAGE_ERROR)
+    gst_message_parse_error(Message, &Error, &Debug);
+  else if (GST_MESSAGE_TYPE(Message) == GST_MESSAGE_WARNING)
+    gst_message_parse_warning(Message, &Error, &Debug);
   const QString Text = QString::fromUtf8(Error ? Error->message : "");
   g_clear_error(&Error);
   g_free(Debug);

@@ -37,4 +37,6 @@ GstElement* MakeElement(const char* Factory, const char* Package);
 // The system's reason in an ERROR or WARNING message, as GStreamer words it.
 QString ErrorTextOf(GstMessage* Message);
 
-inline std::runtime_error Failure(const QString& Text) { return std::runtime_error(Text.toStdString()); }
+inline std::runtime_error Failure(const QString& Text) {
+  return std::runtime_error(Text.toStdString());
+}

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace {
 
@@ -49,7 +49,8 @@ bool Decompress(const unsigned char* Bytes, size_t Size, TAllocate Allocate, voi
   Info.out_color_space = JCS_EXT_BGR;
   jpeg_start_decompress(&Info);
   size_t Stride = 0;
-  unsigned char* Rows = Allocate(Context, static_cast<int>(Info.output_width), static_cast<int>(Info.output_height), &Stride);
+  unsigned char* Rows = Allocate(Context, static_cast<int>(Info.output_width),
+                                 static_cast<int>(Info.output_height), &Stride);
   if (!Rows) ERREXIT(&Info, JERR_OUT_OF_MEMORY);
   while (Info.output_scanline < Info.output_height) {
     JSAMPROW Row = Rows + Stride * Info.output_scanline;
@@ -65,13 +66,15 @@ bool Decompress(const unsigned char* Bytes, size_t Size, TAllocate Allocate, voi
 QImage DecodeJpegFrame(const unsigned char* Bytes, size_t Size) {
   QImage Picture;
   char Message[JMSG_LENGTH_MAX] = {};
-  const TAllocate Allocate = [](void* Context, int Width, int Height, size_t* Stride) noexcept -> unsigned char* {
+  const TAllocate Allocate = [](void* Context, int Width, int Height,
+                                size_t* Stride) noexcept -> unsigned char* {
     auto* Target = static_cast<QImage*>(Context);
     *Target = QImage(Width, Height, QImage::Format_BGR888);
     if (Target->isNull()) return nullptr;
     *Stride = static_cast<size_t>(Target->bytesPerLine());
     return Target->bits();
   };
-  if (!Decompress(Bytes, Size, Allocate, &Picture, Message)) throw std::runtime_error(std::string(Message));
+  if (!Decompress(Bytes, Size, Allocate, &Picture, Message))
+    throw std::runtime_error(std::string(Message));
   return Picture;
 }

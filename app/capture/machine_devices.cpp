@@ -67,8 +67,9 @@ void TMachineDevices::Handle(GstMessage* Message) {
       break;
     case GST_MESSAGE_DEVICE_REMOVED: {
       gst_message_parse_device_removed(Message, &Device);
-      const auto Entry = std::find_if(Known.begin(), Known.end(),
-                                      [Device](const TKnownCamera& Known) { return Known.Device.get() == Device; });
+      const auto Entry = std::find_if(
+          Known.begin(), Known.end(),
+          [Device](const TKnownCamera& Known) { return Known.Device.get() == Device; });
       if (Entry != Known.end()) {
         const QPointer<TWebcam> Camera = Entry->Camera;
         Known.erase(Entry);

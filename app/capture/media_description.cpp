@@ -15,9 +15,10 @@ struct TRawName {
 };
 
 constexpr TRawName RawNames[] = {
-    {"YUY2", "YUY2", "YUY2"}, {"UYVY", "UYVY", "UYVY"}, {"YVYU", "YVYU", "YVYU"}, {"NV12", "NV12", "NV12"},
-    {"NV21", "NV21", "NV21"}, {"I420", "I420", "I420"}, {"YV12", "YV12", "YV12"}, {"GRAY8", "Y800", "Y800"},
-    {"BGR", "RGB24", "RGB"},  {"BGRx", "RGB32", "RGB"}, {"BGRA", "ARGB32", "RGB"}, {"RGB16", "RGB565", "BITFIELDS"},
+    {"YUY2", "YUY2", "YUY2"},   {"UYVY", "UYVY", "UYVY"},  {"YVYU", "YVYU", "YVYU"},
+    {"NV12", "NV12", "NV12"},   {"NV21", "NV21", "NV21"},  {"I420", "I420", "I420"},
+    {"YV12", "YV12", "YV12"},   {"GRAY8", "Y800", "Y800"}, {"BGR", "RGB24", "RGB"},
+    {"BGRx", "RGB32", "RGB"},   {"BGRA", "ARGB32", "RGB"}, {"RGB16", "RGB565", "BITFIELDS"},
     {"RGB15", "RGB555", "RGB"},
 };
 
@@ -28,8 +29,8 @@ struct TCompressedName {
 };
 
 constexpr TCompressedName CompressedNames[] = {
-    {"image/jpeg", "MJPG"}, {"video/x-h264", "H264"}, {"video/x-h265", "HEVC"}, {"video/x-vp8", "VP80"},
-    {"video/mpeg", "MPG2"},
+    {"image/jpeg", "MJPG"},  {"video/x-h264", "H264"}, {"video/x-h265", "HEVC"},
+    {"video/x-vp8", "VP80"}, {"video/mpeg", "MPG2"},
 };
 
 // The bits one pixel takes: the pixel stride of a one-plane format (YUY2 16, BGRx 32), otherwise
@@ -40,13 +41,15 @@ int RawBitCount(GstVideoFormat Format) {
   if (GST_VIDEO_FORMAT_INFO_N_PLANES(Info) == 1) return GST_VIDEO_FORMAT_INFO_PSTRIDE(Info, 0) * 8;
   int Bits = 0;
   for (guint c = 0; c < GST_VIDEO_FORMAT_INFO_N_COMPONENTS(Info); ++c) {
-    Bits += GST_VIDEO_FORMAT_INFO_DEPTH(Info, c) >> (GST_VIDEO_FORMAT_INFO_W_SUB(Info, c) + GST_VIDEO_FORMAT_INFO_H_SUB(Info, c));
+    Bits += GST_VIDEO_FORMAT_INFO_DEPTH(Info, c) >>
+            (GST_VIDEO_FORMAT_INFO_W_SUB(Info, c) + GST_VIDEO_FORMAT_INFO_H_SUB(Info, c));
   }
   return Bits;
 }
 
 QString FourCcText(guint32 FourCc) {
-  const char Text[4] = {char(FourCc & 0xff), char(FourCc >> 8 & 0xff), char(FourCc >> 16 & 0xff), char(FourCc >> 24)};
+  const char Text[4] = {char(FourCc & 0xff), char(FourCc >> 8 & 0xff), char(FourCc >> 16 & 0xff),
+                        char(FourCc >> 24)};
   return QString::fromLatin1(Text, 4);
 }
 
@@ -78,7 +81,8 @@ QString VideoInfoDescription(const TVideoInfo& Info) {
 
 std::optional<TVideoInfo> VideoInfoOf(const GstStructure* Structure) {
   int Width = 0, Height = 0;
-  if (!gst_structure_get_int(Structure, "width", &Width) || !gst_structure_get_int(Structure, "height", &Height)) {
+  if (!gst_structure_get_int(Structure, "width", &Width) ||
+      !gst_structure_get_int(Structure, "height", &Height)) {
     return std::nullopt;
   }
   TVideoInfo Info{QStringLiteral("UnKnown "), QStringLiteral("????"), Width, Height, 0};

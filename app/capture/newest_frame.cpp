@@ -64,7 +64,8 @@ QImage TNewestFrame::Convert(GstSample* Sample) {
 QImage TNewestFrame::ConvertRaw(GstCaps* Caps, GstBuffer* Buffer) {
   GstVideoInfo Input;
   if (!gst_video_info_from_caps(&Input, Caps)) return QImage();
-  QImage Picture(GST_VIDEO_INFO_WIDTH(&Input), GST_VIDEO_INFO_HEIGHT(&Input), QImage::Format_BGR888);
+  QImage Picture(GST_VIDEO_INFO_WIDTH(&Input), GST_VIDEO_INFO_HEIGHT(&Input),
+                 QImage::Format_BGR888);
   if (Picture.isNull()) throw Failure(QStringLiteral("out of memory for a camera frame"));
 
   GstVideoInfo Output;
@@ -83,8 +84,9 @@ QImage TNewestFrame::ConvertRaw(GstCaps* Caps, GstBuffer* Buffer) {
 
   GstVideoFrame From, To;
   if (!gst_video_frame_map(&From, &Input, Buffer, GST_MAP_READ)) return QImage();
-  GstBuffer* Target = gst_buffer_new_wrapped_full(GstMemoryFlags(0), Picture.bits(), Picture.sizeInBytes(), 0,
-                                                  Picture.sizeInBytes(), nullptr, nullptr);
+  GstBuffer* Target =
+      gst_buffer_new_wrapped_full(GstMemoryFlags(0), Picture.bits(), Picture.sizeInBytes(), 0,
+                                  Picture.sizeInBytes(), nullptr, nullptr);
   if (gst_video_frame_map(&To, &Output, Target, GST_MAP_WRITE)) {
     gst_video_converter_frame(Converter, &From, &To);
     gst_video_frame_unmap(&To);

@@ -13,7 +13,8 @@ constexpr int FirstFrameSeconds = 5;
 constexpr int PreferredFramesPerSecond = 30;
 
 bool NeedsDecoder(const GstStructure* Structure) {
-  return !gst_structure_has_name(Structure, "video/x-raw") && !gst_structure_has_name(Structure, "image/jpeg");
+  return !gst_structure_has_name(Structure, "video/x-raw") &&
+         !gst_structure_has_name(Structure, "image/jpeg");
 }
 
 }  // namespace
@@ -48,7 +49,9 @@ TMediaTypeList TWebcam::MediaTypes() {
   if (!Caps) return Types;
   for (guint i = 0; i < gst_caps_get_size(Caps.get()); ++i) {
     const std::optional<TVideoInfo> Info = VideoInfoOf(gst_caps_get_structure(Caps.get(), i));
-    if (Info) Types.push_back({VideoInfoDescription(*Info), Info->Width, Info->Height, static_cast<int>(i)});
+    if (Info)
+      Types.push_back(
+          {VideoInfoDescription(*Info), Info->Width, Info->Height, static_cast<int>(i)});
   }
   return Types;
 }
@@ -71,12 +74,15 @@ void TWebcam::SetFormat(const TMediaType& Type) {
   RequirePresent();
   TCapsRef Caps(gst_device_get_caps(Source.get()));
   // A format the device does not have is refused: the camera streams in a format of its own choice.
-  if (!Caps || Type.NativeIndex < 0 || Type.NativeIndex >= static_cast<int>(gst_caps_get_size(Caps.get()))) return;
+  if (!Caps || Type.NativeIndex < 0 ||
+      Type.NativeIndex >= static_cast<int>(gst_caps_get_size(Caps.get())))
+    return;
   const auto Index = static_cast<guint>(Type.NativeIndex);
   GstStructure* Structure = gst_structure_copy(gst_caps_get_structure(Caps.get(), Index));
   gst_structure_fixate_field_nearest_fraction(Structure, "framerate", PreferredFramesPerSecond, 1);
   Chosen.reset(gst_caps_new_empty());
-  gst_caps_append_structure_full(Chosen.get(), Structure, gst_caps_features_copy(gst_caps_get_features(Caps.get(), Index)));
+  gst_caps_append_structure_full(Chosen.get(), Structure,
+                                 gst_caps_features_copy(gst_caps_get_features(Caps.get(), Index)));
 }
 
 void TWebcam::Play() {
@@ -89,13 +95,16 @@ void TWebcam::Play() {
   const bool Decode = Chosen && NeedsDecoder(gst_caps_get_structure(Chosen.get(), 0));
   TPipelineEvents Events;
   Events.Failed = [this](const QString& Reason) { StreamFailed(Reason); };
-  Events.Ended = [this] { FailWhilePlaying(QStringLiteral("カメラ「%1」の映像が終わりました。").arg(Name)); };
-  Pipeline = std::make_unique<TFramePipeline>(Element, Chosen ? gst_caps_ref(Chosen.get()) : nullptr, Decode, true,
-                                              std::move(Events));
+  Events.Ended = [this] {
+    FailWhilePlaying(QStringLiteral("カメラ「%1」の映像が終わりました。").arg(Name));
+  };
+  Pipeline = std::make_unique<TFramePipeline>(
+      Element, Chosen ? gst_caps_ref(Chosen.get()) : nullptr, Decode, true, std::move(Events));
   try {
     Pipeline->Play();
   } catch (const std::exception& Error) {
-    throw Failure(QStringLiteral("カメラ「%1」を開始できません: %2").arg(Name, QString::fromUtf8(Error.what())));
+    throw Failure(QStringLiteral("カメラ「%1」を開始できません: %2")
+                      .arg(Name, QString::fromUtf8(Error.what())));
   }
   Playing = true;
   FirstFrameWatch.start();
@@ -131,7 +140,9 @@ void TWebcam::StreamFailed(const QString& Reason) {
 void TWebcam::FirstFrameOverdue() {
   if (!Playing || !Pipeline || Pipeline->FramesArrived() > 0) return;
   // Reported once; the stream goes on, in case the camera is only slow.
-  emit Failed(QStringLiteral("カメラ「%1」から %2 秒たっても映像が届きません。").arg(Name).arg(FirstFrameSeconds));
+  emit Failed(QStringLiteral("カメラ「%1」から %2 秒たっても映像が届きません。")
+                  .arg(Name)
+                  .arg(FirstFrameSeconds));
 }
 
 void TWebcam::FailWhilePlaying(const QString& Reason) {

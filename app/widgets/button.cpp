@@ -22,7 +22,8 @@ void TButton::paintEvent(QPaintEvent* Event) {
   const QString Caption = Option.text;
   Option.text.clear();
   Painter.drawControl(QStyle::CE_PushButton, Option);
-  const QRect Area = style()->subElementRect(QStyle::SE_PushButtonContents, &Option, this).adjusted(2, 0, -2, 0);
-  Painter.drawItemText(Area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
-                       Caption, QPalette::ButtonText);
+  const QRect Area =
+      style()->subElementRect(QStyle::SE_PushButtonContents, &Option, this).adjusted(2, 0, -2, 0);
+  Painter.drawItemText(Area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                       isEnabled(), Caption, QPalette::ButtonText);
 }

@@ -20,13 +20,15 @@ void DockChildren(QWidget* Parent, QRect Area) {
         Child->setGeometry(Area.left(), Area.top(), Area.width(), Size.height());
         Area.setTop(Area.top() + Size.height());
       } else if (qstrcmp(Edge, "bottom") == 0) {
-        Child->setGeometry(Area.left(), Area.bottom() + 1 - Size.height(), Area.width(), Size.height());
+        Child->setGeometry(Area.left(), Area.bottom() + 1 - Size.height(), Area.width(),
+                           Size.height());
         Area.setBottom(Area.bottom() - Size.height());
       } else if (qstrcmp(Edge, "left") == 0) {
         Child->setGeometry(Area.left(), Area.top(), Size.width(), Area.height());
         Area.setLeft(Area.left() + Size.width());
       } else {
-        Child->setGeometry(Area.right() + 1 - Size.width(), Area.top(), Size.width(), Area.height());
+        Child->setGeometry(Area.right() + 1 - Size.width(), Area.top(), Size.width(),
+                           Area.height());
         Area.setRight(Area.right() - Size.width());
       }
     }

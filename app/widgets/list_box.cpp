@@ -25,7 +25,8 @@ TListBox::TListBox(QWidget* Parent) : QListWidget(Parent) {}
 void TListBox::setItemHeight(int Height) {
   ItemHeight = Height;
   QAbstractItemDelegate* Old = itemDelegate();
-  setItemDelegate(Height > 0 ? new TFixedHeightDelegate(Height, this) : new QStyledItemDelegate(this));
+  setItemDelegate(Height > 0 ? new TFixedHeightDelegate(Height, this)
+                             : new QStyledItemDelegate(this));
   if (Old && Old->parent() == this) Old->deleteLater();
 }
 

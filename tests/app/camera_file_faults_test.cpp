@@ -10,8 +10,8 @@
 #include "capture/file_camera.h"
 #include "capture/gst_support.h"
 #include "capture/machine_devices.h"
-#include "imaging/jpeg_writer.h"
 #include "data_folders.h"
+#include "imaging/jpeg_writer.h"
 #include "main_window.h"
 #include "motion_jpeg_avi.h"
 #include "scripted_camera.h"
@@ -23,9 +23,10 @@ namespace {
 // One second of 8 kHz mono silence as a WAV file: sound and no picture.
 QByteArray SilentWav() {
   constexpr quint32 Rate = 8000, Bytes = Rate * 2;
-  return "RIFF" + AviFile::Le32(36 + Bytes) + "WAVEfmt " + AviFile::Le32(16) + QByteArray("\x01\x00\x01\x00", 4) +
-         AviFile::Le32(Rate) + AviFile::Le32(Rate * 2) + QByteArray("\x02\x00\x10\x00", 4) + "data" +
-         AviFile::Le32(Bytes) + QByteArray(Bytes, '\0');
+  return "RIFF" + AviFile::Le32(36 + Bytes) + "WAVEfmt " + AviFile::Le32(16) +
+         QByteArray("\x01\x00\x01\x00", 4) + AviFile::Le32(Rate) + AviFile::Le32(Rate * 2) +
+         QByteArray("\x02\x00\x10\x00", 4) + "data" + AviFile::Le32(Bytes) +
+         QByteArray(Bytes, '\0');
 }
 
 QByteArray SmallClip(quint32 Frames) {
@@ -55,7 +56,8 @@ QString ListingMessage(const QString& Path) {
 class TWithoutJpegDecoders {
  public:
   TWithoutJpegDecoders() {
-    GList* Decoders = gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_DECODER, GST_RANK_NONE);
+    GList* Decoders =
+        gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_DECODER, GST_RANK_NONE);
     TCapsRef Jpeg(gst_caps_from_string("image/jpeg"));
     Set = gst_element_factory_list_filter(Decoders, Jpeg.get(), GST_PAD_SINK, FALSE);
     gst_plugin_feature_list_free(Decoders);
@@ -66,7 +68,8 @@ class TWithoutJpegDecoders {
   }
   ~TWithoutJpegDecoders() {
     size_t i = 0;
-    for (GList* Item = Set; Item; Item = Item->next) gst_plugin_feature_set_rank(GST_PLUGIN_FEATURE(Item->data), Ranks[i++]);
+    for (GList* Item = Set; Item; Item = Item->next)
+      gst_plugin_feature_set_rank(GST_PLUGIN_FEATURE(Item->data), Ranks[i++]);
     gst_plugin_feature_list_free(Set);
   }
   bool Any() const { return Set != nullptr; }
@@ -89,19 +92,26 @@ class TCameraFileFaultsTest : public QObject {
   void RefusedWithAMessage_data() {
     QTest::addColumn<QString>("Name");
     QTest::addColumn<QString>("Why");
-    QTest::newRow("missing") << "gone.jpg" << "ありません";
-    QTest::newRow("FIFO") << "fifo.png" << "通常のファイルではありません";
-    QTest::newRow("link to a FIFO") << "link to fifo.png" << "通常のファイルではありません";
-    QTest::newRow("folder") << "folder.avi" << "通常のファイルではありません";
-    QTest::newRow("empty") << "empty.avi" << "空です";
-    QTest::newRow("sound only") << "sound.wav" << "映像が入っていません";
+    QTest::newRow("missing") << "gone.jpg"
+                             << "ありません";
+    QTest::newRow("FIFO") << "fifo.png"
+                          << "通常のファイルではありません";
+    QTest::newRow("link to a FIFO") << "link to fifo.png"
+                                    << "通常のファイルではありません";
+    QTest::newRow("folder") << "folder.avi"
+                            << "通常のファイルではありません";
+    QTest::newRow("empty") << "empty.avi"
+                           << "空です";
+    QTest::newRow("sound only") << "sound.wav"
+                                << "映像が入っていません";
   }
 
   // Each message names the file (with its folder) and says why it cannot serve; none hangs.
   void RefusedWithAMessage() {
     QFETCH(QString, Name);
     QFETCH(QString, Why);
-    QVERIFY(mkfifo(QFile::encodeName(Folder.filePath("fifo.png")).constData(), 0600) == 0 || QFile::exists(Folder.filePath("fifo.png")));
+    QVERIFY(mkfifo(QFile::encodeName(Folder.filePath("fifo.png")).constData(), 0600) == 0 ||
+            QFile::exists(Folder.filePath("fifo.png")));
     QFile::link(Folder.filePath("fifo.png"), Folder.filePath("link to fifo.png"));
     QDir(Folder.path()).mkdir("folder.avi");
     QVERIFY(WriteFile(Folder.filePath("empty.avi"), {}));
@@ -109,7 +119,8 @@ class TCameraFileFaultsTest : public QObject {
 
     const QString Path = Folder.filePath(Name);
     const QString Message = ListingMessage(Path);
-    QVERIFY2(Message.contains(QDir::toNativeSeparators(Path)) && Message.contains(Why), qPrintable(Message));
+    QVERIFY2(Message.contains(QDir::toNativeSeparators(Path)) && Message.contains(Why),
+             qPrintable(Message));
   }
 
   // A codec without its decoder: the message names the file, the decoder and the package.
@@ -119,7 +130,8 @@ class TCameraFileFaultsTest : public QObject {
     TWithoutJpegDecoders Without;
     QVERIFY(Without.Any());
     const QString Message = ListingMessage(Path);
-    QVERIFY2(Message.contains(Path) && Message.contains("gstreamer1.0-plugins-good") && Message.contains("JPEG"),
+    QVERIFY2(Message.contains(Path) && Message.contains("gstreamer1.0-plugins-good") &&
+                 Message.contains("JPEG"),
              qPrintable(Message));
   }
 
@@ -128,8 +140,9 @@ class TCameraFileFaultsTest : public QObject {
     const QString Path = Folder.filePath("window fifo.png");
     QVERIFY(mkfifo(QFile::encodeName(Path).constData(), 0600) == 0);
     auto Reporter = std::make_shared<TRecordingReporter>();
-    TF_Pelmora Window(TWindowServices{std::make_shared<TMachineDevices>(QStringList{Path}), Reporter,
-                                      QStringLiteral(PELMORA_SHARE_DIR), UserStampFolder()});
+    TF_Pelmora Window(TWindowServices{std::make_shared<TMachineDevices>(QStringList{Path}),
+                                      Reporter, QStringLiteral(PELMORA_SHARE_DIR),
+                                      UserStampFolder()});
     Window.Timer_FirstTimer();
     QCOMPARE(Reporter->Reports.size(), 1);
     QVERIFY2(Reporter->Reports[0].contains(Path), qPrintable(Reporter->Reports[0]));
@@ -142,7 +155,8 @@ class TCameraFileFaultsTest : public QObject {
     QVERIFY(WriteFile(Path, SmallClip(40)));
     TFileCamera Camera(Path);
     QStringList Reports;
-    connect(&Camera, &TCaptureDevice::Failed, this, [&](const QString& Reason) { Reports.append(Reason); });
+    connect(&Camera, &TCaptureDevice::Failed, this,
+            [&](const QString& Reason) { Reports.append(Reason); });
     Camera.Build();
     Camera.SetFormat(Camera.MediaTypes().at(0));
     Camera.Play();
@@ -173,7 +187,8 @@ class TCameraFileFaultsTest : public QObject {
     const QImage Frame = Camera.NewestFrame().value();
     QCOMPARE(Frame.size(), QSize(8000, 6000));
     const QColor Middle = Frame.pixelColor(4000, 3000);
-    QVERIFY2(qAbs(Middle.blue() - 200) < 12 && qAbs(Middle.red() - 30) < 12, qPrintable(Middle.name()));
+    QVERIFY2(qAbs(Middle.blue() - 200) < 12 && qAbs(Middle.red() - 30) < 12,
+             qPrintable(Middle.name()));
   }
 };
 

@@ -11,7 +11,8 @@ namespace {
 
 TCameraScript Camera(const QString& Name, int Formats = 1) {
   TCameraScript Script{Name, {}, false};
-  for (int i = 0; i < Formats; ++i) Script.Types.push_back(VideoType(QStringLiteral("YUY2"), 640 + 160 * i, 480 + 120 * i, 16, i));
+  for (int i = 0; i < Formats; ++i)
+    Script.Types.push_back(VideoType(QStringLiteral("YUY2"), 640 + 160 * i, 480 + 120 * i, 16, i));
   return Script;
 }
 
@@ -35,11 +36,12 @@ class TCameraListsTest : public QObject {
         << QStringList{"USB Camera", "Video Capture", "screencapture", "CaPtUrE card", "Front Cam"}
         << QStringList{"USB Camera", "Front Cam"} << QStringList{"0", "4"};
     QTest::newRow("full-width letters are not folded")
-        << QStringList{"ＣＡＰＴＵＲＥ Cam", "ｃａｐｔｕｒｅ"} << QStringList{"ＣＡＰＴＵＲＥ Cam", "ｃａｐｔｕｒｅ"}
-        << QStringList{"0", "1"};
-    QTest::newRow("equal names both listed") << QStringList{"Cam", "Cam"} << QStringList{"Cam", "Cam"}
-                                             << QStringList{"0", "1"};
-    QTest::newRow("only capture devices") << QStringList{"Capture"} << QStringList{} << QStringList{};
+        << QStringList{"ＣＡＰＴＵＲＥ Cam", "ｃａｐｔｕｒｅ"}
+        << QStringList{"ＣＡＰＴＵＲＥ Cam", "ｃａｐｔｕｒｅ"} << QStringList{"0", "1"};
+    QTest::newRow("equal names both listed")
+        << QStringList{"Cam", "Cam"} << QStringList{"Cam", "Cam"} << QStringList{"0", "1"};
+    QTest::newRow("only capture devices")
+        << QStringList{"Capture"} << QStringList{} << QStringList{};
     QTest::newRow("no devices") << QStringList{} << QStringList{} << QStringList{};
   }
 
@@ -71,15 +73,21 @@ class TCameraListsTest : public QObject {
   void ShortDescriptions_data() {
     QTest::addColumn<QString>("Description");
     QTest::addColumn<QString>("Entry");
-    QTest::newRow("video prefix") << "Major Type: Video - Sub Type: YUY2 Format: VideoInfo YUY2 640X480, 16 bits"
-                                  << " YUY2 Format: VideoInfo YUY2 640X480, 16 bits";
-    QTest::newRow("unknown subtype") << "Major Type: Video - Sub Type: UnKnown  Format: VideoInfo ???? 8X8, 0 bits"
-                                     << " UnKnown  Format: VideoInfo ???? 8X8, 0 bits";
-    QTest::newRow("no prefix") << "Major Type: Audio - Sub Type: PCM" << "Major Type: Audio - Sub Type: PCM";
-    QTest::newRow("prefix in the middle") << "X Major Type: Video - Sub Type: Y" << "X  Y";
+    QTest::newRow("video prefix")
+        << "Major Type: Video - Sub Type: YUY2 Format: VideoInfo YUY2 640X480, 16 bits"
+        << " YUY2 Format: VideoInfo YUY2 640X480, 16 bits";
+    QTest::newRow("unknown subtype")
+        << "Major Type: Video - Sub Type: UnKnown  Format: VideoInfo ???? 8X8, 0 bits"
+        << " UnKnown  Format: VideoInfo ???? 8X8, 0 bits";
+    QTest::newRow("no prefix") << "Major Type: Audio - Sub Type: PCM"
+                               << "Major Type: Audio - Sub Type: PCM";
+    QTest::newRow("prefix in the middle") << "X Major Type: Video - Sub Type: Y"
+                                          << "X  Y";
     QTest::newRow("first occurrence only")
-        << "Major Type: Video - Sub Type:Major Type: Video - Sub Type: Z" << "Major Type: Video - Sub Type: Z";
-    QTest::newRow("case matters") << "major type: video - sub type: MJPG" << "major type: video - sub type: MJPG";
+        << "Major Type: Video - Sub Type:Major Type: Video - Sub Type: Z"
+        << "Major Type: Video - Sub Type: Z";
+    QTest::newRow("case matters") << "major type: video - sub type: MJPG"
+                                  << "major type: video - sub type: MJPG";
   }
 
   // The format list shows each description of the camera shortened, in the camera's order.
@@ -96,7 +104,8 @@ class TCameraListsTest : public QObject {
   }
 
   void AsciiOnlyUpperCase() {
-    QCOMPARE(AsciiUpperCase(QStringLiteral("abz AZ éß ｃａｐ 09_")), QStringLiteral("ABZ AZ éß ｃａｐ 09_"));
+    QCOMPARE(AsciiUpperCase(QStringLiteral("abz AZ éß ｃａｐ 09_")),
+             QStringLiteral("ABZ AZ éß ｃａｐ 09_"));
   }
 
   // A new camera discards the format chosen before and starts in its own first format.
@@ -120,8 +129,8 @@ class TCameraListsTest : public QObject {
     QCOMPARE(Window.PictureHeight(), 480);
     QCOMPARE(Window.GraphState(), TGraphState::Playing);
     // The old graph goes first; the new camera is opened once for its formats, once to play.
-    QCOMPARE(Fixture.Machine.Log,
-             (QStringList{"A release", "B build", "B media types", "B release", "B build", "B format 0", "B play"}));
+    QCOMPARE(Fixture.Machine.Log, (QStringList{"A release", "B build", "B media types", "B release",
+                                               "B build", "B format 0", "B play"}));
   }
 
   // A camera that cannot be opened: one report per try, the lists as they were, no preview.
@@ -180,14 +189,16 @@ class TCameraListsTest : public QObject {
     Videos->setCurrentRow(1);
     QVERIFY(Fixture.Machine.Log.isEmpty());
 
-    QTest::mouseClick(Videos->viewport(), Qt::LeftButton, {}, Videos->visualItemRect(Videos->item(1)).center());
+    QTest::mouseClick(Videos->viewport(), Qt::LeftButton, {},
+                      Videos->visualItemRect(Videos->item(1)).center());
     QVERIFY(Fixture.Machine.Log.contains("B media types"));
     Fixture.Machine.Log.clear();
 
     // Pressed on an item and let go below the items: the press chose it, so it starts.
     const QPoint BelowItems(10, Videos->visualItemRect(Videos->item(1)).bottom() + 20);
     QVERIFY(!Videos->indexAt(BelowItems).isValid());
-    QTest::mousePress(Videos->viewport(), Qt::LeftButton, {}, Videos->visualItemRect(Videos->item(0)).center());
+    QTest::mousePress(Videos->viewport(), Qt::LeftButton, {},
+                      Videos->visualItemRect(Videos->item(0)).center());
     QTest::mouseRelease(Videos->viewport(), Qt::LeftButton, {}, BelowItems);
     QCOMPARE(Videos->currentRow(), 0);
     QVERIFY(Fixture.Machine.Log.contains("A play"));

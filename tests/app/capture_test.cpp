@@ -24,25 +24,36 @@ class TCaptureTest : public QObject {
   void DescribesDeviceFormats_data() {
     QTest::addColumn<QString>("Caps");
     QTest::addColumn<QString>("Description");
-    QTest::newRow("YUY2") << "video/x-raw, format=YUY2, width=640, height=480, framerate=30/1"
-                          << "Major Type: Video - Sub Type: YUY2 Format: VideoInfo YUY2 640X480, 16 bits";
-    QTest::newRow("MJPG") << "image/jpeg, width=1280, height=720, framerate={ 30/1, 15/1 }"
-                          << "Major Type: Video - Sub Type: MJPG Format: VideoInfo MJPG 1280X720, 24 bits";
-    QTest::newRow("NV12") << "video/x-raw, format=NV12, width=320, height=240"
-                          << "Major Type: Video - Sub Type: NV12 Format: VideoInfo NV12 320X240, 12 bits";
-    QTest::newRow("I420") << "video/x-raw, format=I420, width=352, height=288"
-                          << "Major Type: Video - Sub Type: I420 Format: VideoInfo I420 352X288, 12 bits";
-    QTest::newRow("BGR, no FOURCC") << "video/x-raw, format=BGR, width=8, height=6"
-                                    << "Major Type: Video - Sub Type: RGB24 Format: VideoInfo RGB 8X6, 24 bits";
-    QTest::newRow("BGRx, no FOURCC") << "video/x-raw, format=BGRx, width=8, height=6"
-                                     << "Major Type: Video - Sub Type: RGB32 Format: VideoInfo RGB 8X6, 32 bits";
-    QTest::newRow("raw without a name") << "video/x-raw, format=Y444, width=8, height=6"
-                                        << "Major Type: Video - Sub Type: UnKnown  Format: VideoInfo Y444 8X6, 24 bits";
-    QTest::newRow("RGB byte order, no name") << "video/x-raw, format=RGB, width=8, height=6"
-                                             << "Major Type: Video - Sub Type: UnKnown  Format: VideoInfo RGB 8X6, 24 bits";
-    QTest::newRow("unknown media") << "video/x-bayer, format=rggb, width=8, height=6"
-                                   << "Major Type: Video - Sub Type: UnKnown  Format: VideoInfo ???? 8X6, 0 bits";
-    QTest::newRow("size range: not a format") << "video/x-raw, format=YUY2, width=[ 1, 640 ], height=480" << "";
+    QTest::newRow("YUY2")
+        << "video/x-raw, format=YUY2, width=640, height=480, framerate=30/1"
+        << "Major Type: Video - Sub Type: YUY2 Format: VideoInfo YUY2 640X480, 16 bits";
+    QTest::newRow("MJPG")
+        << "image/jpeg, width=1280, height=720, framerate={ 30/1, 15/1 }"
+        << "Major Type: Video - Sub Type: MJPG Format: VideoInfo MJPG 1280X720, 24 bits";
+    QTest::newRow("NV12")
+        << "video/x-raw, format=NV12, width=320, height=240"
+        << "Major Type: Video - Sub Type: NV12 Format: VideoInfo NV12 320X240, 12 bits";
+    QTest::newRow("I420")
+        << "video/x-raw, format=I420, width=352, height=288"
+        << "Major Type: Video - Sub Type: I420 Format: VideoInfo I420 352X288, 12 bits";
+    QTest::newRow("BGR, no FOURCC")
+        << "video/x-raw, format=BGR, width=8, height=6"
+        << "Major Type: Video - Sub Type: RGB24 Format: VideoInfo RGB 8X6, 24 bits";
+    QTest::newRow("BGRx, no FOURCC")
+        << "video/x-raw, format=BGRx, width=8, height=6"
+        << "Major Type: Video - Sub Type: RGB32 Format: VideoInfo RGB 8X6, 32 bits";
+    QTest::newRow("raw without a name")
+        << "video/x-raw, format=Y444, width=8, height=6"
+        << "Major Type: Video - Sub Type: UnKnown  Format: VideoInfo Y444 8X6, 24 bits";
+    QTest::newRow("RGB byte order, no name")
+        << "video/x-raw, format=RGB, width=8, height=6"
+        << "Major Type: Video - Sub Type: UnKnown  Format: VideoInfo RGB 8X6, 24 bits";
+    QTest::newRow("unknown media")
+        << "video/x-bayer, format=rggb, width=8, height=6"
+        << "Major Type: Video - Sub Type: UnKnown  Format: VideoInfo ???? 8X6, 0 bits";
+    QTest::newRow("size range: not a format")
+        << "video/x-raw, format=YUY2, width=[ 1, 640 ], height=480"
+        << "";
   }
 
   // One row per structure with a fixed size, described as the format list shows it.
@@ -74,7 +85,8 @@ class TCaptureTest : public QObject {
     Camera.Build();
     const TMediaTypeList Types = Camera.MediaTypes();
     QCOMPARE(Types.size(), size_t{1});
-    QCOMPARE(Types[0].Description, QString("Major Type: Video - Sub Type: RGB24 Format: VideoInfo RGB 37X23, 24 bits"));
+    QCOMPARE(Types[0].Description,
+             QString("Major Type: Video - Sub Type: RGB24 Format: VideoInfo RGB 37X23, 24 bits"));
     QCOMPARE(QSize(Types[0].Width, Types[0].Height), Picture.size());
     QVERIFY(!Camera.NewestFrame());
 
@@ -112,7 +124,8 @@ class TCaptureTest : public QObject {
     const QImage Frame = Camera.NewestFrame().value();
     QCOMPARE(Frame.size(), Picture.size());
     const QColor Shown = Frame.pixelColor(30, 20), Saved = Picture.pixelColor(30, 20);
-    QVERIFY2(qAbs(Shown.red() - Saved.red()) < 24 && qAbs(Shown.blue() - Saved.blue()) < 24, qPrintable(Shown.name()));
+    QVERIFY2(qAbs(Shown.red() - Saved.red()) < 24 && qAbs(Shown.blue() - Saved.blue()) < 24,
+             qPrintable(Shown.name()));
   }
 
   // A video file plays through the media player, on the same graph that was asked for its format:

@@ -42,7 +42,8 @@ class TErrorBoundaryTest : public QObject {
     RunGuarded(Reporter, [] { throw std::runtime_error("カメラが見つかりません"); });
     RunGuarded(Reporter, [] { throw 42; });
     RunGuarded(Reporter, [] {});
-    QCOMPARE(Reporter.Reports, (QStringList{"カメラが見つかりません", "原因の分からないエラーが起きました。"}));
+    QCOMPARE(Reporter.Reports,
+             (QStringList{"カメラが見つかりません", "原因の分からないエラーが起きました。"}));
   }
 
   void SameErrorDoesNotStackBoxes() {

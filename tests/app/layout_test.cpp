@@ -2,14 +2,14 @@
 // that matter, and docked controls following the window when it is resized.
 #include <QComboBox>
 #include <QLabel>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 #include "test_main.h"
@@ -39,7 +39,8 @@ QRect CaptionArea(QWidget* Control) {
     QStyleOptionComboBox Option;
     Option.initFrom(Combo);
     Option.frame = true;
-    return Combo->style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxEditField, Combo);
+    return Combo->style()->subControlRect(QStyle::CC_ComboBox, &Option,
+                                          QStyle::SC_ComboBoxEditField, Combo);
   }
   if (auto* Label = qobject_cast<QLabel*>(Control)) {
     const int Margin = Label->margin();
@@ -122,7 +123,8 @@ class TLayoutTest : public QObject {
     auto* Control = Fixture.Window->findChild<QWidget*>(Name);
     QVERIFY(Control);
     // Controls inside the scroll box live on its viewport, the part that scrolls.
-    QWidget* Expected = Parent == "F_Pelmora" ? Fixture.Window.get() : Fixture.Window->findChild<QWidget*>(Parent);
+    QWidget* Expected =
+        Parent == "F_Pelmora" ? Fixture.Window.get() : Fixture.Window->findChild<QWidget*>(Parent);
     if (auto* Box = qobject_cast<QScrollArea*>(Expected)) Expected = Box->viewport();
     QCOMPARE(Control->parentWidget(), Expected);
     QCOMPARE(Control->geometry(), Place);
@@ -136,12 +138,14 @@ class TLayoutTest : public QObject {
     QCOMPARE(Window.font().pixelSize(), 15);
     QCOMPARE(Fixture.Control<QListWidget>("lb_media")->font().pixelSize(), 13);
     QCOMPARE(Fixture.Control<QLabel>("Label1")->font().pixelSize(), 15);
-    QVERIFY2(QFontInfo(Window.font()).family().startsWith("IPA"), qPrintable(QFontInfo(Window.font()).family()));
+    QVERIFY2(QFontInfo(Window.font()).family().startsWith("IPA"),
+             qPrintable(QFontInfo(Window.font()).family()));
     QCOMPARE(Fixture.Control<TListBox>("lb_video")->itemHeight(), 18);
 
     auto* Zoom = Fixture.Control<QScrollBar>("ScrollBar1");
     QCOMPARE(Zoom->orientation(), Qt::Horizontal);
-    QCOMPARE(QList<int>({Zoom->minimum(), Zoom->maximum(), Zoom->value(), Zoom->singleStep(), Zoom->pageStep()}),
+    QCOMPARE(QList<int>({Zoom->minimum(), Zoom->maximum(), Zoom->value(), Zoom->singleStep(),
+                         Zoom->pageStep()}),
              QList<int>({30, 100, 60, 5, 10}));
 
     auto* Stamps = Fixture.Control<QComboBox>("cb_stamps");
@@ -167,8 +171,9 @@ class TLayoutTest : public QObject {
       int Interval;
       bool Active;
     };
-    for (const TTimerSetting& Setting : {TTimerSetting{"Timer_First", 1, false}, TTimerSetting{"TimerGrab", 300, true},
-                                         TTimerSetting{"TimerTake", 20, false}}) {
+    for (const TTimerSetting& Setting :
+         {TTimerSetting{"Timer_First", 1, false}, TTimerSetting{"TimerGrab", 300, true},
+          TTimerSetting{"TimerTake", 20, false}}) {
       auto* Timer = Window.findChild<QTimer*>(Setting.Name);
       QVERIFY2(Timer, Setting.Name);
       QCOMPARE(Timer->interval(), Setting.Interval);
@@ -215,9 +220,14 @@ class TLayoutTest : public QObject {
       QVERIFY2(QFontInfo(Control->font()).pixelSize() == 15, qPrintable(Control->objectName()));
       for (const QString& Text : Texts) {
         const QRect Needed = Metrics.boundingRect(Area, Flags, Text);
-        const QString Where = Control->objectName() + ": " + Text + QString(" needs %1 x %2 in %3 x %4")
-                                  .arg(Needed.width()).arg(Needed.height()).arg(Area.width()).arg(Area.height());
-        QVERIFY2(Needed.width() <= Area.width() && Needed.height() <= Area.height(), qPrintable(Where));
+        const QString Where = Control->objectName() + ": " + Text +
+                              QString(" needs %1 x %2 in %3 x %4")
+                                  .arg(Needed.width())
+                                  .arg(Needed.height())
+                                  .arg(Area.width())
+                                  .arg(Area.height());
+        QVERIFY2(Needed.width() <= Area.width() && Needed.height() <= Area.height(),
+                 qPrintable(Where));
       }
       Checked.append(Control->objectName());
     }
@@ -244,7 +254,8 @@ class TLayoutTest : public QObject {
     const QImage Focused = Control->grab().toImage();
     int Ring = 0;
     const int Changed = ChangedEdgePixels(Plain, Focused, Ring);
-    QVERIFY2(Changed * 2 >= Ring, qPrintable(QString("%1 of %2 edge pixels changed").arg(Changed).arg(Ring)));
+    QVERIFY2(Changed * 2 >= Ring,
+             qPrintable(QString("%1 of %2 edge pixels changed").arg(Changed).arg(Ring)));
   }
 };
 

@@ -30,7 +30,8 @@ QImage Pattern(int Width, int Height, int Seed) {
   QImage Picture(Width, Height, QImage::Format_BGR888);
   for (int y = 0; y < Height; ++y)
     for (int x = 0; x < Width; ++x)
-      Picture.setPixelColor(x, y, QColor((x * 2 + Seed) % 256, (y * 2) % 256, (x + y + Seed * 2) % 256));
+      Picture.setPixelColor(x, y,
+                            QColor((x * 2 + Seed) % 256, (y * 2) % 256, (x + y + Seed * 2) % 256));
   return Picture;
 }
 
@@ -39,7 +40,8 @@ double MeanAbsoluteDifference(const QImage& A, const QImage& B) {
   const QImage b = B.convertToFormat(QImage::Format_BGR888);
   long long Sum = 0;
   for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width() * 3; ++x) Sum += std::abs(a.constScanLine(y)[x] - b.constScanLine(y)[x]);
+    for (int x = 0; x < a.width() * 3; ++x)
+      Sum += std::abs(a.constScanLine(y)[x] - b.constScanLine(y)[x]);
   return static_cast<double>(Sum) / (a.width() * a.height() * 3);
 }
 
@@ -60,7 +62,8 @@ class TPhotoTest : public QObject {
   // A window whose camera plays and whose preview shows Frame after one tick; the camera then
   // already holds a newer frame, which a photo must not take.
   TF_Pelmora& ShowFrame(TWindowFixture& Fixture, const QImage& Frame) {
-    Fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", Frame.width(), Frame.height(), 16, 0)}, false}};
+    Fixture.Machine.Scripts = {
+        {"Cam", {VideoType("YUY2", Frame.width(), Frame.height(), 16, 0)}, false}};
     TF_Pelmora& Window = Fixture.Start();
     Fixture.Machine.Cameras[0]->DeliverFrame(Frame);
     Window.TimerGrabTimer();
@@ -107,8 +110,10 @@ class TPhotoTest : public QObject {
     QCOMPARE(Reader.format(), QByteArray("jpeg"));
     const QImage Photo = Reader.read();
     QCOMPARE(Photo.size(), Shown.size());
-    QVERIFY2(MeanAbsoluteDifference(Photo, Shown) < 4.0, qPrintable(QString::number(MeanAbsoluteDifference(Photo, Shown))));
-    QVERIFY(MeanAbsoluteDifference(Photo, Fixture.Machine.Cameras[0]->NewestFrame().value()) > 20.0);
+    QVERIFY2(MeanAbsoluteDifference(Photo, Shown) < 4.0,
+             qPrintable(QString::number(MeanAbsoluteDifference(Photo, Shown))));
+    QVERIFY(MeanAbsoluteDifference(Photo, Fixture.Machine.Cameras[0]->NewestFrame().value()) >
+            20.0);
 
     // The slide starts: button off, thumbnail of the photo at its start, timer on.
     auto* Thumbnail = Fixture.Control<TImage>("img_prev");
@@ -221,8 +226,10 @@ class TPhotoTest : public QObject {
     Window.B_TakePictureClick();
 
     QCOMPARE(Fixture.Reporter->Reports.size(), 1);
-    QVERIFY2(Fixture.Reporter->Reports[0].contains("Pelmora"), qPrintable(Fixture.Reporter->Reports[0]));
-    QCOMPARE(QDir(QDir::home().filePath("Pictures")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    QVERIFY2(Fixture.Reporter->Reports[0].contains("Pelmora"),
+             qPrintable(Fixture.Reporter->Reports[0]));
+    QCOMPARE(QDir(QDir::home().filePath("Pictures"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"Pelmora"});
     QCOMPARE(QFileInfo(PhotoFolder()).size(), 0);
     QCOMPARE(Status->currentMessage(), QString("earlier"));
@@ -262,8 +269,8 @@ class TPhotoTest : public QObject {
     TWindowFixture Fixture;
     ShowFrame(Fixture, Pattern(40, 30, 0));
     QWidget* VideoWindow = Fixture.Control<QWidget>("VideoWindow1_");
-    QMouseEvent Release(QEvent::MouseButtonRelease, QPointF(0, 0), QPointF(0, 0), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent Release(QEvent::MouseButtonRelease, QPointF(0, 0), QPointF(0, 0), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(VideoWindow, &Release);
     QCOMPARE(PhotoFiles().size(), 1);
     QVERIFY(VideoWindow->isHidden());
@@ -310,7 +317,8 @@ class TPhotoTest : public QObject {
     ShowFrame(Fixture, Pattern(40, 30, 0));
     Fixture.Control<QPushButton>("B_TakePicture")->click();
     Fixture.Control<QPushButton>("B_Show")->click();
-    const QString Expected = QStringLiteral("写真の保存先フォルダ「%1」を作れません: ").arg(PhotoFolder());
+    const QString Expected =
+        QStringLiteral("写真の保存先フォルダ「%1」を作れません: ").arg(PhotoFolder());
     QCOMPARE(Fixture.Reporter->Reports.size(), 2);
     for (const QString& Report : Fixture.Reporter->Reports) {
       QVERIFY2(Report.startsWith(Expected) && Report.size() > Expected.size(), qPrintable(Report));

@@ -64,8 +64,9 @@ class TPreviewTest : public QObject {
       Qt::Key Key;
       int Position;
     };
-    for (const TStep& Step : {TStep{Qt::Key_Right, 65}, TStep{Qt::Key_Left, 60}, TStep{Qt::Key_PageUp, 70},
-                              TStep{Qt::Key_PageDown, 60}, TStep{Qt::Key_Left, 55}}) {
+    for (const TStep& Step :
+         {TStep{Qt::Key_Right, 65}, TStep{Qt::Key_Left, 60}, TStep{Qt::Key_PageUp, 70},
+          TStep{Qt::Key_PageDown, 60}, TStep{Qt::Key_Left, 55}}) {
       QTest::keyClick(QApplication::focusWidget(), Step.Key);
       QCOMPARE(Zoom->value(), Step.Position);
     }
@@ -140,10 +141,13 @@ class TPreviewTest : public QObject {
     int Black = 0;
     for (int x = 0; x < 120; ++x) {
       const int Level = qGray(Shown.pixel(x, 30));
-      if (Level < 20) ++Black;
-      else if (Level < 235) ++Grey;
+      if (Level < 20)
+        ++Black;
+      else if (Level < 235)
+        ++Grey;
     }
-    QVERIFY2(Grey >= 40 && Black == 0, qPrintable(QString("%1 grey, %2 black").arg(Grey).arg(Black)));
+    QVERIFY2(Grey >= 40 && Black == 0,
+             qPrintable(QString("%1 grey, %2 black").arg(Grey).arg(Black)));
   }
 
   // A frame far too narrow for its height (its reduced copy would be 320 x 6,400,000) is shown
@@ -166,7 +170,8 @@ class TPreviewTest : public QObject {
   // and the preview keep their values.
   void NothingSelectedOnlyTearsDown() {
     TWindowFixture Fixture;
-    Fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 800, 600, 16, 0)}, false}, {"Formatless", {}, false}};
+    Fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 800, 600, 16, 0)}, false},
+                               {"Formatless", {}, false}};
     TF_Pelmora& Window = Fixture.Start();
     auto* Image = Fixture.Control<TImage>("ImgVideo");
     QCOMPARE(Image->size(), QSize(480, 360));
@@ -176,8 +181,8 @@ class TPreviewTest : public QObject {
     Window.lb_videoClick();
     QCOMPARE(Fixture.Control<QListWidget>("lb_media")->currentRow(), -1);
     QCOMPARE(Window.GraphState(), TGraphState::Uninitialized);
-    QCOMPARE(Fixture.Machine.Log, (QStringList{"Cam release", "Formatless build", "Formatless media types",
-                                               "Formatless release"}));
+    QCOMPARE(Fixture.Machine.Log, (QStringList{"Cam release", "Formatless build",
+                                               "Formatless media types", "Formatless release"}));
     QCOMPARE(Window.PictureWidth(), 800);
     QCOMPARE(Image->size(), QSize(480, 360));
     QVERIFY(Fixture.Reporter->Reports.isEmpty());

@@ -33,7 +33,8 @@ TRun RunProgram(const QStringList& Arguments) {
 int CountColour(const QImage& Shot, QRgb Colour) {
   int count = 0;
   for (int y = 0; y < Shot.height(); ++y)
-    for (int x = 0; x < Shot.width(); ++x) count += (Shot.pixel(x, y) & 0xFFFFFF) == (Colour & 0xFFFFFF);
+    for (int x = 0; x < Shot.width(); ++x)
+      count += (Shot.pixel(x, y) & 0xFFFFFF) == (Colour & 0xFFFFFF);
   return count;
 }
 
@@ -54,7 +55,8 @@ class TProgramOptionsTest : public QObject {
   void UnknownOptionEndsWithStatus2() {
     const TRun Run = RunProgram({QStringLiteral("--bogus")});
     QCOMPARE(Run.ExitCode, 2);
-    QVERIFY2(Run.Output.contains(QStringLiteral("pelmora: 不明なオプションです: --bogus\n使い方: pelmora")),
+    QVERIFY2(Run.Output.contains(
+                 QStringLiteral("pelmora: 不明なオプションです: --bogus\n使い方: pelmora")),
              qPrintable(Run.Output));
   }
 
@@ -69,14 +71,17 @@ class TProgramOptionsTest : public QObject {
     QVERIFY(Magenta.save(Picture));
 
     const QString WithCamera = Work.filePath(QStringLiteral("with.png"));
-    TRun Run = RunProgram({QStringLiteral("--camera-file"), Picture, QStringLiteral("--screenshot"), WithCamera});
+    TRun Run = RunProgram(
+        {QStringLiteral("--camera-file"), Picture, QStringLiteral("--screenshot"), WithCamera});
     QCOMPARE(Run.ExitCode, 0);
     const QImage Shot(WithCamera);
     QVERIFY(!Shot.isNull());
     // The preview starts at a fraction of the frame's size: still tens of thousands of pixels.
     QVERIFY2(CountColour(Shot, qRgb(255, 0, 255)) > 20'000, qPrintable(Run.Output));
 
-    if (QDir(QStringLiteral("/dev")).entryList({QStringLiteral("video*")}, QDir::System).isEmpty()) {
+    if (QDir(QStringLiteral("/dev"))
+            .entryList({QStringLiteral("video*")}, QDir::System)
+            .isEmpty()) {
       const QString Without = Work.filePath(QStringLiteral("without.png"));
       Run = RunProgram({QStringLiteral("--screenshot"), Without});
       QCOMPARE(Run.ExitCode, 0);

@@ -4,7 +4,8 @@
 
 #include "capture/media_description.h"
 
-TScriptedCamera::TScriptedCamera(TCameraScript Script, QStringList& Log) : Script(std::move(Script)), Log(Log) {}
+TScriptedCamera::TScriptedCamera(TCameraScript Script, QStringList& Log)
+    : Script(std::move(Script)), Log(Log) {}
 
 TScriptedCamera::~TScriptedCamera() { Record(QStringLiteral("destroyed")); }
 
@@ -63,7 +64,8 @@ TDeviceList TScriptedMachine::Enumerate() {
   return Devices;
 }
 
-TMediaType VideoType(const QString& SubType, int32_t Width, int32_t Height, int BitCount, int NativeIndex) {
+TMediaType VideoType(const QString& SubType, int32_t Width, int32_t Height, int BitCount,
+                     int NativeIndex) {
   const TVideoInfo Info{SubType, SubType, Width, Height, BitCount};
   return {VideoInfoDescription(Info), Width, Height, NativeIndex};
 }

@@ -69,4 +69,5 @@ class TRecordingReporter : public TErrorReporter {
 };
 
 // A VideoInfo format as a camera describes it, e.g. VideoType("YUY2", 640, 480, 16, 0).
-TMediaType VideoType(const QString& SubType, int32_t Width, int32_t Height, int BitCount, int NativeIndex);
+TMediaType VideoType(const QString& SubType, int32_t Width, int32_t Height, int BitCount,
+                     int NativeIndex);

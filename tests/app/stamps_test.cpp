@@ -22,7 +22,8 @@ struct TProgramFolder {
 
   TProgramFolder() {
     QDir().mkpath(Stamps());
-    QFile::copy(QStringLiteral(PELMORA_CASCADE_FILE), Folder.filePath(QStringLiteral("haarcascade_frontalface_default.xml")));
+    QFile::copy(QStringLiteral(PELMORA_CASCADE_FILE),
+                Folder.filePath(QStringLiteral("haarcascade_frontalface_default.xml")));
   }
   // An opaque stamp of one colour, so that every pixel it covers shows which one was drawn.
   void AddStamp(const QString& Name, const QColor& Colour) const {
@@ -39,7 +40,8 @@ struct TProgramFolder {
 
 // Pixels of Shown that differ from Plain must be exactly the part of Place inside the frame, all
 // of them Colour; returns the first mismatch found, or an empty text.
-QString CompareStampedFrame(const QImage& Shown, const QImage& Plain, const QRect& Place, const QColor& Colour) {
+QString CompareStampedFrame(const QImage& Shown, const QImage& Plain, const QRect& Place,
+                            const QColor& Colour) {
   if (Shown.size() != Plain.size()) return QStringLiteral("the preview has another size");
   for (int y = 0; y < Plain.height(); ++y)
     for (int x = 0; x < Plain.width(); ++x) {
@@ -93,7 +95,8 @@ class TStampsTest : public QObject {
   }
 
   // Without a stamp the list has only "no stamp": unselected when a stamps folder holds no stamp,
-  // still selected when there is no stamps folder at all. The cascade beside them is found either way.
+  // still selected when there is no stamps folder at all. The cascade beside them is found either
+  // way.
   void NoStamps_data() {
     QTest::addColumn<bool>("StampsFolder");
     QTest::addColumn<int>("Selected");
@@ -155,8 +158,8 @@ class TStampsTest : public QObject {
     Program.AddStamp("a.png", Qt::blue);
     Program.AddBrokenStamp("b.png");
     Program.AddStamp("c.png", Qt::red);
-    const QImage Portrait =
-        QImage(QStringLiteral(PELMORA_DATA_DIR "/astronaut.png")).convertToFormat(QImage::Format_BGR888);
+    const QImage Portrait = QImage(QStringLiteral(PELMORA_DATA_DIR "/astronaut.png"))
+                                .convertToFormat(QImage::Format_BGR888);
     QCOMPARE(Portrait.size(), QSize(512, 512));
     TWindowFixture Fixture;
     Fixture.Machine.Scripts = {{"Cam", {VideoType("RGB24", 512, 512, 24, 0)}, false}};
@@ -217,12 +220,12 @@ class TStampsTest : public QObject {
       int x;
       QColor Colour;
     } Points[] = {
-        {100, Qt::cyan},     // both stamps: column 3 of the later one (the earlier's would be red)
-        {150, Qt::magenta},  // both stamps: column 4 of the later one (the earlier's would be green)
-        {250, Qt::cyan},     // the earlier stamp alone: its column 3
+        {100, Qt::cyan},  // both stamps: column 3 of the later one (the earlier's would be red)
+        {150,
+         Qt::magenta},    // both stamps: column 4 of the later one (the earlier's would be green)
+        {250, Qt::cyan},  // the earlier stamp alone: its column 3
     };
-    for (const auto& Point : Points)
-      QCOMPARE(Shown.pixelColor(Point.x, 75), Point.Colour);
+    for (const auto& Point : Points) QCOMPARE(Shown.pixelColor(Point.x, 75), Point.Colour);
   }
 };
 

@@ -41,12 +41,15 @@ class TStartupTest : public QObject {
     TF_Pelmora& Window = Fixture.Create(ProgramFolder.path());
     QCOMPARE(Fixture.Reporter->Reports.size(), 1);
     // Said in the window's language; the file and the reason are kept as the detector gives them.
-    QVERIFY2(Fixture.Reporter->Reports[0].startsWith("顔を探すためのカスケードファイルを読み込めません。") &&
-                 Fixture.Reporter->Reports[0].contains(ProgramFolder.filePath("haarcascade_frontalface_default.xml")),
+    QVERIFY2(Fixture.Reporter->Reports[0].startsWith(
+                 "顔を探すためのカスケードファイルを読み込めません。") &&
+                 Fixture.Reporter->Reports[0].contains(
+                     ProgramFolder.filePath("haarcascade_frontalface_default.xml")),
              qPrintable(Fixture.Reporter->Reports[0]));
     QVERIFY(Window.Detector() == nullptr);
     QCOMPARE(Window.PictureWidth(), 640);
-    QCOMPARE(Fixture.Control<QLabel>("l_SavePath")->text(), QDir::home().filePath("Pictures/Pelmora"));
+    QCOMPARE(Fixture.Control<QLabel>("l_SavePath")->text(),
+             QDir::home().filePath("Pictures/Pelmora"));
 
     Window.Timer_FirstTimer();
     QCOMPARE(Window.GraphState(), TGraphState::Playing);
@@ -83,12 +86,13 @@ class TStartupTest : public QObject {
     Window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&Window));
     QVERIFY(Hint->isVisible());
-    QVERIFY2(Hint->text().contains("カメラが見つかりません") && Hint->text().contains("pelmora --camera-file"),
+    QVERIFY2(Hint->text().contains("カメラが見つかりません") &&
+                 Hint->text().contains("pelmora --camera-file"),
              qPrintable(Hint->text()));
     // It lies over the preview area, and its lines fit there.
     QCOMPARE(Hint->geometry(), Fixture.Control<QWidget>("ScrollBox1")->geometry());
-    const QRect Needed =
-        Hint->fontMetrics().boundingRect(Hint->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, Hint->text());
+    const QRect Needed = Hint->fontMetrics().boundingRect(
+        Hint->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, Hint->text());
     QVERIFY(Hint->contentsRect().contains(Needed));
 
     Fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 320, 240, 16, 0)}, false}};
@@ -101,7 +105,8 @@ class TStartupTest : public QObject {
   // share/pelmora/, which the build tree follows too.
   void ShippedDataBesideTheProgram() {
     QCOMPARE(ShippedDataFolder(QStringLiteral(PELMORA_BIN_DIR)), QStringLiteral(PELMORA_SHARE_DIR));
-    QCOMPARE(ShippedDataFolder(QStringLiteral("/opt/pelmora/bin")), QStringLiteral("/opt/pelmora/share/pelmora"));
+    QCOMPARE(ShippedDataFolder(QStringLiteral("/opt/pelmora/bin")),
+             QStringLiteral("/opt/pelmora/share/pelmora"));
     QCOMPARE(UserStampFolder(), QDir::home().filePath(".local/share/pelmora/stamps"));
   }
 };

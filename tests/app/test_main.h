@@ -6,19 +6,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#define PELMORA_TEST_MAIN(TestClass)                                                  \
-  int main(int argc, char* argv[]) {                                                  \
-    QTemporaryDir Home;                                                               \
-    QTemporaryDir Runtime;                                                            \
-    QFile::setPermissions(Runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | \
-                                              QFileDevice::ExeOwner);                \
-    qputenv("HOME", Home.path().toLocal8Bit());                                       \
-    qputenv("XDG_RUNTIME_DIR", Runtime.path().toLocal8Bit());                         \
-    qunsetenv("XDG_PICTURES_DIR");                                                    \
-    qunsetenv("XDG_CONFIG_HOME");                                                     \
-    qunsetenv("XDG_DATA_HOME");                                                       \
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
-    QApplication Application(argc, argv);                                             \
-    TestClass Test;                                                                   \
-    return QTest::qExec(&Test, argc, argv);                                           \
+#define PELMORA_TEST_MAIN(TestClass)                                                               \
+  int main(int argc, char* argv[]) {                                                               \
+    QTemporaryDir Home;                                                                            \
+    QTemporaryDir Runtime;                                                                         \
+    QFile::setPermissions(                                                                         \
+        Runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); \
+    qputenv("HOME", Home.path().toLocal8Bit());                                                    \
+    qputenv("XDG_RUNTIME_DIR", Runtime.path().toLocal8Bit());                                      \
+    qunsetenv("XDG_PICTURES_DIR");                                                                 \
+    qunsetenv("XDG_CONFIG_HOME");                                                                  \
+    qunsetenv("XDG_DATA_HOME");                                                                    \
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");   \
+    QApplication Application(argc, argv);                                                          \
+    TestClass Test;                                                                                \
+    return QTest::qExec(&Test, argc, argv);                                                        \
   }

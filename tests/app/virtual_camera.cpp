@@ -25,7 +25,8 @@ GType pelmora_virtual_device_get_type();
 G_DEFINE_TYPE(PelmoraVirtualDevice, pelmora_virtual_device, GST_TYPE_DEVICE)
 
 PelmoraVirtualDevice* AsVirtual(GstDevice* Device) {
-  return G_TYPE_CHECK_INSTANCE_CAST(Device, pelmora_virtual_device_get_type(), PelmoraVirtualDevice);
+  return G_TYPE_CHECK_INSTANCE_CAST(Device, pelmora_virtual_device_get_type(),
+                                    PelmoraVirtualDevice);
 }
 
 // The stream is put together once the capture layer has linked it and asked for a format: the
@@ -35,7 +36,8 @@ void BuildStream(GstPad* Ghost, GstPad* Peer, gpointer Data) {
   GstElement* Bin = GST_ELEMENT(gst_object_get_parent(GST_OBJECT(Ghost)));
   GstCaps* Offered = gst_device_get_caps(GST_DEVICE(Self));
   GstCaps* Asked = gst_pad_query_caps(Peer, Offered);
-  GstCaps* Format = gst_caps_fixate(gst_caps_is_empty(Asked) ? gst_caps_copy_nth(Offered, 0) : gst_caps_ref(Asked));
+  GstCaps* Format = gst_caps_fixate(gst_caps_is_empty(Asked) ? gst_caps_copy_nth(Offered, 0)
+                                                             : gst_caps_ref(Asked));
   gst_caps_unref(Asked);
   gst_caps_unref(Offered);
 
@@ -66,8 +68,11 @@ void BuildStream(GstPad* Ghost, GstPad* Peer, gpointer Data) {
   gst_object_unref(Out);
   gst_object_unref(Bin);
 
-  if (Self->Source) g_object_remove_weak_pointer(G_OBJECT(Self->Source), reinterpret_cast<gpointer*>(&Self->Source));
-  if (Self->Valve) g_object_remove_weak_pointer(G_OBJECT(Self->Valve), reinterpret_cast<gpointer*>(&Self->Valve));
+  if (Self->Source)
+    g_object_remove_weak_pointer(G_OBJECT(Self->Source),
+                                 reinterpret_cast<gpointer*>(&Self->Source));
+  if (Self->Valve)
+    g_object_remove_weak_pointer(G_OBJECT(Self->Valve), reinterpret_cast<gpointer*>(&Self->Valve));
   Self->Source = Source;
   Self->Valve = Valve;
   g_object_add_weak_pointer(G_OBJECT(Source), reinterpret_cast<gpointer*>(&Self->Source));
@@ -132,7 +137,8 @@ void pelmora_virtual_provider_class_init(PelmoraVirtualProviderClass* Class) {
 void pelmora_virtual_provider_init(PelmoraVirtualProvider*) {}
 
 gboolean InitPlugin(GstPlugin* Plugin) {
-  return gst_device_provider_register(Plugin, ProviderName, GST_RANK_PRIMARY, pelmora_virtual_provider_get_type());
+  return gst_device_provider_register(Plugin, ProviderName, GST_RANK_PRIMARY,
+                                      pelmora_virtual_provider_get_type());
 }
 
 // The provider, when a monitor has started it; with a reference.
@@ -155,11 +161,12 @@ void Register() {
     // The machine's own providers (V4L2, PipeWire...) are set aside, so the tests see only
     // virtual cameras whatever the machine has plugged in.
     GList* Providers = gst_device_provider_factory_list_get_device_providers(GST_RANK_NONE);
-    for (GList* Item = Providers; Item; Item = Item->next) gst_plugin_feature_set_rank(GST_PLUGIN_FEATURE(Item->data), GST_RANK_NONE);
+    for (GList* Item = Providers; Item; Item = Item->next)
+      gst_plugin_feature_set_rank(GST_PLUGIN_FEATURE(Item->data), GST_RANK_NONE);
     gst_plugin_feature_list_free(Providers);
-    return gst_plugin_register_static(GST_VERSION_MAJOR, GST_VERSION_MINOR, "pelmoravirtual", "Virtual test cameras",
-                                      InitPlugin, "1.0", "LGPL", "pelmora-tests", "pelmora-tests",
-                                      "https://example.invalid/pelmora");
+    return gst_plugin_register_static(
+        GST_VERSION_MAJOR, GST_VERSION_MINOR, "pelmoravirtual", "Virtual test cameras", InitPlugin,
+        "1.0", "LGPL", "pelmora-tests", "pelmora-tests", "https://example.invalid/pelmora");
   }();
   g_assert(Registered);
 }
@@ -172,8 +179,9 @@ GstDevice* PlugWithStream(const QString& Name, const QString& Caps, GstElement* 
 
 GstDevice* Plug(const QString& Name, const QString& Caps) {
   GstCaps* Formats = gst_caps_from_string(Caps.toUtf8().constData());
-  auto* Device = GST_DEVICE(g_object_new(pelmora_virtual_device_get_type(), "display-name", Name.toUtf8().constData(),
-                                         "caps", Formats, "device-class", "Video/Source", nullptr));
+  auto* Device = GST_DEVICE(g_object_new(pelmora_virtual_device_get_type(), "display-name",
+                                         Name.toUtf8().constData(), "caps", Formats, "device-class",
+                                         "Video/Source", nullptr));
   gst_caps_unref(Formats);
   gst_object_ref_sink(Device);
   Plugged.push_back(Device);
@@ -203,8 +211,10 @@ void UnplugAll() {
 void BreakStream(GstDevice* Device) {
   PelmoraVirtualDevice* Self = AsVirtual(Device);
   if (!Self->Source) return;
-  GError* Error = g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_READ, "Virtual camera broke down");
-  gst_element_post_message(Self->Source, gst_message_new_error(GST_OBJECT(Self->Source), Error, nullptr));
+  GError* Error =
+      g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_READ, "Virtual camera broke down");
+  gst_element_post_message(Self->Source,
+                           gst_message_new_error(GST_OBJECT(Self->Source), Error, nullptr));
   g_error_free(Error);
 }
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "capture/machine_devices.h"
-#include "list_text.h"
 #include "data_folders.h"
+#include "list_text.h"
 #include "main_window.h"
 #include "scripted_camera.h"
 #include "test_main.h"
@@ -20,7 +20,8 @@ const QString ThreeFormats = QStringLiteral(
     "video/x-raw, format=YUY2, width=640, height=480, framerate=30/1; "
     "image/jpeg, width=1280, height=720, framerate={ 30/1, 15/1 }; "
     "video/x-raw, format=NV12, width=320, height=240, framerate=[ 5/1, 30/1 ]");
-const QString OneFormat = QStringLiteral("video/x-raw, format=I420, width=352, height=288, framerate=15/1");
+const QString OneFormat =
+    QStringLiteral("video/x-raw, format=I420, width=352, height=288, framerate=15/1");
 
 // Frames arrive within this time of Play, or the camera counts as not live.
 constexpr int LiveMilliseconds = 2000;
@@ -38,13 +39,19 @@ struct TWebcamWindow {
 
   TWebcamWindow() {
     Window = std::make_unique<TF_Pelmora>(
-        TWindowServices{std::make_shared<TMachineDevices>(QStringList{}), Reporter, QStringLiteral(PELMORA_SHARE_DIR),
-                        UserStampFolder()});
+        TWindowServices{std::make_shared<TMachineDevices>(QStringList{}), Reporter,
+                        QStringLiteral(PELMORA_SHARE_DIR), UserStampFolder()});
     Window->Timer_FirstTimer();
   }
-  QListWidget* Videos() const { return Window->findChild<QListWidget*>(QStringLiteral("lb_video")); }
-  QListWidget* Formats() const { return Window->findChild<QListWidget*>(QStringLiteral("lb_media")); }
-  const QImage& Shown() const { return Window->findChild<TImage*>(QStringLiteral("ImgVideo"))->Picture(); }
+  QListWidget* Videos() const {
+    return Window->findChild<QListWidget*>(QStringLiteral("lb_video"));
+  }
+  QListWidget* Formats() const {
+    return Window->findChild<QListWidget*>(QStringLiteral("lb_media"));
+  }
+  const QImage& Shown() const {
+    return Window->findChild<TImage*>(QStringLiteral("ImgVideo"))->Picture();
+  }
   // Waits until the preview shows a frame of Size; false when none comes within Milliseconds.
   bool ShowsFrameOf(QSize Size, int Milliseconds = LiveMilliseconds) const {
     return QTest::qWaitFor([&] { return Shown().size() == Size; }, Milliseconds);
@@ -76,9 +83,10 @@ class TWebcamTest : public QObject {
     TWebcamWindow Booth;
     QCOMPARE(Entries(Booth.Videos()), (QStringList{"Virtual Cam A", "Virtual Cam B"}));
     QCOMPARE(Booth.Videos()->currentRow(), 0);
-    QCOMPARE(Entries(Booth.Formats()), (QStringList{" YUY2 Format: VideoInfo YUY2 640X480, 16 bits",
-                                                    " MJPG Format: VideoInfo MJPG 1280X720, 24 bits",
-                                                    " NV12 Format: VideoInfo NV12 320X240, 12 bits"}));
+    QCOMPARE(Entries(Booth.Formats()),
+             (QStringList{" YUY2 Format: VideoInfo YUY2 640X480, 16 bits",
+                          " MJPG Format: VideoInfo MJPG 1280X720, 24 bits",
+                          " NV12 Format: VideoInfo NV12 320X240, 12 bits"}));
     QCOMPARE(Booth.Formats()->currentRow(), 0);
     QCOMPARE(Booth.Window->GraphState(), TGraphState::Playing);
     QVERIFY(Booth.ShowsFrameOf(QSize(640, 480)));
@@ -91,7 +99,8 @@ class TWebcamTest : public QObject {
   void SwitchesFormatsAndCameras() {
     TWebcamWindow Booth;
     QVERIFY(Booth.ShowsFrameOf(QSize(640, 480)));
-    for (const auto& [Row, Size] : {std::pair{1, QSize(1280, 720)}, {2, QSize(320, 240)}, {0, QSize(640, 480)}}) {
+    for (const auto& [Row, Size] :
+         {std::pair{1, QSize(1280, 720)}, {2, QSize(320, 240)}, {0, QSize(640, 480)}}) {
       Booth.Formats()->setCurrentRow(Row);
       Booth.Window->lb_mediaClick();
       QCOMPARE(QSize(Booth.Window->PictureWidth(), Booth.Window->PictureHeight()), Size);
@@ -136,7 +145,8 @@ class TWebcamTest : public QObject {
     TWebcamWindow Booth;
     QCOMPARE(Booth.Window->GraphState(), TGraphState::Playing);
     QTRY_COMPARE_WITH_TIMEOUT(Booth.Reporter->Reports.size(), 1, 8000);
-    QVERIFY2(Booth.Reporter->Reports[0].contains("Virtual Cam A"), qPrintable(Booth.Reporter->Reports[0]));
+    QVERIFY2(Booth.Reporter->Reports[0].contains("Virtual Cam A"),
+             qPrintable(Booth.Reporter->Reports[0]));
     QVERIFY(Booth.Shown().isNull());
     VirtualCameras::HoldFrames(CamA, false);
     QVERIFY(Booth.ShowsFrameOf(QSize(640, 480)));
@@ -150,7 +160,8 @@ class TWebcamTest : public QObject {
     QVERIFY(Booth.ShowsFrameOf(QSize(640, 480)));
     VirtualCameras::Unplug(CamA);
     QTRY_COMPARE(Booth.Reporter->Reports.size(), 1);
-    QVERIFY2(Booth.Reporter->Reports[0].contains("Virtual Cam A"), qPrintable(Booth.Reporter->Reports[0]));
+    QVERIFY2(Booth.Reporter->Reports[0].contains("Virtual Cam A"),
+             qPrintable(Booth.Reporter->Reports[0]));
     QCOMPARE(Booth.Window->GraphState(), TGraphState::Stopped);
     QCOMPARE(Entries(Booth.Videos()), (QStringList{"Virtual Cam A", "Virtual Cam B"}));
 
@@ -159,7 +170,8 @@ class TWebcamTest : public QObject {
     Booth.Videos()->setCurrentRow(0);
     Booth.Window->lb_videoClick();
     QCOMPARE(Booth.Reporter->Reports.size(), 3);
-    for (const QString& Report : Booth.Reporter->Reports.mid(1)) QVERIFY2(Report.contains("Virtual Cam A"), qPrintable(Report));
+    for (const QString& Report : Booth.Reporter->Reports.mid(1))
+      QVERIFY2(Report.contains("Virtual Cam A"), qPrintable(Report));
     QVERIFY(Booth.Window->GraphState() != TGraphState::Playing);
 
     // The other camera still works.
@@ -174,7 +186,8 @@ class TWebcamTest : public QObject {
     TWebcamWindow Booth;
     QVERIFY(Booth.ShowsFrameOf(QSize(640, 480)));
     VirtualCameras::Plug(QStringLiteral("Virtual Cam C"), OneFormat);
-    QTRY_COMPARE(Entries(Booth.Videos()), (QStringList{"Virtual Cam A", "Virtual Cam B", "Virtual Cam C"}));
+    QTRY_COMPARE(Entries(Booth.Videos()),
+                 (QStringList{"Virtual Cam A", "Virtual Cam B", "Virtual Cam C"}));
     QCOMPARE(Booth.Videos()->currentRow(), 0);
     QCOMPARE(Booth.Window->GraphState(), TGraphState::Playing);
 

@@ -19,7 +19,8 @@ struct TWindowFixture {
                      const QString& UserStamps = UserStampFolder()) {
     // The window shares the machine without owning it.
     const std::shared_ptr<TDeviceSource> Devices(std::shared_ptr<void>(), &Machine);
-    Window = std::make_unique<TF_Pelmora>(TWindowServices{Devices, Reporter, DataFolder, UserStamps});
+    Window =
+        std::make_unique<TF_Pelmora>(TWindowServices{Devices, Reporter, DataFolder, UserStamps});
     return *Window;
   }
   // Creates the window and runs its first camera listing.

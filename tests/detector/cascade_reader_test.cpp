@@ -141,7 +141,8 @@ const std::vector<TReadCase> kReadCases = {
      TCascadeModel{{{0, 0.0, {}}}, {}, 4, 3}},
     {"single numbers: the first of a name, case-sensitive, white space around",
      Document("<Width>9</Width><width>\n 4 </width><width>7</width><height>3</height>"
-              "<stageNum>\n 1 </stageNum><stages>" + kEmptyStage + "</stages><features/>"),
+              "<stageNum>\n 1 </stageNum><stages>" +
+              kEmptyStage + "</stages><features/>"),
      TCascadeModel{{{0, 0.0, {}}}, {}, 4, 3}},
     {"a rectangle written as bare text of rects",
      Document(kWindow + "<stageNum>1</stageNum><stages>" + kEmptyStage +

@@ -84,7 +84,8 @@ TEST(Cascade, RefusesPicturesOfMoreThan2To32Minus1Pixels) {
     haar.Cascade(small.View(), faces, 1.2, 2.0, 0.1);
     ASSERT_FALSE(haar.LastHits().empty());
     const TImageView huge{width, height, 3 * width, pixel};
-    EXPECT_THROW(haar.Cascade(huge, faces, 1.2, 2.0, 0.1), std::length_error) << width << " x " << height;
+    EXPECT_THROW(haar.Cascade(huge, faces, 1.2, 2.0, 0.1), std::length_error)
+        << width << " x " << height;
     EXPECT_TRUE(faces.empty());
     EXPECT_TRUE(haar.LastHits().empty());
   }

@@ -29,7 +29,8 @@ inline int BitLength(TUint128 m) {
 inline TValue Rounded(bool Negative, TUint128 m, int Exponent) {
   if (m == 0) return {};
   const int bits = BitLength(m);
-  if (bits <= 64) return {Negative, static_cast<uint64_t>(m << (64 - bits)), Exponent - (64 - bits)};
+  if (bits <= 64)
+    return {Negative, static_cast<uint64_t>(m << (64 - bits)), Exponent - (64 - bits)};
   const int drop = bits - 64;
   TUint128 kept = m >> drop;
   const TUint128 rest = m & ((TUint128{1} << drop) - 1);

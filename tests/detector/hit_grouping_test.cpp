@@ -42,11 +42,11 @@ TEST(HitGrouping, SimilarityBounds) {
     bool Similar;
   };
   const Case cases[] = {
-      {{100, 100, 49, 49}, {109, 100, 49, 49}, true},   // d = 49 div 5 = 9
+      {{100, 100, 49, 49}, {109, 100, 49, 49}, true},  // d = 49 div 5 = 9
       {{100, 100, 49, 49}, {110, 100, 49, 49}, false},
       {{100, 100, 49, 49}, {91, 91, 49, 49}, true},
       {{100, 100, 49, 49}, {100, 90, 49, 49}, false},
-      {{100, 100, 50, 50}, {101, 100, 60, 60}, true},   // Trunc(50 x 1.2) = 60
+      {{100, 100, 50, 50}, {101, 100, 60, 60}, true},  // Trunc(50 x 1.2) = 60
       {{100, 100, 50, 50}, {101, 100, 61, 61}, false},
       {{100, 100, 60, 60}, {100, 100, 50, 50}, true},   // 60 <= Trunc(50 x 1.2)
       {{100, 100, 5, 5}, {101, 100, 6, 6}, true},       // Trunc(5 x 1.2) is 6, not 5
@@ -56,7 +56,8 @@ TEST(HitGrouping, SimilarityBounds) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(HitsSimilar(c.A, c.B), c.Similar)
-        << c.A.Left << "," << c.A.Top << "," << c.A.Width << " vs " << c.B.Left << "," << c.B.Top << "," << c.B.Width;
+        << c.A.Left << "," << c.A.Top << "," << c.A.Width << " vs " << c.B.Left << "," << c.B.Top
+        << "," << c.B.Width;
 }
 
 }  // namespace

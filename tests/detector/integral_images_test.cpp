@@ -15,8 +15,8 @@ TEST(GreyImage, WeighsRedGreenBlue) {
     uint32_t Grey;
   };
   const Case cases[] = {
-      {0, 0, 255, 76},    {0, 255, 0, 150}, {255, 0, 0, 28},
-      {255, 255, 255, 255}, {0, 0, 0, 0},   {10, 20, 30, 21},
+      {0, 0, 255, 76},      {0, 255, 0, 150}, {255, 0, 0, 28},
+      {255, 255, 255, 255}, {0, 0, 0, 0},     {10, 20, 30, 21},
   };
   for (const Case& c : cases) {
     TTestPicture picture(2, 1, [](int32_t, int32_t) { return uint8_t{0}; });
@@ -39,7 +39,8 @@ TEST(GreyImage, EveryPixelOfAColourfulPicture) {
   const TIntegralImages images = BuildIntegralImages(picture.View());
   for (int32_t y = 0; y < picture.Height; ++y) {
     for (int32_t x = 0; x < picture.Width; ++x) {
-      const uint8_t* p = &picture.Bytes[static_cast<size_t>(y) * picture.Stride + 3 * static_cast<size_t>(x)];
+      const uint8_t* p =
+          &picture.Bytes[static_cast<size_t>(y) * picture.Stride + 3 * static_cast<size_t>(x)];
       ASSERT_EQ(images.Grey(x, y), (p[2] * 30u + p[1] * 59u + p[0] * 11u) / 100u) << x << "," << y;
     }
   }
@@ -52,7 +53,8 @@ TEST(IntegralImages, SumUpAndLeftInclusively) {
   EXPECT_EQ(single.Integ2, std::vector<uint32_t>{49});
 
   // Grey 1 top left, 2 top right, 3 bottom left, 4 bottom right.
-  const TTestPicture two(2, 2, [](int32_t x, int32_t y) { return static_cast<uint8_t>(1 + x + 2 * y); });
+  const TTestPicture two(2, 2,
+                         [](int32_t x, int32_t y) { return static_cast<uint8_t>(1 + x + 2 * y); });
   const TIntegralImages images = BuildIntegralImages(two.View());
   ASSERT_EQ(images.Integ1.size(), 4u);  // W x H, no extra row or column of zeros
   EXPECT_EQ(images.Integ1[images.Index(0, 0)], 1u);
@@ -103,7 +105,9 @@ TEST(IntegralImages, UnpaddedPicturesOfEveryWidthWithAndWithoutVectors) {
     const TVectorCodeSetting setting(vectors);
     for (int32_t width = 1; width <= 40; ++width) {
       for (int32_t height = 1; height <= 3; ++height) {
-        const auto grey = [](int32_t x, int32_t y) { return static_cast<uint8_t>(200 + (x * 7 + y * 3) % 56); };
+        const auto grey = [](int32_t x, int32_t y) {
+          return static_cast<uint8_t>(200 + (x * 7 + y * 3) % 56);
+        };
         const TTestPicture picture(width, height, grey, 0);
         const TIntegralImages images = BuildIntegralImages(picture.View());
         for (int32_t x = 0; x < width; ++x) {
@@ -116,9 +120,11 @@ TEST(IntegralImages, UnpaddedPicturesOfEveryWidthWithAndWithoutVectors) {
                 squares += grey(i, j) * uint32_t{grey(i, j)};
               }
             ASSERT_EQ(images.Integ1[images.Index(x, y)], sum)
-                << (vectors ? "vectors" : "portable") << ", " << width << "x" << height << " at " << x << "," << y;
+                << (vectors ? "vectors" : "portable") << ", " << width << "x" << height << " at "
+                << x << "," << y;
             ASSERT_EQ(images.Integ2[images.Index(x, y)], squares)
-                << (vectors ? "vectors" : "portable") << ", " << width << "x" << height << " at " << x << "," << y;
+                << (vectors ? "vectors" : "portable") << ", " << width << "x" << height << " at "
+                << x << "," << y;
           }
         }
       }

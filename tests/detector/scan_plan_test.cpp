@@ -17,12 +17,9 @@ TEST(ScanArguments, ClampedIntoTheirRanges) {
     TScanArguments Expected;
   };
   const Case cases[] = {
-      {1.2, 2.0, 0.1, {1.2, 2.0, 0.1}},
-      {1.0, 0.1, 0.0, {1.01, 0.5, 0.01}},
-      {3.0, 7.0, 1.5, {2.0, 5.0, 1.0}},
-      {nan, nan, nan, {1.01, 0.5, 0.01}},
-      {-INFINITY, -1.0, -0.5, {1.01, 0.5, 0.01}},
-      {INFINITY, INFINITY, INFINITY, {2.0, 5.0, 1.0}},
+      {1.2, 2.0, 0.1, {1.2, 2.0, 0.1}},           {1.0, 0.1, 0.0, {1.01, 0.5, 0.01}},
+      {3.0, 7.0, 1.5, {2.0, 5.0, 1.0}},           {nan, nan, nan, {1.01, 0.5, 0.01}},
+      {-INFINITY, -1.0, -0.5, {1.01, 0.5, 0.01}}, {INFINITY, INFINITY, INFINITY, {2.0, 5.0, 1.0}},
   };
   for (const Case& c : cases) {
     const TScanArguments a = ClampScanArguments(c.ScaleFactor, c.MinScale, c.WindowMoveRate);
@@ -34,7 +31,8 @@ TEST(ScanArguments, ClampedIntoTheirRanges) {
 
 TEST(BatchLimit, FromProcessorCount) {
   const std::pair<int32_t, int32_t> cases[] = {{1, 6}, {2, 13}, {4, 25}, {8, 50}, {16, 101}};
-  for (const auto& [processors, limit] : cases) EXPECT_EQ(BatchLimitFor(processors), limit) << processors;
+  for (const auto& [processors, limit] : cases)
+    EXPECT_EQ(BatchLimitFor(processors), limit) << processors;
 }
 
 TEST(ScanPlan, WindowCountsWhateverTheBatchLimit) {
@@ -49,9 +47,9 @@ TEST(ScanPlan, ScalesOfTheDefaultCall) {
   struct Row {
     int32_t Size, Step, Columns, Rows, LastRow;
   };
-  const Row rows[] = {{48, 4, 68, 48, 188},  {57, 5, 53, 36, 175},  {69, 6, 42, 28, 162},
-                      {82, 8, 30, 19, 144},  {99, 9, 25, 15, 126},  {119, 11, 19, 11, 110},
-                      {143, 14, 13, 6, 70},  {171, 17, 9, 4, 51},   {206, 20, 6, 1, 0}};
+  const Row rows[] = {{48, 4, 68, 48, 188}, {57, 5, 53, 36, 175}, {69, 6, 42, 28, 162},
+                      {82, 8, 30, 19, 144}, {99, 9, 25, 15, 126}, {119, 11, 19, 11, 110},
+                      {143, 14, 13, 6, 70}, {171, 17, 9, 4, 51},  {206, 20, 6, 1, 0}};
   const TScanPlan plan = PlanScan(320, 240, 24, 24, Defaults, 25);
   ASSERT_EQ(plan.Scales.size(), std::size(rows));
   for (size_t i = 0; i < std::size(rows); ++i) {

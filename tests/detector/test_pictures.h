@@ -39,7 +39,9 @@ struct TTestPicture {
 // what was in force before.
 class TVectorCodeSetting {
  public:
-  explicit TVectorCodeSetting(bool Allowed) : fBefore(VectorCodeInUse()) { AllowVectorCode(Allowed); }
+  explicit TVectorCodeSetting(bool Allowed) : fBefore(VectorCodeInUse()) {
+    AllowVectorCode(Allowed);
+  }
   ~TVectorCodeSetting() { AllowVectorCode(fBefore); }
   TVectorCodeSetting(const TVectorCodeSetting&) = delete;
   TVectorCodeSetting& operator=(const TVectorCodeSetting&) = delete;

@@ -14,7 +14,8 @@
 
 namespace {
 
-TWindowStatistics StatisticsAt(const TIntegralImages& Images, int32_t x, int32_t y, int32_t w, int32_t h) {
+TWindowStatistics StatisticsAt(const TIntegralImages& Images, int32_t x, int32_t y, int32_t w,
+                               int32_t h) {
   const size_t origin = Images.Index(x, y);
   const auto right = static_cast<uint32_t>(w * Images.Height);
   const auto bottom = static_cast<uint32_t>(h);
@@ -62,18 +63,26 @@ TEST(ExactArithmetic, TruncatesTheProductHeldTo64Bits) {
     int32_t Expected;
   };
   const Case cases[] = {
-      {5, secondScale, 11},  {24, secondScale, 57}, {-5, secondScale, -11}, {10, 0.5, 5},
-      {3, third, 0},         {-3, third, 0},        {0, secondScale, 0},    {7, 1.0, 7},
+      {5, secondScale, 11},
+      {24, secondScale, 57},
+      {-5, secondScale, -11},
+      {10, 0.5, 5},
+      {3, third, 0},
+      {-3, third, 0},
+      {0, secondScale, 0},
+      {7, 1.0, 7},
       // 294472 x this factor lies 2.3e-13 below 34515127, closer than 64 bits resolve: the
       // extended product is that integer itself.
       {294472, 0x1.d4d7431b68b0ep+6, 34515127},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TruncProduct(c.n, c.Factor), c.Expected) << c.n << " x " << c.Factor;
-    EXPECT_EQ(extended::Trunc(extended::Product(c.n, c.Factor)), c.Expected) << c.n << " x " << c.Factor;
+    EXPECT_EQ(extended::Trunc(extended::Product(c.n, c.Factor)), c.Expected)
+        << c.n << " x " << c.Factor;
     if constexpr (X87LongDouble) {
-      EXPECT_EQ(static_cast<int32_t>(static_cast<long double>(c.n) * static_cast<long double>(c.Factor)),
-                c.Expected);
+      EXPECT_EQ(
+          static_cast<int32_t>(static_cast<long double>(c.n) * static_cast<long double>(c.Factor)),
+          c.Expected);
     }
   }
 }
@@ -113,8 +122,9 @@ TEST(ExactArithmetic, ThresholdComparisonMatchesExtendedProduct) {
     for (const double v : {product, std::nextafter(product, 1.0), std::nextafter(product, -1.0)}) {
       ASSERT_EQ(AtOrAbove(v, t, e), reference(v, t, e)) << v << " " << t << " " << e;
       if constexpr (X87LongDouble) {
-        ASSERT_EQ(AtOrAbove(v, t, e), static_cast<long double>(v) >= static_cast<long double>(t) *
-                                                                       static_cast<long double>(e));
+        ASSERT_EQ(AtOrAbove(v, t, e),
+                  static_cast<long double>(v) >=
+                      static_cast<long double>(t) * static_cast<long double>(e));
       }
     }
     // At a tie the double product says "above" every time; the extended one must say both.
@@ -154,8 +164,9 @@ class BranchCoding : public ::testing::Test {
     return Passes(OneClassifier(Wc, Leaf)) && !Passes(OneClassifier(Wc, std::nextafter(Leaf, 1e9)));
   }
 
-  static TWeakClassifier Classifier(int32_t Left, int32_t Right, double Threshold, int32_t Left2 = 0,
-                                    int32_t Right2 = 0, double Threshold2 = 0.0) {
+  static TWeakClassifier Classifier(int32_t Left, int32_t Right, double Threshold,
+                                    int32_t Left2 = 0, int32_t Right2 = 0,
+                                    double Threshold2 = 0.0) {
     TWeakClassifier wc;
     wc.LeftId = Left;
     wc.RightId = Right;
@@ -197,11 +208,12 @@ TEST_F(BranchCoding, LeavesAndSecondNode) {
 
 TEST_F(BranchCoding, StageThresholds) {
   const TWeakClassifier wc = Classifier(0, -1, 100.0);  // contributes 10
-  EXPECT_TRUE(Passes(OneClassifier(wc, 10.0)));  // a sum equal to the threshold passes
+  EXPECT_TRUE(Passes(OneClassifier(wc, 10.0)));         // a sum equal to the threshold passes
   EXPECT_FALSE(Passes(OneClassifier(wc, std::nan(""))));
   EXPECT_TRUE(Passes(EmptyCascade(2, 2)));
   // A stage without classifiers passes exactly when 0 >= its threshold.
-  for (const auto& [threshold, passes] : {std::pair{0.0, true}, std::pair{-1.0, true}, std::pair{0.1, false}}) {
+  for (const auto& [threshold, passes] :
+       {std::pair{0.0, true}, std::pair{-1.0, true}, std::pair{0.1, false}}) {
     TCascadeModel model = EmptyCascade(2, 2);
     model.Stages = {TStage{0, threshold, {}}};
     EXPECT_EQ(Passes(model), passes) << threshold;
@@ -222,8 +234,8 @@ TEST(ScaledCascade, CornersTruncateExactProductsOfEdgeSums) {
   const TScaledNode& node = c.Classifiers[0].Node1;
   ASSERT_EQ(node.RectCount, 2u);
   EXPECT_EQ(node.Rects[0].x2y2, 11u * height + 11u);
-  // x1 = Trunc(3 x 2.4) = 7, x2 = Trunc(5 x 2.4) = 11, y1 = Trunc(2.4) = 2, y2 = Trunc(10 x 2.4) = 23
-  // (24, not 23, if rounded to double first).
+  // x1 = Trunc(3 x 2.4) = 7, x2 = Trunc(5 x 2.4) = 11, y1 = Trunc(2.4) = 2, y2 = Trunc(10 x 2.4) =
+  // 23 (24, not 23, if rounded to double first).
   EXPECT_EQ(node.Rects[1].x1y1, 7u * height + 2u);
   EXPECT_EQ(node.Rects[1].x2y2, 11u * height + 23u);
   EXPECT_EQ(node.Weights[1], -2.0);

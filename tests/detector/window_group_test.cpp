@@ -18,7 +18,9 @@ namespace {
 // values tie with Threshold x e.
 TCascadeModel RandomCascade(uint32_t Seed) {
   std::mt19937 random(Seed);
-  const auto pick = [&](int Low, int High) { return std::uniform_int_distribution<int>(Low, High)(random); };
+  const auto pick = [&](int Low, int High) {
+    return std::uniform_int_distribution<int>(Low, High)(random);
+  };
   TCascadeModel model = EmptyCascade();
   for (int f = 0; f < 40; ++f) {
     TFeature feature;
@@ -103,12 +105,14 @@ TEST_P(WindowGroupCode, EndsLikeOneWindowAtATime) {
         const uint32_t* o2 = images.Integ2.data() + images.Index(column.x, y);
         if (WindowPasses(c, o1, o2)) expected.push_back(y);
         group.Set(static_cast<size_t>(k), o1,
-                  WindowStatistics(o1, o2, c.WindowRight, c.WindowBottom, c.WindowFar, c.Area).e, y);
+                  WindowStatistics(o1, o2, c.WindowRight, c.WindowBottom, c.WindowFar, c.Area).e,
+                  y);
       }
       const size_t count = group.Evaluate(c, static_cast<size_t>(column.Count));
       std::vector<int32_t> actual;
       for (size_t i = 0; i < count; ++i) actual.push_back(group.Row(i));
-      ASSERT_EQ(actual, expected) << "seed " << seed << ", scale " << scale.Scale << ", x " << column.x;
+      ASSERT_EQ(actual, expected) << "seed " << seed << ", scale " << scale.Scale << ", x "
+                                  << column.x;
       passed += static_cast<int64_t>(expected.size());
       failed += column.Count - static_cast<int64_t>(expected.size());
     }

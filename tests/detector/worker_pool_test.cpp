@@ -28,7 +28,8 @@ TEST(WorkerPool, EveryUnitOnceOverManyJobs) {
       for (int unit = 0; unit < 64; ++unit) ASSERT_EQ(done[unit].load(), 1) << "job " << job;
       ASSERT_EQ(calls[0].load(), 1);  // the caller always takes part
       for (int32_t worker = 1; worker < threads; ++worker)
-        ASSERT_LE(calls[static_cast<size_t>(worker)].load(), 1) << "worker " << worker << ", job " << job;
+        ASSERT_LE(calls[static_cast<size_t>(worker)].load(), 1)
+            << "worker " << worker << ", job " << job;
     }
   }
 }

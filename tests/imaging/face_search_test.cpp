@@ -66,17 +66,15 @@ TEST_F(FaceSearch, MatchesTheLiteralSearchToThePixel) {
     double ScaleFactor, MinScale, WindowMoveRate;
   };
   const Case cases[] = {
-      {"astronaut.png", true, 1.2, 2.0, 0.1},
-      {"grace_hopper_512x512.jpg", true, 1.2, 2.0, 0.1},
-      {"coffee.png", true, 1.2, 2.0, 0.1},
-      {"chelsea.png", true, 1.2, 2.0, 0.1},
-      {"astronaut.png", false, 1.2, 2.0, 0.1},
-      {"chelsea.png", true, 1.1, 1.0, 0.05},
+      {"astronaut.png", true, 1.2, 2.0, 0.1},  {"grace_hopper_512x512.jpg", true, 1.2, 2.0, 0.1},
+      {"coffee.png", true, 1.2, 2.0, 0.1},     {"chelsea.png", true, 1.2, 2.0, 0.1},
+      {"astronaut.png", false, 1.2, 2.0, 0.1}, {"chelsea.png", true, 1.1, 1.0, 0.05},
   };
   size_t casesWithHits = 0;
   for (const Case& c : cases) {
     const QImage photo = Photo(c.Photo);
-    const QImage picture = c.Reduce ? MakeWorkCopy(photo).Image : photo.convertToFormat(QImage::Format_BGR888);
+    const QImage picture =
+        c.Reduce ? MakeWorkCopy(photo).Image : photo.convertToFormat(QImage::Format_BGR888);
     const TImageView view = ViewOf(picture);
     const std::vector<THaarRect> hits =
         reference::Hits(*fHaar, view, c.ScaleFactor, c.MinScale, c.WindowMoveRate, 13);

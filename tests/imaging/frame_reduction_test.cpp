@@ -50,7 +50,8 @@ TEST(FrameReduction, ScaleBackTruncatesTheExactProduct) {
 }
 
 TEST(FrameReduction, LastColumnAndRowStayWhite) {
-  for (const QImage::Format format : {QImage::Format_BGR888, QImage::Format_RGB32, QImage::Format_ARGB32}) {
+  for (const QImage::Format format :
+       {QImage::Format_BGR888, QImage::Format_RGB32, QImage::Format_ARGB32}) {
     const TWorkCopy work = MakeWorkCopy(SolidFrame(640, 480, format, QColor(10, 20, 30)));
     const QImage& image = work.Image;
     ASSERT_EQ(image.size(), QSize(320, 240));
@@ -93,9 +94,8 @@ TEST(FrameReduction, FramesTooNarrowToSearch) {
     bool Searched;
   };
   const Case cases[] = {
-      {10, 256, 8192, true},  {10, 257, 8224, false},      {1, 25, 8000, true},
-      {1, 26, 8320, false},   {1, 100'000, 32'000'000, false},
-      {3, 1'000'000, 106'666'666, false},
+      {10, 256, 8192, true}, {10, 257, 8224, false},          {1, 25, 8000, true},
+      {1, 26, 8320, false},  {1, 100'000, 32'000'000, false}, {3, 1'000'000, 106'666'666, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height));

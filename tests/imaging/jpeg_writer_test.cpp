@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <csignal>
 #include <map>
 #include <stdexcept>
-#include <sys/resource.h>
 #include <vector>
 
 #include "imaging/photo_file.h"
@@ -30,7 +30,9 @@ struct JpegHeaders {
 };
 
 int At(const QByteArray& Bytes, qsizetype Pos) { return static_cast<unsigned char>(Bytes[Pos]); }
-int Be16(const QByteArray& Bytes, qsizetype Pos) { return At(Bytes, Pos) << 8 | At(Bytes, Pos + 1); }
+int Be16(const QByteArray& Bytes, qsizetype Pos) {
+  return At(Bytes, Pos) << 8 | At(Bytes, Pos + 1);
+}
 
 JpegHeaders ReadHeaders(const QByteArray& Jpeg) {
   JpegHeaders headers;
@@ -40,7 +42,8 @@ JpegHeaders ReadHeaders(const QByteArray& Jpeg) {
     const int marker = At(Jpeg, pos + 1);
     if (marker == 0xDA) break;  // start of scan
     const qsizetype data = pos + 4, end = pos + 2 + Be16(Jpeg, pos + 2);
-    const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    const bool isFrame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (isFrame) {
       headers.FrameMarkers.push_back(marker);
       headers.Precision = At(Jpeg, data);
@@ -70,7 +73,8 @@ std::vector<int> StandardTable(const std::array<int, 64>& Natural, int Quality) 
                                  58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
   const int scale = Quality < 50 ? 5000 / Quality : 200 - 2 * Quality;
   std::vector<int> table;
-  for (int k = 0; k < 64; ++k) table.push_back(std::clamp((Natural[zigzag[k]] * scale + 50) / 100, 1, 255));
+  for (int k = 0; k < 64; ++k)
+    table.push_back(std::clamp((Natural[zigzag[k]] * scale + 50) / 100, 1, 255));
   return table;
 }
 
@@ -85,9 +89,10 @@ const std::array<int, 64> Chrominance = {
     99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
 
 // 16x16 blocks of plain colours (one chroma block each), so the decoded colours stay close.
-const QColor BlockColours[3][4] = {{Qt::red, Qt::green, Qt::blue, Qt::white},
-                                   {Qt::black, Qt::yellow, Qt::cyan, Qt::magenta},
-                                   {QColor(200, 120, 40), QColor(40, 90, 160), Qt::gray, QColor(250, 200, 220)}};
+const QColor BlockColours[3][4] = {
+    {Qt::red, Qt::green, Qt::blue, Qt::white},
+    {Qt::black, Qt::yellow, Qt::cyan, Qt::magenta},
+    {QColor(200, 120, 40), QColor(40, 90, 160), Qt::gray, QColor(250, 200, 220)}};
 
 QImage BlockFrame() {
   QImage frame(64, 48, QImage::Format_BGR888);
@@ -112,7 +117,8 @@ TEST(JpegWriter, SavesABaselineColourJpegAtQuality80BesideAnExistingPhoto) {
   EXPECT_EQ(SavePhoto(EncodeJpeg(BlockFrame(), PhotoJpegQuality), dir.path(), kMoment),
             "20240307140509043.jpg");
 
-  EXPECT_EQ(ReadAll(dir.filePath("20240307140509042.jpg")), QByteArray("an older photo of the same name"));
+  EXPECT_EQ(ReadAll(dir.filePath("20240307140509042.jpg")),
+            QByteArray("an older photo of the same name"));
   const QString path = dir.filePath("20240307140509043.jpg");
   const QByteArray jpeg = ReadAll(path);
   const JpegHeaders headers = ReadHeaders(jpeg);
@@ -149,7 +155,8 @@ TEST(JpegWriter, MissingFolderIsReportedAndNothingIsWritten) {
   } catch (const std::runtime_error& error) {
     const QString message = QString::fromUtf8(error.what());
     EXPECT_TRUE(message.contains(dir.filePath("Pelmora/20240307140509042.jpg"))) << error.what();
-    EXPECT_TRUE(message.contains("フォルダ「" + dir.filePath("Pelmora") + "」がありません")) << error.what();
+    EXPECT_TRUE(message.contains("フォルダ「" + dir.filePath("Pelmora") + "」がありません"))
+        << error.what();
   }
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("Pelmora")));
 }
@@ -189,7 +196,8 @@ TEST(JpegWriter, FailedWriteLeavesNoPartOfThePhoto) {
       SavePhoto(jpeg, dir.path(), kMoment);
     } catch (const std::runtime_error& error) {
       failed = true;
-      EXPECT_NE(std::string(error.what()).find("20240307140509042.jpg"), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find("20240307140509042.jpg"), std::string::npos)
+          << error.what();
     }
   }
   EXPECT_TRUE(failed) << "the write beyond the limit should have been reported";

@@ -69,7 +69,8 @@ TEST(PhotoFile, WritersSavingAtTheSameMomentNeverTakeTheSameName) {
   for (int w = 0; w < Writers; ++w)
     for (int p = 0; p < PhotosEach; ++p) {
       all.insert(names[w][p]);
-      EXPECT_EQ(ReadAll(dir.filePath(names[w][p])), QByteArray::number(w * 1000 + p)) << names[w][p].toStdString();
+      EXPECT_EQ(ReadAll(dir.filePath(names[w][p])), QByteArray::number(w * 1000 + p))
+          << names[w][p].toStdString();
     }
   QSet<QString> expected;
   for (int i = 0; i < Writers * PhotosEach; ++i)

@@ -45,7 +45,7 @@ inline QByteArray MakePng(int Width, ColourType Type, const QList<QByteArray>& R
   if (!Transparency.isEmpty()) AppendChunk(png, "tRNS", Transparency);
   QByteArray filtered;
   for (const QByteArray& row : Rows) filtered += '\0' + row;  // filter type 0: none
-  AppendChunk(png, "IDAT", qCompress(filtered).mid(4));      // qCompress prefixes the length
+  AppendChunk(png, "IDAT", qCompress(filtered).mid(4));       // qCompress prefixes the length
   AppendChunk(png, "IEND", {});
   return png;
 }

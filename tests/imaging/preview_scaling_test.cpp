@@ -15,14 +15,16 @@ namespace {
 QImage Numbered(int Width, int Height) {
   QImage frame(Width, Height, QImage::Format_BGR888);
   for (int y = 0; y < Height; ++y)
-    for (int x = 0; x < Width; ++x) frame.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256));
+    for (int x = 0; x < Width; ++x)
+      frame.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256));
   return frame;
 }
 
 // The average of Frame's area under target pixel (X, Y) of a Width x Height picture, channel by
 // channel, integrated in floating point over the frame's pixel squares.
 QRgb AreaAverage(const QImage& Frame, int Width, int Height, int X, int Y) {
-  const double sx = static_cast<double>(Frame.width()) / Width, sy = static_cast<double>(Frame.height()) / Height;
+  const double sx = static_cast<double>(Frame.width()) / Width,
+               sy = static_cast<double>(Frame.height()) / Height;
   const double left = X * sx, right = (X + 1) * sx, top = Y * sy, bottom = (Y + 1) * sy;
   double sum[3] = {};
   for (int v = static_cast<int>(top); v < bottom && v < Frame.height(); ++v)
@@ -101,7 +103,8 @@ TEST(RowBands, EveryRowExactlyOnce) {
     ForEachRowBand(rows, 64, [&](int First, int End) {
       for (int y = First; y < End; ++y) seen[static_cast<size_t>(y)]++;
     });
-    for (int y = 0; y < rows; ++y) ASSERT_EQ(seen[static_cast<size_t>(y)].load(), 1) << rows << " rows, row " << y;
+    for (int y = 0; y < rows; ++y)
+      ASSERT_EQ(seen[static_cast<size_t>(y)].load(), 1) << rows << " rows, row " << y;
   }
 }
 

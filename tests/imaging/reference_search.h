@@ -27,7 +27,8 @@ inline TImages Integrals(const TImageView& Img) {
   TColumns grey(im.W, std::vector<uint32_t>(im.H));
   for (int32_t y = 0; y < im.H; ++y) {
     const uint8_t* p = Img.Bits + static_cast<ptrdiff_t>(y) * Img.Stride;
-    for (int32_t x = 0; x < im.W; ++x, p += 3) grey[x][y] = (p[2] * 30u + p[1] * 59u + p[0] * 11u) / 100u;
+    for (int32_t x = 0; x < im.W; ++x, p += 3)
+      grey[x][y] = (p[2] * 30u + p[1] * 59u + p[0] * 11u) / 100u;
   }
   im.Integ1 = im.Integ2 = TColumns(im.W, std::vector<uint32_t>(im.H));
   for (int32_t x = 0; x < im.W; ++x) {
@@ -56,8 +57,8 @@ inline int32_t Trunc(int32_t n, double f) {
   return static_cast<int32_t>(static_cast<long double>(n) * static_cast<long double>(f));
 }
 
-inline bool Passes(const THaar& Haar, const TImages& im, int32_t fx, int32_t fy, int32_t fw, int32_t fh,
-                   double fScale, uint32_t fAreas) {
+inline bool Passes(const THaar& Haar, const TImages& im, int32_t fx, int32_t fy, int32_t fw,
+                   int32_t fh, double fScale, uint32_t fAreas) {
   const TColumns& I1 = im.Integ1;
   const TColumns& I2 = im.Integ2;
   const uint32_t S = I1[fx + fw][fy + fh] + I1[fx][fy] - I1[fx][fy + fh] - I1[fx + fw][fy];
@@ -110,7 +111,8 @@ inline std::vector<THaarRect> Hits(const THaar& Haar, const TImageView& Img, dou
   for (double scale = MinScale; scale < limit; scale = scale * ScaleFactor) {
     const int32_t w = Trunc(Haar.FeaturesW(), scale), h = Trunc(Haar.FeaturesH(), scale);
     const uint32_t area = static_cast<uint32_t>(w) * static_cast<uint32_t>(h);
-    const int32_t sx = std::max(Trunc(w, WindowMoveRate), 2), sy = std::max(Trunc(h, WindowMoveRate), 2);
+    const int32_t sx = std::max(Trunc(w, WindowMoveRate), 2),
+                  sy = std::max(Trunc(h, WindowMoveRate), 2);
     for (int32_t x = 0; x < im.W - w; x += sx) {
       int32_t y = 0;
       while (y < im.H - h) {
@@ -137,7 +139,8 @@ inline std::vector<TRect> Faces(const std::vector<THaarRect>& Hits) {
       const THaarRect& B = Hits[j];
       const int32_t d = A.Width / 5;
       bool similar = A.Left - d <= B.Left && B.Left <= A.Left + d && A.Top - d <= B.Top &&
-                     B.Top <= A.Top + d && B.Width <= (6 * A.Width) / 5 && A.Width <= (6 * B.Width) / 5;
+                     B.Top <= A.Top + d && B.Width <= (6 * A.Width) / 5 &&
+                     A.Width <= (6 * B.Width) / 5;
       if (!similar)
         similar = B.Left <= A.Left && A.Left + A.Width <= B.Left + B.Width && B.Top <= A.Top &&
                   A.Top + A.Height <= B.Top + B.Height;

@@ -76,7 +76,8 @@ TEST(StampDrawing, HonoursEachKindOfPngTransparency) {
       const double a = e.Alpha / 255.0;
       const QColor got = frame.pixelColor(x, 0);
       EXPECT_NEAR(got.red(), e.Colour.red() * a + Background.red() * (1 - a), 1.0) << "x " << x;
-      EXPECT_NEAR(got.green(), e.Colour.green() * a + Background.green() * (1 - a), 1.0) << "x " << x;
+      EXPECT_NEAR(got.green(), e.Colour.green() * a + Background.green() * (1 - a), 1.0)
+          << "x " << x;
       EXPECT_NEAR(got.blue(), e.Colour.blue() * a + Background.blue() * (1 - a), 1.0) << "x " << x;
     }
   }
@@ -84,7 +85,8 @@ TEST(StampDrawing, HonoursEachKindOfPngTransparency) {
 
 // A 2x2 stamp of four colours, for the stretching and clipping tests.
 StampPicture Quadrants() {
-  return StampFromPng(MakePng(2, Rgb, {Bytes({255, 0, 0, 0, 255, 0}), Bytes({0, 0, 255, 255, 255, 0})}));
+  return StampFromPng(
+      MakePng(2, Rgb, {Bytes({255, 0, 0, 0, 255, 0}), Bytes({0, 0, 255, 255, 255, 0})}));
 }
 
 QColor QuadrantColour(int Column, int Row) {
@@ -99,7 +101,8 @@ TEST(StampDrawing, StretchesWidthAndHeightIndependentlyByNearestPixel) {
 
   for (int y = 0; y < frame.height(); ++y) {
     for (int x = 0; x < frame.width(); ++x) {
-      const bool inside = x >= target.Left && x < target.Right && y >= target.Top && y < target.Bottom;
+      const bool inside =
+          x >= target.Left && x < target.Right && y >= target.Top && y < target.Bottom;
       const QColor expected =
           inside ? QuadrantColour((x - target.Left) / 3, (y - target.Top) / 2) : Background;
       EXPECT_EQ(frame.pixelColor(x, y), expected) << x << "," << y;
@@ -110,10 +113,12 @@ TEST(StampDrawing, StretchesWidthAndHeightIndependentlyByNearestPixel) {
 TEST(StampDrawing, ClipsAtTheFrameEdges) {
   // A face in the top-left corner: its stamp starts outside the frame.
   QImage frame = Frame(6, 6);
-  DrawStamp(frame, Quadrants(), StampRectAround({0, 0, 2, 2}));  // (-2,-2)-(4,4), 3 pixels a quadrant
+  DrawStamp(frame, Quadrants(),
+            StampRectAround({0, 0, 2, 2}));  // (-2,-2)-(4,4), 3 pixels a quadrant
   for (int y = 0; y < frame.height(); ++y)
     for (int x = 0; x < frame.width(); ++x) {
-      const QColor expected = x < 4 && y < 4 ? QuadrantColour((x + 2) / 3, (y + 2) / 3) : Background;
+      const QColor expected =
+          x < 4 && y < 4 ? QuadrantColour((x + 2) / 3, (y + 2) / 3) : Background;
       EXPECT_EQ(frame.pixelColor(x, y), expected) << x << "," << y;
     }
 
@@ -167,7 +172,9 @@ TEST(StampDrawing, LargeStampWithHolesMatchesPixelByPixelBlend) {
       const int sy = static_cast<int>((2 * int64_t{y + 40} + 1) * 301 / (2 * 740));
       const QRgb s = stampImage.pixel(sx, sy);
       const int a = qAlpha(s);
-      const auto over = [a](int Source, int Destination) { return Source + (Destination * (255 - a) + 127) / 255; };
+      const auto over = [a](int Source, int Destination) {
+        return Source + (Destination * (255 - a) + 127) / 255;
+      };
       const QColor expected(over(qRed(s), Background.red()), over(qGreen(s), Background.green()),
                             over(qBlue(s), Background.blue()));
       ASSERT_EQ(frame.pixelColor(x, y), expected) << x << "," << y;

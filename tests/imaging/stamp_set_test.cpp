@@ -7,13 +7,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
-#include <fcntl.h>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 #include "png_fixture.h"
 
@@ -32,7 +32,8 @@ TEST(StampSet, LoadsPngFilesInCaseInsensitiveNameOrderAndReportsBrokenOnes) {
   const QString folder = dir.path();
   ASSERT_TRUE(WriteFile(folder + "/b.png", OnePixelPng(30)));
   ASSERT_TRUE(WriteFile(folder + "/a.png", OnePixelPng(20)));
-  ASSERT_TRUE(WriteFile(folder + "/A.PNG", OnePixelPng(10)));  // same name folded: exact name breaks the tie
+  ASSERT_TRUE(WriteFile(folder + "/A.PNG",
+                        OnePixelPng(10)));  // same name folded: exact name breaks the tie
   ASSERT_TRUE(WriteFile(folder + "/broken.png", QByteArray("\x89PNG\r\n\x1a\nnot a picture")));
   ASSERT_TRUE(WriteFile(folder + "/C.Png", OnePixelPng(40)));  // after the broken one: still loaded
   ASSERT_TRUE(WriteFile(folder + QString::fromUtf8("/ねこみみ.png"), OnePixelPng(50)));
@@ -115,8 +116,10 @@ TEST(StampSet, StampsOverTheSizeLimitAreRefusedByTheirHeader) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QByteArray row(4096, '\x80');
-  ASSERT_TRUE(WriteFile(dir.path() + "/largest.png", MakePng(4096, Grey, QList<QByteArray>(4096, row))));
-  ASSERT_TRUE(WriteFile(dir.path() + "/too-large.png", MakePng(4096, Grey, QList<QByteArray>(4097, row))));
+  ASSERT_TRUE(
+      WriteFile(dir.path() + "/largest.png", MakePng(4096, Grey, QList<QByteArray>(4096, row))));
+  ASSERT_TRUE(
+      WriteFile(dir.path() + "/too-large.png", MakePng(4096, Grey, QList<QByteArray>(4097, row))));
 
   const StampSet set = LoadStampSet(dir.path());
 
@@ -124,8 +127,9 @@ TEST(StampSet, StampsOverTheSizeLimitAreRefusedByTheirHeader) {
   EXPECT_EQ(set.Stamps[0].ItemText, "largest");
   EXPECT_EQ(ReadStampPicture(set.Stamps[0]).Image.size(), QSize(4096, 4096));
   ASSERT_EQ(set.Errors.size(), 1);
-  EXPECT_EQ(set.Errors[0], QString::fromUtf8("スタンプ「too-large.png」を読み込めません: 4096 x 4097 ピクセルで、"
-                                              "スタンプの上限 4096 x 4096 ピクセルを超えています"));
+  EXPECT_EQ(set.Errors[0],
+            QString::fromUtf8("スタンプ「too-large.png」を読み込めません: 4096 x 4097 ピクセルで、"
+                              "スタンプの上限 4096 x 4096 ピクセルを超えています"));
 }
 
 // Stamps are decoded when drawn, one at a time: the picture held is the stamp drawn last, and a
@@ -153,7 +157,8 @@ TEST(StampSet, PicturesAreDecodedOnUseOneAtATime) {
     pictures.For(set.Stamps[2]);
     ADD_FAILURE() << "a broken stamp was drawn";
   } catch (const std::runtime_error& error) {
-    EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QString::fromUtf8("スタンプ「cut.png」を読み込めません: ")))
+    EXPECT_TRUE(QString::fromUtf8(error.what())
+                    .startsWith(QString::fromUtf8("スタンプ「cut.png」を読み込めません: ")))
         << error.what();
   }
   EXPECT_EQ(pictures.For(set.Stamps[2]), nullptr);
@@ -195,7 +200,8 @@ TEST(StampSet, SampleStampsLoadWithTheCatEarsFirst) {
     int seeThrough = 0;
     const QRect face(image.width() / 3, image.height() / 3, image.width() / 3, image.height() / 3);
     for (int y = face.top(); y <= face.bottom(); ++y)
-      for (int x = face.left(); x <= face.right(); ++x) seeThrough += qAlpha(image.pixel(x, y)) < 128;
+      for (int x = face.left(); x <= face.right(); ++x)
+        seeThrough += qAlpha(image.pixel(x, y)) < 128;
     EXPECT_GT(seeThrough, face.width() * face.height() * 8 / 10);
   }
 }
@@ -205,8 +211,12 @@ TEST(StampSet, ItemTextDropsTheLastFourCharacters) {
     const char* FileName;
     const char* ItemText;
   } cases[] = {
-      {"crown.png", "crown"},    {"Cat.PNG", "Cat"}, {"two.dots.png", "two.dots"},
-      {".png", ""},              {"png", ""},        {"a.png", "a"},
+      {"crown.png", "crown"},
+      {"Cat.PNG", "Cat"},
+      {"two.dots.png", "two.dots"},
+      {".png", ""},
+      {"png", ""},
+      {"a.png", "a"},
       {"ねこみみ.png", "ねこみみ"},
   };
   for (const auto& c : cases)
