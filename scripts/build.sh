@@ -11,5 +11,9 @@ for arg in "$@"; do
   esac
 done
 scripts/setup.sh "${setup_flags[@]}"
+# A compiler cache, where one is installed, makes rebuilds after a merge or a branch switch quick.
+if command -v ccache >/dev/null && [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
 cmake -S . -B "${PELMORA_BUILD_DIR:-build}" "$@" >/dev/null
 cmake --build "${PELMORA_BUILD_DIR:-build}" -j2
