@@ -129,7 +129,7 @@ void TF_Pelmora::FormCreate() {
   LoadStamps();
 
   try {
-    haar = Detector.get();
+    booth.SetDetector(Detector.get());
   } catch (const std::exception& Failure) {
     // The detector's own text names the file and what is wrong with it.
     throw std::runtime_error(QStringLiteral("顔を探すためのカスケードファイルを読み込めません。顔は"
@@ -140,13 +140,11 @@ void TF_Pelmora::FormCreate() {
 }
 
 void TF_Pelmora::FormDestroy() {
-  haar.reset();
   StopGraph();
   ReleaseGraph();
   VideoMediaTypes.reset();
   lb_video2.reset();
-  stamps.clear();
-  StampPictures = TStampPictures();
+  booth.Clear();
 }
 
 void TF_Pelmora::SetSavePathText(const QString& Text) {

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "booth/booth.h"
 #include "capture/capture_device.h"
 #include "error_boundary.h"
-#include "imaging/stamp_set.h"
 
 class QTimer;
 class THaar;
@@ -37,7 +37,9 @@ class TF_Pelmora : public QWidget {
 
   // Read-only views for the program's tests.
   TGraphState GraphState() const;
-  const THaar* Detector() const { return haar.get(); }
+  const THaar* Detector() const { return booth.Detector(); }
+  // The picture the preview shows, which the shutter saves.
+  const QImage& ShownPicture() const { return booth.Shown(); }
   const TMediaTypeList& MediaTypes() const { return *VideoMediaTypes; }
   const QStringList& DevicePositions() const { return *lb_video2; }
   int32_t PictureWidth() const { return w; }
@@ -117,11 +119,9 @@ class TF_Pelmora : public QWidget {
   int32_t h = 0;
   QString SavePath;
   QString SavePath2;
-  // Stamp i belongs to item i + 1 of cb_stamps; item 0 is "no stamp".
-  std::vector<Stamp> stamps;
-  // The decoded picture of the stamp drawn last; stamps are decoded when first drawn.
-  TStampPictures StampPictures;
-  std::unique_ptr<THaar> haar;
+  // The detector, the stamps and the picture shown. Stamp i of booth.Stamps() belongs to item
+  // i + 1 of cb_stamps; item 0 is "no stamp".
+  TBooth booth;
   // The device the capture graph is built for; none until the first build.
   TCaptureDevice* FilterGraph1 = nullptr;
   // Set by the first camera listing.

@@ -9,10 +9,9 @@
 
 #include <stdexcept>
 
-#include "imaging/jpeg_writer.h"
-#include "imaging/photo_file.h"
+#include "booth/photo_folder.h"
+#include "booth/photo_taking.h"
 #include "main_window.h"
-#include "photo_folder.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -24,7 +23,7 @@ void TF_Pelmora::B_TakePictureClick() {
   Guard([this] {
     if (GraphState() != TGraphState::Playing) return;
     // The photo is the picture last shown, not a new frame.
-    const QImage Shown = ui->ImgVideo->Picture();
+    const QImage Shown = booth.Shown();
     if (Shown.width() == 0) return;
 
     QApplication::beep();
@@ -41,13 +40,9 @@ void TF_Pelmora::B_TakePictureClick() {
     ui->img_prev->show();
     TimerTake->start();
 
-    // Encoded first, then saved under the name of the present moment, or of the next free
-    // millisecond: a photo never replaces a file that is there (one copied in, or one taken
-    // before the clock was set back). On a first run the folder, and the Pictures
-    // folder above it, are made first.
-    const QByteArray Jpeg = EncodeJpeg(Shown, PhotoJpegQuality);
-    MakePhotoFolder(PhotoFolder());
-    const QString Name = SavePhoto(Jpeg, PhotoFolder(), QDateTime::currentDateTime());
+    // A photo never replaces a file that is there (one copied in, or one taken before the clock
+    // was set back). On a first run the folder, and the Pictures folder above it, are made.
+    const QString Name = TakePhoto(Shown, PhotoFolder(), QDateTime::currentDateTime());
     ui->StatusBar1->showMessage(Name + QStringLiteral(" ファイルを保存しました"));
   });
 }

@@ -3,10 +3,7 @@
 
 #include <optional>
 
-#include "imaging/face_search.h"
-#include "imaging/stamp_drawing.h"
 #include "main_window.h"
-#include "pelmora/haar.h"
 #include "preview_size.h"
 #include "ui_main_window.h"
 
@@ -50,24 +47,10 @@ void TF_Pelmora::TimerGrabTimer() {
     // No frame has arrived yet: nothing is searched or shown.
     if (!Frame || Frame->width() <= 0) return;
 
-    // Faces are searched on every frame, stamp or not, on a copy 320 pixels wide, and the chosen
-    // stamp is drawn around each on the full frame, later faces over earlier ones. Without a
-    // detector the frames show plain.
-    if (haar) {
-      for (const TRect& Face : FindFacesInFrame(*Frame, *haar)) {
-        const TRect Place = StampRectAround(Face);
-        // Read afresh for each face; item 0 and no selection mean no stamp.
-        const int Index = ui->cb_stamps->currentIndex();
-        if (Index <= 0) continue;
-        // A stamp that cannot be read is reported once (by the throw) and then draws nothing.
-        if (const StampPicture* Picture =
-                StampPictures.For(stamps.at(static_cast<size_t>(Index - 1))))
-          DrawStamp(*Frame, *Picture, Place);
-      }
-    }
-
-    // The preview shows the frame, stamps and all; the shutter saves what it shows.
-    ui->ImgVideo->SetPicture(*Frame);
+    // The booth searches the faces and draws the chosen stamp around each; item 0 and no
+    // selection mean no stamp. The preview shows the result, stamps and all, and the shutter
+    // saves what it shows.
+    ui->ImgVideo->SetPicture(booth.ShowFrame(std::move(*Frame), ui->cb_stamps->currentIndex() - 1));
     FrameShown = true;
   });
 }

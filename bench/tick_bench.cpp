@@ -10,16 +10,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "booth/booth.h"
 #include "imaging/face_search.h"
 #include "imaging/preview_scaling.h"
-#include "imaging/stamp_drawing.h"
-#include "imaging/stamp_set.h"
 #include "pelmora/haar.h"
 
 namespace {
 
 constexpr int PreviewPercent = 60;
+constexpr int FirstStampIndex = 0;
 
 // Two portraits side by side on grey, each as large as the frame allows.
 QImage FrameWithTwoFaces(int Width, int Height) {
@@ -38,36 +39,36 @@ QImage FrameWithTwoFaces(int Width, int Height) {
   return frame;
 }
 
-const StampPicture& FirstStamp() {
-  static const StampSet set = LoadStampSet(PELMORA_STAMPS_DIR);
-  if (set.Stamps.empty()) {
-    std::fprintf(stderr, "no stamps in %s\n", PELMORA_STAMPS_DIR);
-    std::exit(1);
+// The booth as the window has it: the detector, the shipped stamps, the first one chosen.
+TBooth& BoothWithFirstStamp() {
+  static TBooth booth;
+  if (!booth.Detector()) {
+    booth.SetDetector(std::make_unique<THaar>(PELMORA_CASCADE_FILE));
+    booth.LoadStamps(PELMORA_SHARE_DIR, QString());
+    if (booth.Stamps().empty()) {
+      std::fprintf(stderr, "no stamps in %s/stamps\n", PELMORA_SHARE_DIR);
+      std::exit(1);
+    }
   }
-  // Decoded once, as the window decodes the stamp in use when it is first drawn.
-  static const StampPicture picture = ReadStampPicture(set.Stamps.front());
-  return picture;
+  return booth;
 }
 
 void Tick(benchmark::State& State, int Width, int Height) {
-  static THaar haar(PELMORA_CASCADE_FILE);
+  TBooth& booth = BoothWithFirstStamp();
   const QImage camera = FrameWithTwoFaces(Width, Height);
-  const StampPicture& stamp = FirstStamp();
   const QSize box(Width * PreviewPercent / 100, Height * PreviewPercent / 100);
-  size_t faces = 0;
+  // The stamp is decoded when first drawn, as in the window, before the timing starts.
+  booth.ShowFrame(camera.copy(), FirstStampIndex);
   QImage preview;  // the preview keeps its picture's memory from tick to tick
   for (auto _ : State) {
     // The capture layer hands each tick a frame of its own; making it is the camera's cost.
     State.PauseTiming();
     QImage frame = camera.copy();
     State.ResumeTiming();
-    const std::vector<TRect> found = FindFacesInFrame(frame, haar);
-    for (const TRect& face : found) DrawStamp(frame, stamp, StampRectAround(face));
-    ScaleToFit(frame, box, preview);
+    ScaleToFit(booth.ShowFrame(std::move(frame), FirstStampIndex), box, preview);
     benchmark::DoNotOptimize(preview.constBits());
-    faces = found.size();
   }
-  State.counters["faces"] = static_cast<double>(faces);
+  State.counters["faces"] = static_cast<double>(FindFacesInFrame(camera, *booth.Detector()).size());
 }
 
 }  // namespace

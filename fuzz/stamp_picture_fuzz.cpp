@@ -22,7 +22,7 @@ namespace {
   std::abort();
 }
 
-void CheckPrepared(const StampPicture& Picture) {
+void CheckPrepared(const TStampPicture& Picture) {
   const QImage& image = Picture.Image;
   if (image.format() != QImage::Format_RGB32 &&
       image.format() != QImage::Format_ARGB32_Premultiplied)
@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
                                                    static_cast<qsizetype>(Size));
   QBuffer device(&bytes);
   device.open(QIODevice::ReadOnly);
-  StampPicture picture;
+  TStampPicture picture;
   try {
     picture = DecodeStampPicture(device);
   } catch (const std::runtime_error&) {

@@ -10,30 +10,19 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "imaging/jpeg_errors.h"
+
 namespace {
 
-// libjpeg's default error handler ends the process; this one jumps back to the encoder instead.
-struct JpegErrors {
-  jpeg_error_mgr Manager;
-  std::jmp_buf Jump;
-  char Message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void JumpOnError(j_common_ptr Info) {
-  auto* errors = reinterpret_cast<JpegErrors*>(Info->err);
-  (*Info->err->format_message)(Info, errors->Message);
-  std::longjmp(errors->Jump, 1);
-}
-
 // Collects the compressed bytes in Chunk-sized steps into Output.
-struct JpegSink {
+struct TJpegSink {
   jpeg_destination_mgr Manager;
   std::vector<JOCTET>* Output;
   JOCTET Chunk[16384];
 };
 
 void StartSink(j_compress_ptr Info) {
-  auto* sink = reinterpret_cast<JpegSink*>(Info->dest);
+  auto* sink = reinterpret_cast<TJpegSink*>(Info->dest);
   sink->Manager.next_output_byte = sink->Chunk;
   sink->Manager.free_in_buffer = sizeof sink->Chunk;
 }
@@ -41,7 +30,7 @@ void StartSink(j_compress_ptr Info) {
 // Called back from libjpeg's C code: a C++ exception must not pass through it, so an allocation
 // failure becomes a libjpeg error.
 bool Keep(j_compress_ptr Info, size_t Count) {
-  auto* sink = reinterpret_cast<JpegSink*>(Info->dest);
+  auto* sink = reinterpret_cast<TJpegSink*>(Info->dest);
   try {
     sink->Output->insert(sink->Output->end(), sink->Chunk, sink->Chunk + Count);
     return true;
@@ -51,14 +40,14 @@ bool Keep(j_compress_ptr Info, size_t Count) {
 }
 
 boolean FlushSink(j_compress_ptr Info) {
-  if (!Keep(Info, sizeof reinterpret_cast<JpegSink*>(Info->dest)->Chunk))
+  if (!Keep(Info, sizeof reinterpret_cast<TJpegSink*>(Info->dest)->Chunk))
     ERREXIT(Info, JERR_OUT_OF_MEMORY);
   StartSink(Info);
   return TRUE;
 }
 
 void FinishSink(j_compress_ptr Info) {
-  auto* sink = reinterpret_cast<JpegSink*>(Info->dest);
+  auto* sink = reinterpret_cast<TJpegSink*>(Info->dest);
   if (!Keep(Info, sizeof sink->Chunk - sink->Manager.free_in_buffer))
     ERREXIT(Info, JERR_OUT_OF_MEMORY);
 }
@@ -68,10 +57,9 @@ void FinishSink(j_compress_ptr Info) {
 bool Compress(const QImage& Frame, int Quality, std::vector<JOCTET>& Output,
               char (&Message)[JMSG_LENGTH_MAX]) {
   jpeg_compress_struct info;
-  JpegErrors errors;
-  JpegSink sink;
-  info.err = jpeg_std_error(&errors.Manager);
-  errors.Manager.error_exit = JumpOnError;
+  TJpegErrors errors;
+  TJpegSink sink;
+  UseJpegErrors(*reinterpret_cast<j_common_ptr>(&info), errors, false);
   if (setjmp(errors.Jump)) {
     jpeg_destroy_compress(&info);
     std::snprintf(Message, sizeof Message, "%s", errors.Message);

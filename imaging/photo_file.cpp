@@ -27,19 +27,19 @@ constexpr int MaxLaterNames = 100'000;
 QString SystemReason(int Error) { return QString::fromLocal8Bit(std::strerror(Error)); }
 
 // The temporary file, removed unless it has been given its name.
-class TemporaryPhoto {
+class TTemporaryPhoto {
  public:
-  explicit TemporaryPhoto(const QString& Folder)
+  explicit TTemporaryPhoto(const QString& Folder)
       : fPath(QFile::encodeName(QDir(Folder).filePath(QStringLiteral(".pelmora-XXXXXX")))) {
     fDescriptor = mkostemp(fPath.data(), O_CLOEXEC);
     if (fDescriptor < 0) fPath.clear();
   }
-  ~TemporaryPhoto() {
+  ~TTemporaryPhoto() {
     if (fDescriptor >= 0) close(fDescriptor);
     if (!fPath.isEmpty()) unlink(fPath.constData());
   }
-  TemporaryPhoto(const TemporaryPhoto&) = delete;
-  TemporaryPhoto& operator=(const TemporaryPhoto&) = delete;
+  TTemporaryPhoto(const TTemporaryPhoto&) = delete;
+  TTemporaryPhoto& operator=(const TTemporaryPhoto&) = delete;
 
   bool Created() const { return !fPath.isEmpty(); }
   const QByteArray& Path() const { return fPath; }
@@ -73,7 +73,7 @@ class TemporaryPhoto {
 
 // Gives the temporary file the name Target unless a file of that name exists. Returns 0 or the
 // error, EEXIST when the name is taken.
-int NameWithoutReplacing(TemporaryPhoto& Temporary, const QByteArray& Target) {
+int NameWithoutReplacing(TTemporaryPhoto& Temporary, const QByteArray& Target) {
   if (renameat2(AT_FDCWD, Temporary.Path().constData(), AT_FDCWD, Target.constData(),
                 RENAME_NOREPLACE) == 0) {
     Temporary.Named();
@@ -94,7 +94,7 @@ QString SavePhoto(const QByteArray& Jpeg, const QString& Folder, const QDateTime
     SaveFailed(firstPath,
                QStringLiteral("フォルダ「%1」がありません").arg(QDir::toNativeSeparators(Folder)));
 
-  TemporaryPhoto temporary(Folder);
+  TTemporaryPhoto temporary(Folder);
   if (!temporary.Created()) SaveFailed(firstPath, SystemReason(errno));
   if (const int error = temporary.Write(Jpeg); error != 0)
     SaveFailed(firstPath, SystemReason(error));

@@ -31,7 +31,7 @@ TRect StampRectAround(const TRect& Face) {
   return {Face.Left - w, Face.Top - h, Face.Left + 2 * w, Face.Top + 2 * h};
 }
 
-void DrawStamp(QImage& Frame, const StampPicture& Stamp, const TRect& Target) {
+void DrawStamp(QImage& Frame, const TStampPicture& Stamp, const TRect& Target) {
   if (Frame.format() != QImage::Format_BGR888)
     throw std::invalid_argument("stamps are drawn only on 24-bit BGR frames");
   // Prepared stamps are already 32-bit; anything else is converted so the row reads below hold.

@@ -19,4 +19,4 @@ TRect StampRectAround(const TRect& Face);
 // the nearest pixel, but its rasteriser rounds its way, and for about half of random stretches
 // it takes a neighbouring stamp pixel somewhere instead of the one under the target pixel's
 // centre. Here each target pixel takes exactly floor((offset + 0.5) x stamp size / target size).
-void DrawStamp(QImage& Frame, const StampPicture& Stamp, const TRect& Target);
+void DrawStamp(QImage& Frame, const TStampPicture& Stamp, const TRect& Target);

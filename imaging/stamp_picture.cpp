@@ -8,7 +8,7 @@ namespace {
 
 // An indexed picture with exactly one entry below full opacity has a single transparent colour:
 // that entry is left out entirely, even when it was only partly transparent.
-StampPicture FromIndexed(const QImage& Decoded) {
+TStampPicture FromIndexed(const QImage& Decoded) {
   QList<QRgb> colours = Decoded.colorTable();
   int transparentEntries = 0;
   qsizetype transparentIndex = -1;
@@ -19,7 +19,7 @@ StampPicture FromIndexed(const QImage& Decoded) {
     }
   }
 
-  StampPicture picture;
+  TStampPicture picture;
   if (transparentEntries == 0) {
     picture.Image = Decoded.convertToFormat(QImage::Format_RGB32);
   } else if (transparentEntries == 1) {
@@ -33,10 +33,10 @@ StampPicture FromIndexed(const QImage& Decoded) {
   return picture;
 }
 
-StampPicture PrepareImage(const QImage& Decoded) {
+TStampPicture PrepareImage(const QImage& Decoded) {
   if (Decoded.colorCount() > 0) return FromIndexed(Decoded);
 
-  StampPicture picture;
+  TStampPicture picture;
   if (Decoded.hasAlphaChannel()) {
     picture.Image = Decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   } else {
@@ -67,8 +67,8 @@ TVisibleRuns FindVisibleRuns(const QImage& Picture) {
   return runs;
 }
 
-StampPicture PrepareStampPicture(const QImage& Decoded) {
-  StampPicture picture = PrepareImage(Decoded);
+TStampPicture PrepareStampPicture(const QImage& Decoded) {
+  TStampPicture picture = PrepareImage(Decoded);
   picture.Runs = FindVisibleRuns(picture.Image);
   return picture;
 }
@@ -85,7 +85,7 @@ void CheckStampHeader(QImageReader& Reader) {
             .toStdString());
 }
 
-StampPicture DecodeStampPicture(QIODevice& Device) {
+TStampPicture DecodeStampPicture(QIODevice& Device) {
   QImageReader reader(&Device, "png");
   CheckStampHeader(reader);
   const QImage decoded = reader.read();

@@ -33,7 +33,7 @@ TVisibleRuns FindVisibleRuns(const QImage& Picture);
 // A PNG gives its transparency in one of three ways: none (the stamp covers its whole
 // rectangle), one transparent colour (one palette entry or grey level is left out, the rest is
 // opaque), or an opacity for every pixel.
-struct StampPicture {
+struct TStampPicture {
   // Format_RGB32 when opaque; otherwise Format_ARGB32_Premultiplied, where the pixels of a
   // transparent colour have alpha 0 and every other pixel alpha 255, so that one source-over
   // blend draws all three kinds.
@@ -47,7 +47,7 @@ struct StampPicture {
 // as indexed images with the transparency in the colour table, and turns the single transparent
 // colour of an RGB PNG into alpha 0 (leaving all other pixels at 255), which blends to exactly
 // the pixels that masking that colour gives.
-StampPicture PrepareStampPicture(const QImage& Decoded);
+TStampPicture PrepareStampPicture(const QImage& Decoded);
 
 // Reads the PNG header Reader stands before and throws std::runtime_error with the reason when
 // it cannot be read or the stamp has more than MaxStampPixels pixels; nothing is decoded.
@@ -55,4 +55,4 @@ void CheckStampHeader(QImageReader& Reader);
 
 // Decodes the PNG stamp that Device holds and prepares it; throws std::runtime_error with the
 // reason when it cannot be decoded or is too large (CheckStampHeader).
-StampPicture DecodeStampPicture(QIODevice& Device);
+TStampPicture DecodeStampPicture(QIODevice& Device);

@@ -39,8 +39,8 @@ QString StampItemText(const QString& FileName) {
   return FileName.left(FileName.size() - 4);
 }
 
-StampSet LoadStampSet(const QString& Folder) {
-  StampSet set;
+TStampSet LoadStampSet(const QString& Folder) {
+  TStampSet set;
   if (!QFileInfo(Folder).isDir()) return set;
 
   for (const QFileInfo& info : StampFiles(Folder)) {
@@ -59,7 +59,7 @@ StampSet LoadStampSet(const QString& Folder) {
   return set;
 }
 
-StampPicture ReadStampPicture(const Stamp& One) {
+TStampPicture ReadStampPicture(const TStamp& One) {
   const QString name = QFileInfo(One.FilePath).fileName();
   QFile file;
   if (const QString reason = OpenRegularFile(One.FilePath, file); !reason.isEmpty())
@@ -71,12 +71,12 @@ StampPicture ReadStampPicture(const Stamp& One) {
   }
 }
 
-const StampPicture* TStampPictures::For(const Stamp& One) {
+const TStampPicture* TStampPictures::For(const TStamp& One) {
   if (One.FilePath == fHeldPath) return &fHeld;
   if (fFailedPaths.contains(One.FilePath)) return nullptr;
   // The held picture goes first, so that two large stamps are never in memory together.
   fHeldPath.clear();
-  fHeld = StampPicture();
+  fHeld = TStampPicture();
   try {
     fHeld = ReadStampPicture(One);
   } catch (...) {

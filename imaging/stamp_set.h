@@ -8,13 +8,13 @@
 
 #include "imaging/stamp_picture.h"
 
-struct Stamp {
+struct TStamp {
   QString ItemText;  // the text of the stamp's list item
   QString FilePath;  // the PNG file, read when the stamp is drawn (TStampPictures)
 };
 
-struct StampSet {
-  std::vector<Stamp> Stamps;  // in list order
+struct TStampSet {
+  std::vector<TStamp> Stamps;  // in list order
   QStringList Errors;         // one message per file that was left out, naming it
 };
 
@@ -25,11 +25,11 @@ struct StampSet {
 // at once however many or large the files are: a file whose header cannot be read, or whose
 // picture has more than MaxStampPixels pixels, is left out and reported in Errors; the files
 // after it still load. A missing folder gives an empty set without errors.
-StampSet LoadStampSet(const QString& Folder);
+TStampSet LoadStampSet(const QString& Folder);
 
 // Decodes and prepares the stamp's file; throws std::runtime_error naming the stamp and the
 // reason when it is no longer a regular file, cannot be decoded or is too large.
-StampPicture ReadStampPicture(const Stamp& One);
+TStampPicture ReadStampPicture(const TStamp& One);
 
 // The decoded picture of the one stamp drawn last, so that memory holds at most one stamp,
 // however many the folder has; another stamp replaces it.
@@ -38,11 +38,11 @@ class TStampPictures {
   // The prepared picture of One, decoded from its file unless it is the one held. A stamp that
   // cannot be read throws (as ReadStampPicture) the first time and gives nullptr after that, so
   // that it is reported once and then draws nothing.
-  const StampPicture* For(const Stamp& One);
+  const TStampPicture* For(const TStamp& One);
 
  private:
   QString fHeldPath;
-  StampPicture fHeld;
+  TStampPicture fHeld;
   QStringList fFailedPaths;
 };
 

@@ -1,6 +1,8 @@
 #!/bin/sh
-# The layers include one another one way only: the window (app/) may use imaging/ and the
-# detector, imaging/ the detector, and the detector nothing of ours above it. The detector's
+# The layers include one another one way only: the window (app/) -> the booth (booth/) -> the
+# capture layer (capture/) and the picture code (imaging/) -> the detector. Below the window no
+# layer uses widgets; capture/ may use imaging/ (it decodes motion-JPEG frames there), imaging/
+# neither capture/ nor the booth, and the detector nothing of ours above it. The detector's
 # users see its public folder (include/pelmora/); only its own tests, the fuzzer and the
 # benchmark of one of its parts reach its private files ("detector/...").
 # Usage: layers_test.sh SOURCE_DIR
@@ -23,19 +25,22 @@ refuse() {
   fi
 }
 
+widgets='widgets/|main_window|ui_|QWidget|QtWidgets|QApplication|QLabel|QPushButton|QMessageBox'
 refuse "the detector includes the picture code, the window or Qt" \
-  'imaging/|capture/|widgets/|main_window|ui_|Q[A-Za-z]*[>"]|Qt' detector
-refuse "the picture code includes the window or its capture layer" \
-  'capture/|widgets/|main_window|ui_|QWidget|QtWidgets|QApplication' imaging
+  'imaging/|capture/|booth/|widgets/|main_window|ui_|Q[A-Za-z]*[>"]|Qt' detector
+refuse "the picture code includes the booth, the capture layer or widgets" \
+  "booth/|capture/|$widgets" imaging
+refuse "the capture layer includes the booth or widgets" "booth/|$widgets" capture
+refuse "the booth includes the window or widgets" "$widgets" booth
 # The camera benchmark is the one that measures the running window, so it is the one that may.
 refuse "the tools or the benchmarks include the window" \
   'capture/|widgets/|main_window|ui_' tools bench --exclude=camera_cost.cpp
 refuse "a user of the detector includes one of its private files" \
-  'detector/' app imaging tools tests/app tests/imaging
+  'detector/' app booth capture imaging tools tests/app tests/imaging
 # Private files by their bare name, which only works from inside the detector's folder.
 private=$(cd detector && ls *.h | paste -sd'|' -)
 refuse "a file outside the detector includes one of its private files by bare name" \
-  "($private)\"" app imaging tools bench fuzz tests
+  "($private)\"" app booth capture imaging tools bench fuzz tests
 
 if [ "$failures" -ne 0 ]; then
   exit 1

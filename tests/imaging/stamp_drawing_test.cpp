@@ -20,7 +20,7 @@ QImage Frame(int Width, int Height) {
   return frame;
 }
 
-StampPicture StampFromPng(const QByteArray& Png) {
+TStampPicture StampFromPng(const QByteArray& Png) {
   const QImage decoded = QImage::fromData(Png, "PNG");
   EXPECT_FALSE(decoded.isNull());
   return PrepareStampPicture(decoded);
@@ -68,7 +68,7 @@ TEST(StampDrawing, HonoursEachKindOfPngTransparency) {
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    const StampPicture stamp = StampFromPng(c.Png);
+    const TStampPicture stamp = StampFromPng(c.Png);
     QImage frame = Frame(3, 1);
     DrawStamp(frame, stamp, {0, 0, 3, 1});
     for (int x = 0; x < 3; ++x) {
@@ -84,7 +84,7 @@ TEST(StampDrawing, HonoursEachKindOfPngTransparency) {
 }
 
 // A 2x2 stamp of four colours, for the stretching and clipping tests.
-StampPicture Quadrants() {
+TStampPicture Quadrants() {
   return StampFromPng(
       MakePng(2, Rgb, {Bytes({255, 0, 0, 0, 255, 0}), Bytes({0, 0, 255, 255, 255, 0})}));
 }
@@ -153,10 +153,10 @@ TEST(StampDrawing, LargeStampWithHolesMatchesPixelByPixelBlend) {
       const int alpha = (x / 7 + y / 5) % 3 == 0 ? 0 : (x + y) % 2 == 0 ? 255 : 128;
       stampImage.setPixel(x, y, qPremultiply(qRgba(x * 2, y % 256, 90, alpha)));
     }
-  StampPicture stamp;
+  TStampPicture stamp;
   stamp.Image = stampImage;
   stamp.Runs = FindVisibleRuns(stampImage);
-  StampPicture unprepared;  // no runs: they are found while drawing
+  TStampPicture unprepared;  // no runs: they are found while drawing
   unprepared.Image = stampImage;
 
   const TRect target{-30, -40, 500, 700};

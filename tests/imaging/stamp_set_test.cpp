@@ -24,9 +24,9 @@ namespace {
 // A 1x1 opaque stamp whose red level tells the files apart.
 QByteArray OnePixelPng(int Red) { return MakePng(1, Rgb, {Bytes({Red, 0, 0})}); }
 
-int RedOf(const Stamp& S) { return qRed(ReadStampPicture(S).Image.pixel(0, 0)); }
+int RedOf(const TStamp& S) { return qRed(ReadStampPicture(S).Image.pixel(0, 0)); }
 
-TEST(StampSet, LoadsPngFilesInCaseInsensitiveNameOrderAndReportsBrokenOnes) {
+TEST(TStampSet, LoadsPngFilesInCaseInsensitiveNameOrderAndReportsBrokenOnes) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString folder = dir.path();
@@ -44,7 +44,7 @@ TEST(StampSet, LoadsPngFilesInCaseInsensitiveNameOrderAndReportsBrokenOnes) {
   ASSERT_TRUE(WriteFile(folder + "/notes.txt", "x"));
   ASSERT_TRUE(WriteFile(folder + "/photo.png.bak", OnePixelPng(99)));
 
-  const StampSet set = LoadStampSet(folder);
+  const TStampSet set = LoadStampSet(folder);
 
   const QStringList expectedTexts = {"A", "a", "b", "C", QString::fromUtf8("ねこみみ")};
   const std::vector<int> expectedReds = {10, 20, 30, 40, 50};
@@ -87,7 +87,7 @@ class PipeWatch {
 // Only regular files are stamps, after links are followed: a pipe or a device named like a stamp
 // is passed over unread (opening a pipe would wait for a writer for ever, a device such as
 // /dev/zero would never end), directly or through a link; a link to a stamp is a stamp.
-TEST(StampSet, OnlyRegularFilesAreRead) {
+TEST(TStampSet, OnlyRegularFilesAreRead) {
   QTemporaryDir dir;
   QTemporaryDir elsewhere;
   ASSERT_TRUE(dir.isValid() && elsewhere.isValid());
@@ -98,7 +98,7 @@ TEST(StampSet, OnlyRegularFilesAreRead) {
   ASSERT_TRUE(WriteFile(elsewhere.path() + "/red.png", OnePixelPng(60)));
   ASSERT_TRUE(QFile::link(elsewhere.path() + "/red.png", folder + "/linked.png"));
 
-  StampSet set;
+  TStampSet set;
   {
     const PipeWatch watch(folder + "/pipe.png");
     set = LoadStampSet(folder);
@@ -112,7 +112,7 @@ TEST(StampSet, OnlyRegularFilesAreRead) {
 
 // A stamp over 4096 x 4096 pixels is refused by its header alone, naming the file and its size;
 // one of exactly that many pixels is taken. Nothing is decoded while the set is listed.
-TEST(StampSet, StampsOverTheSizeLimitAreRefusedByTheirHeader) {
+TEST(TStampSet, StampsOverTheSizeLimitAreRefusedByTheirHeader) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QByteArray row(4096, '\x80');
@@ -121,7 +121,7 @@ TEST(StampSet, StampsOverTheSizeLimitAreRefusedByTheirHeader) {
   ASSERT_TRUE(
       WriteFile(dir.path() + "/too-large.png", MakePng(4096, Grey, QList<QByteArray>(4097, row))));
 
-  const StampSet set = LoadStampSet(dir.path());
+  const TStampSet set = LoadStampSet(dir.path());
 
   ASSERT_EQ(set.Stamps.size(), 1u);
   EXPECT_EQ(set.Stamps[0].ItemText, "largest");
@@ -134,7 +134,7 @@ TEST(StampSet, StampsOverTheSizeLimitAreRefusedByTheirHeader) {
 
 // Stamps are decoded when drawn, one at a time: the picture held is the stamp drawn last, and a
 // stamp whose pixels turn out broken is reported once by name and then draws nothing.
-TEST(StampSet, PicturesAreDecodedOnUseOneAtATime) {
+TEST(TStampSet, PicturesAreDecodedOnUseOneAtATime) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ASSERT_TRUE(WriteFile(dir.path() + "/a.png", OnePixelPng(10)));
@@ -142,7 +142,7 @@ TEST(StampSet, PicturesAreDecodedOnUseOneAtATime) {
   QByteArray cut = MakePng(64, Rgb, QList<QByteArray>(64, QByteArray(192, '\x40')));
   cut.truncate(cut.size() - 40);  // the header is whole, the pixels are not
   ASSERT_TRUE(WriteFile(dir.path() + "/cut.png", cut));
-  const StampSet set = LoadStampSet(dir.path());
+  const TStampSet set = LoadStampSet(dir.path());
   ASSERT_EQ(set.Stamps.size(), 3u);
   ASSERT_TRUE(set.Errors.isEmpty()) << set.Errors.join('\n').toStdString();
 
@@ -164,21 +164,21 @@ TEST(StampSet, PicturesAreDecodedOnUseOneAtATime) {
   EXPECT_EQ(pictures.For(set.Stamps[2]), nullptr);
 }
 
-TEST(StampSet, MissingOrStamplessFolderGivesNoStampsAndNoError) {
+TEST(TStampSet, MissingOrStamplessFolderGivesNoStampsAndNoError) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ASSERT_TRUE(WriteFile(dir.path() + "/haarcascade_frontalface_default.xml", "<opencv_storage/>"));
 
   for (const QString& folder : {dir.path(), dir.path() + "/absent"}) {
-    const StampSet set = LoadStampSet(folder);
+    const TStampSet set = LoadStampSet(folder);
     EXPECT_TRUE(set.Stamps.empty()) << folder.toStdString();
     EXPECT_TRUE(set.Errors.isEmpty()) << folder.toStdString();
   }
 }
 
 // The sample stamps that the build lays out in the shipped data folder.
-TEST(StampSet, SampleStampsLoadWithTheCatEarsFirst) {
-  const StampSet set = LoadStampSet(QStringLiteral(PELMORA_STAMPS_DIR));
+TEST(TStampSet, SampleStampsLoadWithTheCatEarsFirst) {
+  const TStampSet set = LoadStampSet(QStringLiteral(PELMORA_STAMPS_DIR));
   EXPECT_TRUE(set.Errors.isEmpty()) << set.Errors.join('\n').toStdString();
   const QStringList shipped = {QString::fromUtf8("ねこみみ"), QString::fromUtf8("はなかんむり"),
                                QString::fromUtf8("はーと"), QString::fromUtf8("ほし"),
@@ -186,7 +186,7 @@ TEST(StampSet, SampleStampsLoadWithTheCatEarsFirst) {
   ASSERT_EQ(set.Stamps.size(), static_cast<size_t>(shipped.size()));
   for (size_t i = 0; i < set.Stamps.size(); ++i)
     EXPECT_EQ(set.Stamps[i].ItemText, shipped[static_cast<qsizetype>(i)]) << i;
-  for (const Stamp& stamp : set.Stamps) {
+  for (const TStamp& stamp : set.Stamps) {
     SCOPED_TRACE(stamp.ItemText.toStdString());
     const QImage image = ReadStampPicture(stamp).Image;
     // Soft edges: some pixels are partly transparent, which only a per-pixel opacity gives.
@@ -206,7 +206,7 @@ TEST(StampSet, SampleStampsLoadWithTheCatEarsFirst) {
   }
 }
 
-TEST(StampSet, ItemTextDropsTheLastFourCharacters) {
+TEST(TStampSet, ItemTextDropsTheLastFourCharacters) {
   const struct {
     const char* FileName;
     const char* ItemText;

@@ -1,4 +1,4 @@
-#include "capture/jpeg_frame.h"
+#include "imaging/jpeg_reading.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -8,23 +8,9 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "imaging/jpeg_errors.h"
+
 namespace {
-
-// libjpeg's default error handler ends the process; this one jumps back to the decoder instead.
-struct TJpegErrors {
-  jpeg_error_mgr Manager;
-  std::jmp_buf Jump;
-  char Message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void JumpOnError(j_common_ptr Info) {
-  auto* Errors = reinterpret_cast<TJpegErrors*>(Info->err);
-  (*Info->err->format_message)(Info, Errors->Message);
-  std::longjmp(Errors->Jump, 1);
-}
-
-// Warnings (a frame cut short, say) are not worth a message: the frame shows what it has.
-void IgnoreWarning(j_common_ptr, int) {}
 
 // Makes the picture the rows go into, once the size is known; none when there is no memory for it.
 using TAllocate = unsigned char* (*)(void* Context, int Width, int Height, size_t* Stride);
@@ -35,9 +21,8 @@ bool Decompress(const unsigned char* Bytes, size_t Size, TAllocate Allocate, voi
                 char (&Message)[JMSG_LENGTH_MAX]) {
   jpeg_decompress_struct Info;
   TJpegErrors Errors;
-  Info.err = jpeg_std_error(&Errors.Manager);
-  Errors.Manager.error_exit = JumpOnError;
-  Errors.Manager.emit_message = IgnoreWarning;
+  // Warnings (a frame cut short, say) are not worth a message: the frame shows what it has.
+  UseJpegErrors(*reinterpret_cast<j_common_ptr>(&Info), Errors, true);
   if (setjmp(Errors.Jump)) {
     jpeg_destroy_decompress(&Info);
     std::snprintf(Message, sizeof Message, "%s", Errors.Message);

@@ -1,6 +1,6 @@
 #include "capture/newest_frame.h"
 
-#include "capture/jpeg_frame.h"
+#include "imaging/jpeg_reading.h"
 
 TNewestFrame::~TNewestFrame() {
   if (Converter) gst_video_converter_free(Converter);

@@ -1,4 +1,4 @@
-#include "photo_folder.h"
+#include "booth/photo_folder.h"
 
 #include <QDir>
 

@@ -1,0 +1,53 @@
+#include "booth/booth.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "imaging/face_search.h"
+#include "imaging/stamp_drawing.h"
+#include "pelmora/haar.h"
+
+TBooth::TBooth() = default;
+TBooth::~TBooth() = default;
+
+void TBooth::SetDetector(std::unique_ptr<THaar> Detector) { Haar = std::move(Detector); }
+
+TBooth::TStampListing TBooth::LoadStamps(const QString& DataFolder, const QString& UserStamps) {
+  // The user's stamps follow the shipped ones; a user folder that is the shipped one (a data
+  // home set to the program's data) is read once.
+  QStringList folders{QDir(DataFolder).filePath(QStringLiteral("stamps"))};
+  if (!UserStamps.isEmpty() &&
+      QFileInfo(UserStamps).canonicalFilePath() != QFileInfo(folders[0]).canonicalFilePath())
+    folders.append(UserStamps);
+
+  TStampListing listing;
+  for (const QString& folder : folders) {
+    if (!QFileInfo(folder).isDir()) continue;
+    listing.AnyFolder = true;
+    TStampSet loaded = LoadStampSet(folder);
+    for (TStamp& one : loaded.Stamps) StampList.push_back(std::move(one));
+    listing.Errors += loaded.Errors;
+  }
+  return listing;
+}
+
+const QImage& TBooth::ShowFrame(QImage Frame, int Stamp) {
+  // Without a detector the frames show plain.
+  if (Haar) {
+    for (const TRect& face : FindFacesInFrame(Frame, *Haar)) {
+      if (Stamp < 0) continue;
+      if (const TStampPicture* picture =
+              StampPictures.For(StampList.at(static_cast<size_t>(Stamp))))
+        DrawStamp(Frame, *picture, StampRectAround(face));
+    }
+  }
+  ShownPicture = std::move(Frame);
+  return ShownPicture;
+}
+
+void TBooth::Clear() {
+  Haar.reset();
+  StampList.clear();
+  StampPictures = TStampPictures();
+  ShownPicture = QImage();
+}

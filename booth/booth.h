@@ -1,0 +1,58 @@
+// What the booth does, without widgets: each camera frame becomes the picture shown (the faces
+// searched on a reduced copy, the chosen stamp drawn around each face), and that picture is what
+// the shutter saves. The window, the tick benchmark and the tests all go through this class.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+#include "imaging/stamp_set.h"
+
+class THaar;
+
+class TBooth {
+ public:
+  TBooth();
+  ~TBooth();
+  TBooth(const TBooth&) = delete;
+  TBooth& operator=(const TBooth&) = delete;
+
+  // The face detector; without one the frames are shown plain.
+  void SetDetector(std::unique_ptr<THaar> Haar);
+  const THaar* Detector() const { return Haar.get(); }
+
+  // Lists the stamps of the shipped folder DataFolder/stamps, then those of UserStamps (read once
+  // when it is the shipped folder). Returns the messages of the files left out; AnyFolder tells
+  // whether either folder exists.
+  struct TStampListing {
+    bool AnyFolder = false;
+    QStringList Errors;
+  };
+  TStampListing LoadStamps(const QString& DataFolder, const QString& UserStamps);
+  const std::vector<TStamp>& Stamps() const { return StampList; }
+
+  // Makes the picture shown from Frame: faces are searched on every frame, stamp or not, and
+  // stamp number Stamp of Stamps() (none when negative) is drawn around each, later faces over
+  // earlier ones. A stamp that cannot be read throws the first time (the picture shown stays as
+  // it was) and then draws nothing. Returns the new picture shown.
+  const QImage& ShowFrame(QImage Frame, int Stamp);
+
+  // The picture last shown, null before the first frame and after ForgetShown.
+  const QImage& Shown() const { return ShownPicture; }
+  // The camera's picture has gone (a stream that stopped): the shutter has nothing to save.
+  void ForgetShown() { ShownPicture = QImage(); }
+
+  // Lets the stamps and the detector go, at the window's end.
+  void Clear();
+
+ private:
+  std::unique_ptr<THaar> Haar;
+  std::vector<TStamp> StampList;
+  // The decoded picture of the stamp drawn last; stamps are decoded when first drawn.
+  TStampPictures StampPictures;
+  QImage ShownPicture;
+};

@@ -1,0 +1,13 @@
+// Taking a photo: the picture shown, encoded as JPEG and saved under the name of the moment.
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+
+// Encodes Picture at the photo quality, makes Folder (and every folder above it) when missing,
+// and saves the photo there under the name of Moment, or of the next free millisecond: a photo
+// never replaces a file that is there. Returns the file name taken. Throws std::runtime_error
+// with a message for the user when the picture cannot be encoded or the photo cannot be saved;
+// nothing is left behind then.
+QString TakePhoto(const QImage& Picture, const QString& Folder, const QDateTime& Moment);

@@ -1,0 +1,20 @@
+#include "imaging/jpeg_errors.h"
+
+namespace {
+
+[[noreturn]] void JumpOnError(j_common_ptr Info) {
+  auto* errors = reinterpret_cast<TJpegErrors*>(Info->err);
+  (*Info->err->format_message)(Info, errors->Message);
+  std::longjmp(errors->Jump, 1);
+}
+
+void IgnoreWarning(j_common_ptr, int) {}
+
+}  // namespace
+
+void UseJpegErrors(jpeg_common_struct& Info, TJpegErrors& Errors, bool Quiet) {
+  Errors.Message[0] = '\0';
+  Info.err = jpeg_std_error(&Errors.Manager);
+  Errors.Manager.error_exit = JumpOnError;
+  if (Quiet) Errors.Manager.emit_message = IgnoreWarning;
+}
