@@ -15,17 +15,17 @@ void FitCaptionWidth(QLabel& Label) {
   Font.setStretch(QFont::Unstretched);
   const QRect Area = Label.contentsRect();
   // The width the label's text layout takes, as the label draws it.
-  const auto Needed = [&] {
+  const auto needed = [&] {
     return QFontMetrics(Font).boundingRect(Area, Qt::AlignLeft, Label.text()).width();
   };
-  const int Unstretched = Needed();
-  if (Unstretched > Area.width()) {
+  const int unstretched = needed();
+  if (unstretched > Area.width()) {
     // Condensed glyphs have fractional widths, so the first guess is checked and narrowed if need
     // be.
-    int Stretch = std::max(NarrowestStretch, Area.width() * 100 / Unstretched);
-    for (;; --Stretch) {
-      Font.setStretch(Stretch);
-      if (Stretch == NarrowestStretch || Needed() <= Area.width()) break;
+    int stretch = std::max(NarrowestStretch, Area.width() * 100 / unstretched);
+    for (;; --stretch) {
+      Font.setStretch(stretch);
+      if (stretch == NarrowestStretch || needed() <= Area.width()) break;
     }
   }
   Label.setFont(Font);

@@ -6,12 +6,12 @@ namespace {
 // Argument is another option; Problem is set when the value is missing.
 bool TakeValue(const QStringList& Arguments, int& Index, const QString& Name, QString& Value,
                QString& Problem) {
-  const QString& Argument = Arguments[Index];
-  if (Argument.startsWith(Name + QLatin1Char('='))) {
-    Value = Argument.mid(Name.size() + 1);
+  const QString& argument = Arguments[Index];
+  if (argument.startsWith(Name + QLatin1Char('='))) {
+    Value = argument.mid(Name.size() + 1);
     return true;
   }
-  if (Argument != Name) return false;
+  if (argument != Name) return false;
   if (Index + 1 >= Arguments.size()) {
     Problem = QStringLiteral("オプション %1 には値が必要です").arg(Name);
     return true;
@@ -23,29 +23,29 @@ bool TakeValue(const QStringList& Arguments, int& Index, const QString& Name, QS
 }  // namespace
 
 TCommandLine ReadCommandLine(const QStringList& Arguments) {
-  TCommandLine Line;
-  for (int Index = 1; Index < Arguments.size(); ++Index) {
-    const QString& Argument = Arguments[Index];
-    QString Value;
-    if (Argument == QLatin1String("-h") || Argument == QLatin1String("--help")) {
-      Line.Action = TCommandLine::TAction::ShowHelp;
-    } else if (Argument == QLatin1String("--version")) {
-      Line.Action = TCommandLine::TAction::ShowVersion;
-    } else if (TakeValue(Arguments, Index, QStringLiteral("--camera-file"), Value, Line.Problem)) {
-      Line.CameraFiles.append(Value);
-    } else if (TakeValue(Arguments, Index, QStringLiteral("--screenshot"), Value, Line.Problem)) {
-      Line.Screenshot = Value;
-    } else if (Argument == QLatin1String("--quit-at-first-frame")) {
-      Line.QuitAtFirstFrame = true;
-    } else if (Argument.startsWith(QLatin1Char('-'))) {
-      Line.Problem = QStringLiteral("不明なオプションです: %1").arg(Argument);
+  TCommandLine line;
+  for (int index = 1; index < Arguments.size(); ++index) {
+    const QString& argument = Arguments[index];
+    QString value;
+    if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+      line.Action = TCommandLine::TAction::ShowHelp;
+    } else if (argument == QLatin1String("--version")) {
+      line.Action = TCommandLine::TAction::ShowVersion;
+    } else if (TakeValue(Arguments, index, QStringLiteral("--camera-file"), value, line.Problem)) {
+      line.CameraFiles.append(value);
+    } else if (TakeValue(Arguments, index, QStringLiteral("--screenshot"), value, line.Problem)) {
+      line.Screenshot = value;
+    } else if (argument == QLatin1String("--quit-at-first-frame")) {
+      line.QuitAtFirstFrame = true;
+    } else if (argument.startsWith(QLatin1Char('-'))) {
+      line.Problem = QStringLiteral("不明なオプションです: %1").arg(argument);
     } else {
-      Line.Problem = QStringLiteral("余分な引数です: %1").arg(Argument);
+      line.Problem = QStringLiteral("余分な引数です: %1").arg(argument);
     }
-    if (!Line.Problem.isEmpty()) Line.Action = TCommandLine::TAction::WrongUsage;
-    if (Line.Action != TCommandLine::TAction::Run) return Line;
+    if (!line.Problem.isEmpty()) line.Action = TCommandLine::TAction::WrongUsage;
+    if (line.Action != TCommandLine::TAction::Run) return line;
   }
-  return Line;
+  return line;
 }
 
 QString HelpText() {

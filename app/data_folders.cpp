@@ -8,6 +8,6 @@ QString ShippedDataFolder(const QString& ProgramFolder) {
 }
 
 QString UserStampFolder() {
-  const QString DataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  return QDir(DataHome).filePath(QStringLiteral("pelmora/stamps"));
+  const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  return QDir(dataHome).filePath(QStringLiteral("pelmora/stamps"));
 }

@@ -12,24 +12,24 @@ void TMessageBoxReporter::Report(const QString& Text) {
   // Outside the event loop (before it starts, or at tear-down after it ended) the box waits for
   // its answer; inside it, the box must not nest a second loop under the handler that failed.
   if (QThread::currentThread()->loopLevel() == 0) {
-    QMessageBox Box(QMessageBox::Critical, QApplication::applicationName(), Text, QMessageBox::Ok);
-    Box.exec();
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), Text, QMessageBox::Ok);
+    box.exec();
     OpenTexts.remove(Text);
     return;
   }
-  auto* Box = new QMessageBox(QMessageBox::Critical, QApplication::applicationName(), Text,
+  auto* box = new QMessageBox(QMessageBox::Critical, QApplication::applicationName(), Text,
                               QMessageBox::Ok);
-  Box->setAttribute(Qt::WA_DeleteOnClose);
-  Box->setWindowModality(Qt::ApplicationModal);
-  QObject::connect(Box, &QMessageBox::finished, Box, [this, Text] { OpenTexts.remove(Text); });
-  Box->show();
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::ApplicationModal);
+  QObject::connect(box, &QMessageBox::finished, box, [this, Text] { OpenTexts.remove(Text); });
+  box->show();
 }
 
 void RunGuarded(TErrorReporter& Reporter, const std::function<void()>& Handler) noexcept {
   try {
     Handler();
-  } catch (const std::exception& Failure) {
-    Reporter.Report(QString::fromUtf8(Failure.what()));
+  } catch (const std::exception& failure) {
+    Reporter.Report(QString::fromUtf8(failure.what()));
   } catch (...) {
     Reporter.Report(QStringLiteral("原因の分からないエラーが起きました。"));
   }

@@ -17,8 +17,8 @@ class TFirstFrameWatch : public QObject {
 
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override {
-    const auto* Preview = qobject_cast<TImage*>(Watched);
-    if (Event->type() == QEvent::Paint && Preview && !Preview->Picture().isNull() && !Seen) {
+    const auto* preview = qobject_cast<TImage*>(Watched);
+    if (Event->type() == QEvent::Paint && preview && !preview->Picture().isNull() && !Seen) {
       Seen = true;
       // Reported once this paint is done, from the event loop.
       QTimer::singleShot(0, [] {
@@ -37,6 +37,6 @@ class TFirstFrameWatch : public QObject {
 }  // namespace
 
 void QuitAtFirstFrameShown(QWidget& Window) {
-  if (auto* Preview = Window.findChild<TImage*>(QStringLiteral("ImgVideo")))
-    Preview->installEventFilter(new TFirstFrameWatch(&Window));
+  if (auto* preview = Window.findChild<TImage*>(QStringLiteral("ImgVideo")))
+    preview->installEventFilter(new TFirstFrameWatch(&Window));
 }

@@ -1,12 +1,12 @@
 #include "list_text.h"
 
 QString AsciiUpperCase(const QString& Text) {
-  QString Upper = Text;
-  for (QChar& Letter : Upper) {
-    if (Letter >= QLatin1Char('a') && Letter <= QLatin1Char('z'))
-      Letter = QChar(Letter.unicode() - 'a' + 'A');
+  QString upper = Text;
+  for (QChar& letter : upper) {
+    if (letter >= QLatin1Char('a') && letter <= QLatin1Char('z'))
+      letter = QChar(letter.unicode() - 'a' + 'A');
   }
-  return Upper;
+  return upper;
 }
 
 bool IsCaptureDevice(const QString& FriendlyName) {
@@ -14,9 +14,9 @@ bool IsCaptureDevice(const QString& FriendlyName) {
 }
 
 QString ShortMediaDescription(const QString& Description) {
-  static const QString Prefix = QStringLiteral("Major Type: Video - Sub Type:");
+  static const QString prefix = QStringLiteral("Major Type: Video - Sub Type:");
   QString Short = Description;
-  const qsizetype At = Short.indexOf(Prefix);
-  if (At >= 0) Short.remove(At, Prefix.size());
+  const qsizetype at = Short.indexOf(prefix);
+  if (at >= 0) Short.remove(at, prefix.size());
   return Short;
 }

@@ -26,19 +26,19 @@ void Print(std::FILE* Stream, const QString& Text) {
 int main(int argc, char* argv[]) {
   // Help and version are answered before the application object exists, so they work without a
   // display.
-  QStringList Arguments;
-  for (int i = 0; i < argc; ++i) Arguments.append(QString::fromLocal8Bit(argv[i]));
-  const TCommandLine Asked = ReadCommandLine(Arguments);
-  if (Asked.Action == TCommandLine::TAction::ShowHelp) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  const TCommandLine asked = ReadCommandLine(arguments);
+  if (asked.Action == TCommandLine::TAction::ShowHelp) {
     Print(stdout, HelpText());
     return 0;
   }
-  if (Asked.Action == TCommandLine::TAction::ShowVersion) {
+  if (asked.Action == TCommandLine::TAction::ShowVersion) {
     Print(stdout, VersionText());
     return 0;
   }
 
-  QApplication Application(argc, argv);
+  QApplication application(argc, argv);
   // Camera files of up to 201 megapixels are read; Qt alone would refuse an 8000 x 6000 photo.
   AllowLargePictures();
   QApplication::setApplicationName(QStringLiteral("Pelmora"));
@@ -46,21 +46,21 @@ int main(int argc, char* argv[]) {
 
   // The application object has taken its own options (-platform and the like); what is left must
   // be ours.
-  const TCommandLine Line = ReadCommandLine(QApplication::arguments());
-  if (Line.Action == TCommandLine::TAction::WrongUsage) {
-    Print(stderr, QStringLiteral("pelmora: %1\n").arg(Line.Problem) + HelpText());
+  const TCommandLine line = ReadCommandLine(QApplication::arguments());
+  if (line.Action == TCommandLine::TAction::WrongUsage) {
+    Print(stderr, QStringLiteral("pelmora: %1\n").arg(line.Problem) + HelpText());
     return 2;
   }
 
-  auto Reporter = std::make_shared<TMessageBoxReporter>();
+  auto reporter = std::make_shared<TMessageBoxReporter>();
   // The style brings the program's resources in, the icon among them.
-  ApplyVisualStyle(Application, *Reporter);
+  ApplyVisualStyle(application, *reporter);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pelmora.png")));
 
-  TF_Pelmora Window({std::make_shared<TMachineDevices>(Line.CameraFiles), Reporter,
+  TF_Pelmora window({std::make_shared<TMachineDevices>(line.CameraFiles), reporter,
                      ShippedDataFolder(QApplication::applicationDirPath()), UserStampFolder()});
-  if (Line.QuitAtFirstFrame) QuitAtFirstFrameShown(Window);
-  Window.show();
-  if (!Line.Screenshot.isEmpty()) SaveScreenshotWhenShowing(Window, Line.Screenshot);
+  if (line.QuitAtFirstFrame) QuitAtFirstFrameShown(window);
+  window.show();
+  if (!line.Screenshot.isEmpty()) SaveScreenshotWhenShowing(window, line.Screenshot);
   return QApplication::exec();
 }

@@ -25,20 +25,20 @@ constexpr int FormatListFontPixels = 13;
 constexpr int FirstFrameWatchInterval = 10;
 
 QFont JapaneseFont(int Pixels) {
-  QFont Font;
+  QFont font;
   // Proportional kana keep the captions nearly within the places the layout gives them.
-  Font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+  font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
                     QStringLiteral("Noto Sans CJK JP")});
-  Font.setPixelSize(Pixels);
-  return Font;
+  font.setPixelSize(Pixels);
+  return font;
 }
 
 QTimer* MakeTimer(QObject* Owner, const char* Name, int Interval, bool Enabled) {
-  auto* Timer = new QTimer(Owner);
-  Timer->setObjectName(QLatin1String(Name));
-  Timer->setInterval(Interval);
-  if (Enabled) Timer->start();
-  return Timer;
+  auto* timer = new QTimer(Owner);
+  timer->setObjectName(QLatin1String(Name));
+  timer->setInterval(Interval);
+  if (Enabled) timer->start();
+  return timer;
 }
 
 }  // namespace
@@ -63,8 +63,8 @@ void TF_Pelmora::SetUpControls() {
   setFont(JapaneseFont(WindowFontPixels));
   ui->lb_media->setFont(JapaneseFont(FormatListFontPixels));
   // The photo folder's label sizes itself to its text instead, and the hint wraps its lines.
-  for (QLabel* Caption : findChildren<QLabel*>()) {
-    if (Caption != ui->l_SavePath && !Caption->wordWrap()) FitCaptionWidth(*Caption);
+  for (QLabel* caption : findChildren<QLabel*>()) {
+    if (caption != ui->l_SavePath && !caption->wordWrap()) FitCaptionWidth(*caption);
   }
 
   // The shutter has the focus at start, so that Space takes a photo straight away.
@@ -73,8 +73,8 @@ void TF_Pelmora::SetUpControls() {
   // The hint lies over the preview while no camera is listed; clicks go through it. It follows
   // every change of the camera list, whoever makes it.
   ui->l_NoCamera->setAttribute(Qt::WA_TransparentForMouseEvents);
-  for (auto Signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
-    connect(ui->lb_video->model(), Signal, this, &TF_Pelmora::ShowNoCameraHint);
+  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+    connect(ui->lb_video->model(), signal, this, &TF_Pelmora::ShowNoCameraHint);
   }
   connect(ui->lb_video->model(), &QAbstractItemModel::modelReset, this,
           &TF_Pelmora::ShowNoCameraHint);
@@ -108,10 +108,10 @@ void TF_Pelmora::FormCreate() {
   // Without a detector the camera still runs, only without faces: the failure is reported once
   // the other start-up steps are done.
   // The cascade is read on a thread of its own while the stamps are decoded here.
-  const QString CascadeFile = QDir(Services.DataFolder).filePath(QLatin1String(CascadeFileName));
-  std::future<std::unique_ptr<THaar>> Detector =
-      std::async(std::launch::async, [File = QDir::toNativeSeparators(CascadeFile).toStdString()] {
-        return std::make_unique<THaar>(File);
+  const QString cascadeFile = QDir(Services.DataFolder).filePath(QLatin1String(CascadeFileName));
+  std::future<std::unique_ptr<THaar>> detector =
+      std::async(std::launch::async, [file = QDir::toNativeSeparators(cascadeFile).toStdString()] {
+        return std::make_unique<THaar>(file);
       });
 
   VideoMediaTypes = std::make_unique<TMediaTypeList>();
@@ -129,12 +129,12 @@ void TF_Pelmora::FormCreate() {
   LoadStamps();
 
   try {
-    booth.SetDetector(Detector.get());
-  } catch (const std::exception& Failure) {
+    booth.SetDetector(detector.get());
+  } catch (const std::exception& failure) {
     // The detector's own text names the file and what is wrong with it.
     throw std::runtime_error(QStringLiteral("顔を探すためのカスケードファイルを読み込めません。顔は"
                                             "探さずにカメラの映像だけを表示します。\n%1")
-                                 .arg(QString::fromUtf8(Failure.what()))
+                                 .arg(QString::fromUtf8(failure.what()))
                                  .toStdString());
   }
 }
@@ -160,8 +160,8 @@ TGraphState TF_Pelmora::GraphState() const {
 }
 
 void TF_Pelmora::StopGraph() {
-  const TGraphState State = GraphState();
-  if (State != TGraphState::Uninitialized && State != TGraphState::Stopped) FilterGraph1->Stop();
+  const TGraphState state = GraphState();
+  if (state != TGraphState::Uninitialized && state != TGraphState::Stopped) FilterGraph1->Stop();
 }
 
 void TF_Pelmora::ReleaseGraph() {

@@ -31,7 +31,7 @@ void TF_Pelmora::ListVideoDevices() {
   VideoDevices = std::make_unique<TDeviceList>();
   ui->lb_video->clear();
   lb_video2->clear();
-  for (auto& Device : Services.Devices->Enumerate()) AppendDevice(std::move(Device));
+  for (auto& device : Services.Devices->Enumerate()) AppendDevice(std::move(device));
 
   CamerasListed = true;
   ShowNoCameraHint();
@@ -45,12 +45,16 @@ void TF_Pelmora::ListVideoDevices() {
 }
 
 void TF_Pelmora::AppendDevice(std::unique_ptr<TCaptureDevice> Device) {
-  connect(Device.get(), &TCaptureDevice::Failed, this, &TF_Pelmora::CameraFailed);
-  connect(Device.get(), &TCaptureDevice::Unplugged, this, &TF_Pelmora::CameraUnplugged);
-  const QString Name = Device->FriendlyName();
+  // Through the event loop: the window's answer to a camera's report (a message box, a switch to
+  // another camera that ends this one's stream) never runs inside the capture code that reported.
+  connect(Device.get(), &TCaptureDevice::Failed, this, &TF_Pelmora::CameraFailed,
+          Qt::QueuedConnection);
+  connect(Device.get(), &TCaptureDevice::Unplugged, this, &TF_Pelmora::CameraUnplugged,
+          Qt::QueuedConnection);
+  const QString name = Device->FriendlyName();
   VideoDevices->push_back(std::move(Device));
-  if (IsCaptureDevice(Name)) return;
-  ui->lb_video->addItem(Name);
+  if (IsCaptureDevice(name)) return;
+  ui->lb_video->addItem(name);
   lb_video2->append(QString::number(VideoDevices->size() - 1));
 }
 
@@ -58,32 +62,32 @@ void TF_Pelmora::CamerasPlugged() {
   // Before the first listing the new cameras are part of it.
   if (!VideoDevices) return;
   // New rows go at the end, so no row the user sees moves and the selection stays.
-  for (auto& Device : Services.Devices->TakePlugged()) AppendDevice(std::move(Device));
+  for (auto& device : Services.Devices->TakePlugged()) AppendDevice(std::move(device));
 }
 
 void TF_Pelmora::CameraUnplugged() {
-  auto* Gone = qobject_cast<TCaptureDevice*>(sender());
-  if (!VideoDevices || !Gone) return;
-  for (int Row = 0; Row < lb_video2->size(); ++Row) {
-    const auto Position = static_cast<size_t>(lb_video2->at(Row).toInt());
-    if (Position >= VideoDevices->size() || (*VideoDevices)[Position].get() != Gone) continue;
+  auto* gone = qobject_cast<TCaptureDevice*>(sender());
+  if (!VideoDevices || !gone) return;
+  for (int row = 0; row < lb_video2->size(); ++row) {
+    const auto position = static_cast<size_t>(lb_video2->at(row).toInt());
+    if (position >= VideoDevices->size() || (*VideoDevices)[position].get() != gone) continue;
     // The chosen camera keeps its row: its stream has reported the loss, and a click on it says
     // it is gone. Positions stay as they are; the device object lives on unused.
-    if (Row == ui->lb_video->currentRow()) return;
-    delete ui->lb_video->takeItem(Row);
-    lb_video2->removeAt(Row);
+    if (row == ui->lb_video->currentRow()) return;
+    delete ui->lb_video->takeItem(row);
+    lb_video2->removeAt(row);
     return;
   }
 }
 
 TCaptureDevice& TF_Pelmora::SelectedDevice() const {
-  bool IsNumber = false;
-  const int Position = lb_video2->at(ui->lb_video->currentRow()).toInt(&IsNumber);
-  if (!IsNumber || !VideoDevices || Position < 0 ||
-      Position >= static_cast<int>(VideoDevices->size())) {
+  bool isNumber = false;
+  const int position = lb_video2->at(ui->lb_video->currentRow()).toInt(&isNumber);
+  if (!isNumber || !VideoDevices || position < 0 ||
+      position >= static_cast<int>(VideoDevices->size())) {
     throw std::runtime_error("選んだカメラが機器の一覧にありません。");
   }
-  return *(*VideoDevices)[Position];
+  return *(*VideoDevices)[position];
 }
 
 void TF_Pelmora::ListMediaTypes() {
@@ -97,14 +101,14 @@ void TF_Pelmora::ListMediaTypes() {
   // cannot be opened throws before anything below changes, so both lists keep what they held.
   FilterGraph1 = &SelectedDevice();
   FilterGraph1->Build();
-  TMediaTypeList Types = FilterGraph1->MediaTypes();
+  TMediaTypeList types = FilterGraph1->MediaTypes();
   FilterGraph1->Release();
 
   // Every format a device offers here carries a VideoInfo header, so none is filtered out.
-  *VideoMediaTypes = std::move(Types);
+  *VideoMediaTypes = std::move(types);
 
   ui->lb_media->clear();
-  for (const TMediaType& Type : *VideoMediaTypes)
-    ui->lb_media->addItem(ShortMediaDescription(Type.Description));
+  for (const TMediaType& type : *VideoMediaTypes)
+    ui->lb_media->addItem(ShortMediaDescription(type.Description));
   ui->lb_media->setCurrentRow(ui->lb_media->count() > 0 ? 0 : -1);
 }

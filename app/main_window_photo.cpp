@@ -23,8 +23,8 @@ void TF_Pelmora::B_TakePictureClick() {
   Guard([this] {
     if (GraphState() != TGraphState::Playing) return;
     // The photo is the picture last shown, not a new frame.
-    const QImage Shown = booth.Shown();
-    if (Shown.width() == 0) return;
+    const QImage shown = booth.Shown();
+    if (shown.width() == 0) return;
 
     QApplication::beep();
 
@@ -32,18 +32,18 @@ void TF_Pelmora::B_TakePictureClick() {
     // saved, so they run even when either fails.
     // Disabling the focused shutter moves the focus on; it comes back when the slide ends unless
     // the user has moved it meanwhile, so that Space keeps taking photos.
-    const bool ShutterHadFocus = ui->B_TakePicture->hasFocus();
+    const bool shutterHadFocus = ui->B_TakePicture->hasFocus();
     ui->B_TakePicture->setEnabled(false);
-    FocusWhileSliding = ShutterHadFocus ? QApplication::focusWidget() : nullptr;
-    ui->img_prev->SetPicture(Shown);
+    FocusWhileSliding = shutterHadFocus ? QApplication::focusWidget() : nullptr;
+    ui->img_prev->SetPicture(shown);
     ui->img_prev->move(ui->img_prev->x(), ThumbnailStartTop);
     ui->img_prev->show();
     TimerTake->start();
 
     // A photo never replaces a file that is there (one copied in, or one taken before the clock
     // was set back). On a first run the folder, and the Pictures folder above it, are made.
-    const QString Name = TakePhoto(Shown, PhotoFolder(), QDateTime::currentDateTime());
-    ui->StatusBar1->showMessage(Name + QStringLiteral(" ファイルを保存しました"));
+    const QString name = TakePhoto(shown, PhotoFolder(), QDateTime::currentDateTime());
+    ui->StatusBar1->showMessage(name + QStringLiteral(" ファイルを保存しました"));
   });
 }
 
@@ -51,8 +51,8 @@ void TF_Pelmora::VideoWindow1_Click() { B_TakePictureClick(); }
 
 void TF_Pelmora::TimerTakeTimer() {
   Guard([this] {
-    const int Top = ui->img_prev->y() - ThumbnailStep;
-    if (Top < 0) {
+    const int top = ui->img_prev->y() - ThumbnailStep;
+    if (top < 0) {
       ui->B_TakePicture->setEnabled(true);
       if (FocusWhileSliding && QApplication::focusWidget() == FocusWhileSliding)
         ui->B_TakePicture->setFocus();
@@ -60,7 +60,7 @@ void TF_Pelmora::TimerTakeTimer() {
       TimerTake->stop();
       return;
     }
-    ui->img_prev->move(ui->img_prev->x(), Top);
+    ui->img_prev->move(ui->img_prev->x(), top);
   });
 }
 

@@ -15,10 +15,10 @@ void TF_Pelmora::StartPreview() {
 
   FilterGraph1 = &SelectedDevice();
   FilterGraph1->Build();
-  const TMediaType Type = VideoMediaTypes->at(ui->lb_media->currentRow());
-  FilterGraph1->SetFormat(Type);
-  w = Type.Width;
-  h = Type.Height;
+  const TMediaType type = VideoMediaTypes->at(ui->lb_media->currentRow());
+  FilterGraph1->SetFormat(type);
+  w = type.Width;
+  h = type.Height;
   ui->ImgVideo->resize(PreviewSize(w, h, ui->ScrollBar1->value()));
   FilterGraph1->Play();
   FrameShown = false;
@@ -28,8 +28,8 @@ void TF_Pelmora::StartPreview() {
 
 void TF_Pelmora::FirstFrameWatchTimer() {
   // Until the regular tick is due: TimerGrab's interval over the watch's.
-  const int LastTick = TimerGrab->interval() / FirstFrameWatch->interval();
-  if (FrameShown || GraphState() != TGraphState::Playing || ++FirstFrameWatchTicks > LastTick) {
+  const int lastTick = TimerGrab->interval() / FirstFrameWatch->interval();
+  if (FrameShown || GraphState() != TGraphState::Playing || ++FirstFrameWatchTicks > lastTick) {
     FirstFrameWatch->stop();
     return;
   }
@@ -42,15 +42,15 @@ void TF_Pelmora::TimerGrabTimer() {
     if (GraphState() != TGraphState::Playing) return;
 
     // This tick's frame: a 24-bit BGR copy of the newest frame, released when the tick ends.
-    std::optional<QImage> Frame = FilterGraph1->NewestFrame();
+    std::optional<QImage> frame = FilterGraph1->NewestFrame();
 
     // No frame has arrived yet: nothing is searched or shown.
-    if (!Frame || Frame->width() <= 0) return;
+    if (!frame || frame->width() <= 0) return;
 
     // The booth searches the faces and draws the chosen stamp around each; item 0 and no
     // selection mean no stamp. The preview shows the result, stamps and all, and the shutter
     // saves what it shows.
-    ui->ImgVideo->SetPicture(booth.ShowFrame(std::move(*Frame), ui->cb_stamps->currentIndex() - 1));
+    ui->ImgVideo->SetPicture(booth.ShowFrame(std::move(*frame), ui->cb_stamps->currentIndex() - 1));
     FrameShown = true;
   });
 }
@@ -58,8 +58,8 @@ void TF_Pelmora::TimerGrabTimer() {
 void TF_Pelmora::ScrollBar1Change() {
   Guard([this] {
     // The height is set first, then the width.
-    const QSize Size = PreviewSize(w, h, ui->ScrollBar1->value());
-    ui->ImgVideo->resize(ui->ImgVideo->width(), Size.height());
-    ui->ImgVideo->resize(Size);
+    const QSize size = PreviewSize(w, h, ui->ScrollBar1->value());
+    ui->ImgVideo->resize(ui->ImgVideo->width(), size.height());
+    ui->ImgVideo->resize(size);
   });
 }

@@ -13,19 +13,19 @@ constexpr int GiveUpPolls = 100;
 }  // namespace
 
 void SaveScreenshotWhenShowing(QWidget& Window, const QString& File) {
-  auto* Poll = new QTimer(&Window);
-  Poll->setInterval(PollMilliseconds);
-  QObject::connect(Poll, &QTimer::timeout, &Window, [&Window, File, Poll, Polls = 0]() mutable {
-    const auto* Preview = Window.findChild<TImage*>(QStringLiteral("ImgVideo"));
-    const auto* Hint = Window.findChild<QWidget*>(QStringLiteral("l_NoCamera"));
-    const bool Showing = (Preview && !Preview->Picture().isNull()) || (Hint && Hint->isVisible());
+  auto* poll = new QTimer(&Window);
+  poll->setInterval(PollMilliseconds);
+  QObject::connect(poll, &QTimer::timeout, &Window, [&Window, File, poll, polls = 0]() mutable {
+    const auto* preview = Window.findChild<TImage*>(QStringLiteral("ImgVideo"));
+    const auto* hint = Window.findChild<QWidget*>(QStringLiteral("l_NoCamera"));
+    const bool showing = (preview && !preview->Picture().isNull()) || (hint && hint->isVisible());
     // Active, so that the focused control shows its mark, also on a display without a window
     // manager.
     if (!Window.isActiveWindow()) Window.activateWindow();
-    if (!(Showing && Window.isActiveWindow()) && ++Polls < GiveUpPolls) return;
-    Poll->stop();
+    if (!(showing && Window.isActiveWindow()) && ++polls < GiveUpPolls) return;
+    poll->stop();
     Window.grab().save(File);
     QApplication::quit();
   });
-  Poll->start();
+  poll->start();
 }

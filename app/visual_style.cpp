@@ -8,8 +8,8 @@
 void ApplyVisualStyle(QApplication& Application, TErrorReporter& Reporter) {
   // The resources live in the window's library, which the linker would otherwise leave out.
   Q_INIT_RESOURCE(pelmora);
-  QFile Style(QStringLiteral(":/styles/aqua_light_slate.qss"));
-  if (!Style.open(QIODevice::ReadOnly | QIODevice::Text)) {
+  QFile style(QStringLiteral(":/styles/aqua_light_slate.qss"));
+  if (!style.open(QIODevice::ReadOnly | QIODevice::Text)) {
     Reporter.Report(
         QStringLiteral("スタイル「Aqua Light Slate」が見つかりません。標準の見た目で続けます。"));
     return;
@@ -17,5 +17,5 @@ void ApplyVisualStyle(QApplication& Application, TErrorReporter& Reporter) {
   // A style sheet stops fonts from passing to child controls; the sheet sets no font, so the
   // window's Japanese font is to reach every control as it does without a sheet.
   QApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
-  Application.setStyleSheet(QString::fromUtf8(Style.readAll()));
+  Application.setStyleSheet(QString::fromUtf8(style.readAll()));
 }

@@ -44,20 +44,20 @@ GstBuffer* Frame = nullptr;
 
 // A 1280 x 720 JPEG with a face in it, so that the detector and the stamps have their usual work.
 GstBuffer* EncodedFrame() {
-  QImage Picture(Width, Height, QImage::Format_RGB888);
-  Picture.fill(QColor(70, 90, 110));
-  QPainter Painter(&Picture);
-  const QImage Face(QStringLiteral(PELMORA_DATA_DIR "/grace_hopper_512x512.jpg"));
-  Painter.drawImage(QRect((Width - 512) / 2, (Height - 512) / 2, 512, 512), Face);
-  Painter.end();
-  const QByteArray Jpeg = EncodeJpeg(Picture, PhotoJpegQuality);
-  return gst_buffer_new_memdup(Jpeg.constData(), static_cast<gsize>(Jpeg.size()));
+  QImage picture(Width, Height, QImage::Format_RGB888);
+  picture.fill(QColor(70, 90, 110));
+  QPainter painter(&picture);
+  const QImage face(QStringLiteral(PELMORA_DATA_DIR "/grace_hopper_512x512.jpg"));
+  painter.drawImage(QRect((Width - 512) / 2, (Height - 512) / 2, 512, 512), face);
+  painter.end();
+  const QByteArray jpeg = EncodeJpeg(picture, PhotoJpegQuality);
+  return gst_buffer_new_memdup(jpeg.constData(), static_cast<gsize>(jpeg.size()));
 }
 
 // The camera's pace: each frame waits for its turn, as a webcam's would.
 void NeedData(GstAppSrc* Source, guint, gpointer) {
   using Clock = std::chrono::steady_clock;
-  thread_local Clock::time_point Next = Clock::now();
+  thread_local Clock::time_point next = Clock::now();
   std::this_thread::sleep_until(Next);
   Next = std::max(Next + std::chrono::microseconds(1'000'000 / FramesPerSecond),
                   Clock::now() - std::chrono::seconds(1));
@@ -65,14 +65,14 @@ void NeedData(GstAppSrc* Source, guint, gpointer) {
 }
 
 GstElement* MakeStream() {
-  GstElement* Source = gst_element_factory_make("appsrc", nullptr);
-  GstCaps* Caps =
+  GstElement* source = gst_element_factory_make("appsrc", nullptr);
+  GstCaps* caps =
       gst_caps_new_simple("image/jpeg", "width", G_TYPE_INT, Width, "height", G_TYPE_INT, Height,
                           "framerate", GST_TYPE_FRACTION, FramesPerSecond, 1, nullptr);
   g_object_set(Source, "is-live", TRUE, "format", GST_FORMAT_TIME, "do-timestamp", TRUE, "caps",
                Caps, nullptr);
   gst_caps_unref(Caps);
-  GstAppSrcCallbacks Callbacks{};
+  GstAppSrcCallbacks callbacks{};
   Callbacks.need_data = NeedData;
   gst_app_src_set_callbacks(GST_APP_SRC(Source), &Callbacks, nullptr, nullptr);
   return Source;
@@ -87,30 +87,30 @@ class TPrintingReporter : public TErrorReporter {
 
 // User plus system time of this process so far, in seconds.
 double ProcessCpuSeconds() {
-  QFile Stat(QStringLiteral("/proc/self/stat"));
-  if (!Stat.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray Text = Stat.readAll();
+  QFile stat(QStringLiteral("/proc/self/stat"));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray text = stat.readAll();
   // The fields after the command name, which ends with the last ')': utime and stime are 14 and 15.
-  const QList<QByteArray> Fields = Text.mid(Text.lastIndexOf(')') + 2).split(' ');
+  const QList<QByteArray> fields = Text.mid(Text.lastIndexOf(')') + 2).split(' ');
   return (Fields.at(11).toDouble() + Fields.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
 // Runs the event loop for Milliseconds, as the program's own loop runs (QTest::qWait would wake
 // every few milliseconds and add its own cost).
 void RunFor(int Milliseconds) {
-  QEventLoop Loop;
+  QEventLoop loop;
   QTimer::singleShot(Milliseconds, &Loop, &QEventLoop::quit);
   Loop.exec();
 }
 
 void Measure(int Seconds) {
   RunFor(2000);
-  const double CpuBefore = ProcessCpuSeconds();
-  QElapsedTimer Wall;
-  Wall.start();
+  const double cpuBefore = ProcessCpuSeconds();
+  QElapsedTimer wall;
+  wall.start();
   RunFor(Seconds * 1000);
-  const double Cpu = ProcessCpuSeconds() - CpuBefore;
-  const double WallSeconds = Wall.elapsed() / 1000.0;
+  const double cpu = ProcessCpuSeconds() - cpuBefore;
+  const double wallSeconds = wall.elapsed() / 1000.0;
   std::printf(
       "%.1f s of a 1280x720 30 fps motion-JPEG camera: %.2f s CPU (user + system), %.2f %% of one "
       "core\n",
@@ -118,26 +118,26 @@ void Measure(int Seconds) {
 }
 
 bool WaitForFirstFrame(const TF_Pelmora& Window) {
-  const auto* Preview = Window.findChild<TImage*>(QStringLiteral("ImgVideo"));
+  const auto* preview = Window.findChild<TImage*>(QStringLiteral("ImgVideo"));
   return QTest::qWaitFor([Preview] { return !Preview->Picture().isNull(); }, 10'000);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QElapsedTimer SinceStart;
-  SinceStart.start();
-  const QByteArray Mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("cpu");
-  const int Seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
-  QTemporaryDir Runtime;
+  QElapsedTimer sinceStart;
+  sinceStart.start();
+  const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("cpu");
+  const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
+  QTemporaryDir runtime;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-    qputenv("XDG_RUNTIME_DIR", Runtime.path().toLocal8Bit());
-  QApplication Application(argc, argv);
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  QApplication application(argc, argv);
 
-  auto Reporter = std::make_shared<TPrintingReporter>();
+  auto reporter = std::make_shared<TPrintingReporter>();
   ApplyVisualStyle(Application, *Reporter);
   VirtualCameras::Register();
   Frame = EncodedFrame();
@@ -145,36 +145,36 @@ int main(int argc, char* argv[]) {
       QStringLiteral("Virtual MJPEG 1280x720"),
       QStringLiteral("image/jpeg, width=1280, height=720, framerate=30/1"), MakeStream);
 
-  if (Mode == "stream") {
-    TMachineDevices Devices({});
-    TDeviceList Cameras = Devices.Enumerate();
-    TCaptureDevice& Camera = *Cameras.at(0);
-    Camera.Build();
-    Camera.SetFormat(Camera.MediaTypes().at(0));
-    Camera.Play();
-    Measure(Seconds);
+  if (mode == "stream") {
+    TMachineDevices devices({});
+    TDeviceList cameras = Devices.Enumerate();
+    TCaptureDevice& camera = *Cameras.at(0);
+    camera.Build();
+    camera.SetFormat(camera.MediaTypes().at(0));
+    camera.Play();
+    Measure(seconds);
     return 0;
   }
 
-  TF_Pelmora Window({std::make_shared<TMachineDevices>(QStringList{}), Reporter,
+  TF_Pelmora window({std::make_shared<TMachineDevices>(QStringList{}), Reporter,
                      QStringLiteral(PELMORA_BIN_DIR)});
   Window.show();
   if (!WaitForFirstFrame(Window)) {
     std::fprintf(stderr, "no camera frame within 10 s\n");
     return 1;
   }
-  if (Mode == "screenshot") {
+  if (mode == "screenshot") {
     // A few ticks, so that the preview shows the face with its stamp.
     RunFor(1500);
     return Window.grab().save(QString::fromLocal8Bit(argc > 2 ? argv[2] : "screenshot.png")) ? 0
                                                                                              : 1;
   }
-  if (Mode == "startup") {
+  if (mode == "startup") {
     std::printf("first camera frame on screen %lld ms after main() began\n",
                 static_cast<long long>(SinceStart.elapsed()));
     return 0;
   }
 
-  Measure(Seconds);
+  Measure(seconds);
   return 0;
 }

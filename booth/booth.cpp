@@ -10,7 +10,7 @@
 TBooth::TBooth() = default;
 TBooth::~TBooth() = default;
 
-void TBooth::SetDetector(std::unique_ptr<THaar> Detector) { Haar = std::move(Detector); }
+void TBooth::SetDetector(std::unique_ptr<THaar> Detector) { fHaar = std::move(Detector); }
 
 TBooth::TStampListing TBooth::LoadStamps(const QString& DataFolder, const QString& UserStamps) {
   // The user's stamps follow the shipped ones; a user folder that is the shipped one (a data
@@ -25,7 +25,7 @@ TBooth::TStampListing TBooth::LoadStamps(const QString& DataFolder, const QStrin
     if (!QFileInfo(folder).isDir()) continue;
     listing.AnyFolder = true;
     TStampSet loaded = LoadStampSet(folder);
-    for (TStamp& one : loaded.Stamps) StampList.push_back(std::move(one));
+    for (TStamp& one : loaded.Stamps) fStampList.push_back(std::move(one));
     listing.Errors += loaded.Errors;
   }
   return listing;
@@ -33,21 +33,21 @@ TBooth::TStampListing TBooth::LoadStamps(const QString& DataFolder, const QStrin
 
 const QImage& TBooth::ShowFrame(QImage Frame, int Stamp) {
   // Without a detector the frames show plain.
-  if (Haar) {
-    for (const TRect& face : FindFacesInFrame(Frame, *Haar)) {
+  if (fHaar) {
+    for (const TRect& face : FindFacesInFrame(Frame, *fHaar)) {
       if (Stamp < 0) continue;
       if (const TStampPicture* picture =
-              StampPictures.For(StampList.at(static_cast<size_t>(Stamp))))
+              fStampPictures.For(fStampList.at(static_cast<size_t>(Stamp))))
         DrawStamp(Frame, *picture, StampRectAround(face));
     }
   }
-  ShownPicture = std::move(Frame);
-  return ShownPicture;
+  fShownPicture = std::move(Frame);
+  return fShownPicture;
 }
 
 void TBooth::Clear() {
-  Haar.reset();
-  StampList.clear();
-  StampPictures = TStampPictures();
-  ShownPicture = QImage();
+  fHaar.reset();
+  fStampList.clear();
+  fStampPictures = TStampPictures();
+  fShownPicture = QImage();
 }

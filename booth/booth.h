@@ -23,7 +23,7 @@ class TBooth {
 
   // The face detector; without one the frames are shown plain.
   void SetDetector(std::unique_ptr<THaar> Haar);
-  const THaar* Detector() const { return Haar.get(); }
+  const THaar* Detector() const { return fHaar.get(); }
 
   // Lists the stamps of the shipped folder DataFolder/stamps, then those of UserStamps (read once
   // when it is the shipped folder). Returns the messages of the files left out; AnyFolder tells
@@ -33,7 +33,7 @@ class TBooth {
     QStringList Errors;
   };
   TStampListing LoadStamps(const QString& DataFolder, const QString& UserStamps);
-  const std::vector<TStamp>& Stamps() const { return StampList; }
+  const std::vector<TStamp>& Stamps() const { return fStampList; }
 
   // Makes the picture shown from Frame: faces are searched on every frame, stamp or not, and
   // stamp number Stamp of Stamps() (none when negative) is drawn around each, later faces over
@@ -42,17 +42,17 @@ class TBooth {
   const QImage& ShowFrame(QImage Frame, int Stamp);
 
   // The picture last shown, null before the first frame and after ForgetShown.
-  const QImage& Shown() const { return ShownPicture; }
+  const QImage& Shown() const { return fShownPicture; }
   // The camera's picture has gone (a stream that stopped): the shutter has nothing to save.
-  void ForgetShown() { ShownPicture = QImage(); }
+  void ForgetShown() { fShownPicture = QImage(); }
 
   // Lets the stamps and the detector go, at the window's end.
   void Clear();
 
  private:
-  std::unique_ptr<THaar> Haar;
-  std::vector<TStamp> StampList;
+  std::unique_ptr<THaar> fHaar;
+  std::vector<TStamp> fStampList;
   // The decoded picture of the stamp drawn last; stamps are decoded when first drawn.
-  TStampPictures StampPictures;
-  QImage ShownPicture;
+  TStampPictures fStampPictures;
+  QImage fShownPicture;
 };

@@ -7,14 +7,14 @@
 #include <system_error>
 
 void MakePhotoFolder(const QString& Folder) {
-  std::error_code Error;
-  const std::filesystem::path Path(Folder.toStdU16String());
-  std::filesystem::create_directories(Path, Error);
-  if (!Error && !std::filesystem::is_directory(Path, Error))
-    Error = std::make_error_code(std::errc::not_a_directory);
-  if (!Error) return;
+  std::error_code error;
+  const std::filesystem::path path(Folder.toStdU16String());
+  std::filesystem::create_directories(path, error);
+  if (!error && !std::filesystem::is_directory(path, error))
+    error = std::make_error_code(std::errc::not_a_directory);
+  if (!error) return;
   throw std::runtime_error(
       QStringLiteral("写真の保存先フォルダ「%1」を作れません: %2")
-          .arg(QDir::toNativeSeparators(Folder), QString::fromLocal8Bit(Error.message()))
+          .arg(QDir::toNativeSeparators(Folder), QString::fromLocal8Bit(error.message()))
           .toStdString());
 }

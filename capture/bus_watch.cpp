@@ -14,10 +14,10 @@ struct TBusWatch::TRelay {
 namespace {
 
 GstBusSyncReply AskForDrain(GstBus*, GstMessage*, gpointer Data) {
-  auto* Relay = static_cast<TBusWatch::TRelay*>(Data);
-  std::lock_guard Hold(Relay->Lock);
-  if (Relay->Target)
-    QMetaObject::invokeMethod(Relay->Target, &TBusWatch::Drain, Qt::QueuedConnection);
+  auto* relay = static_cast<TBusWatch::TRelay*>(Data);
+  std::lock_guard hold(relay->Lock);
+  if (relay->Target)
+    QMetaObject::invokeMethod(relay->Target, &TBusWatch::Drain, Qt::QueuedConnection);
   // The message stays on the bus for Drain.
   return GST_BUS_PASS;
 }
@@ -25,9 +25,9 @@ GstBusSyncReply AskForDrain(GstBus*, GstMessage*, gpointer Data) {
 }  // namespace
 
 TBusWatch::TBusWatch(GstBus* Bus, THandler Handler)
-    : Bus(GST_BUS(gst_object_ref(Bus))), Handler(std::move(Handler)), Relay(new TRelay) {
-  Relay->Target = this;
-  gst_bus_set_sync_handler(this->Bus, AskForDrain, Relay,
+    : fBus(GST_BUS(gst_object_ref(Bus))), fHandler(std::move(Handler)), fRelay(new TRelay) {
+  fRelay->Target = this;
+  gst_bus_set_sync_handler(this->fBus, AskForDrain, fRelay,
                            [](gpointer Data) { delete static_cast<TRelay*>(Data); });
   // Messages posted before the watch began wait on the bus too.
   QMetaObject::invokeMethod(this, &TBusWatch::Drain, Qt::QueuedConnection);
@@ -35,19 +35,21 @@ TBusWatch::TBusWatch(GstBus* Bus, THandler Handler)
 
 TBusWatch::~TBusWatch() {
   {
-    std::lock_guard Hold(Relay->Lock);
-    Relay->Target = nullptr;
+    std::lock_guard hold(fRelay->Lock);
+    fRelay->Target = nullptr;
   }
-  gst_bus_set_sync_handler(Bus, nullptr, nullptr, nullptr);
-  gst_object_unref(Bus);
+  gst_bus_set_sync_handler(fBus, nullptr, nullptr, nullptr);
+  gst_object_unref(fBus);
 }
 
 void TBusWatch::Drain() {
   // A handler may end the watch's owner, and with it the watch.
-  const QPointer<TBusWatch> Alive(this);
-  while (Alive) {
-    TMessageRef Message(gst_bus_pop(Bus));
-    if (!Message) return;
-    Handler(Message.get());
+  const QPointer<TBusWatch> alive(this);
+  // The handler runs from a copy, so that it outlives the watch if it ends it.
+  const THandler handle = fHandler;
+  while (alive) {
+    TMessageRef message(gst_bus_pop(fBus));
+    if (!message) return;
+    handle(message.get());
   }
 }

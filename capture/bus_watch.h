@@ -26,9 +26,9 @@ class TBusWatch : public QObject {
   struct TRelay;
 
  private:
-  GstBus* Bus;
-  THandler Handler;
+  GstBus* fBus;
+  THandler fHandler;
   // Shared with the bus's handler, which may still run on a streaming thread while this watch
   // goes; the bus frees it when it lets its handler go.
-  TRelay* Relay;
+  TRelay* fRelay;
 };

@@ -13,69 +13,69 @@ constexpr int FirstPictureMilliseconds = 5000;
 
 }  // namespace
 
-TFileCamera::TFileCamera(QString Path) : Path(std::move(Path)) {}
+TFileCamera::TFileCamera(QString Path) : fPath(std::move(Path)) {}
 
 TFileCamera::~TFileCamera() { Release(); }
 
-QString TFileCamera::FriendlyName() const { return QFileInfo(Path).fileName(); }
+QString TFileCamera::FriendlyName() const { return QFileInfo(fPath).fileName(); }
 
-QString TFileCamera::Shown() const { return QDir::toNativeSeparators(Path); }
+QString TFileCamera::Shown() const { return QDir::toNativeSeparators(fPath); }
 
 void TFileCamera::RequireBuilt() const {
-  if (!Built) throw Failure(QStringLiteral("キャプチャグラフが作られていません。"));
+  if (!fBuilt) throw Failure(QStringLiteral("キャプチャグラフが作られていません。"));
 }
 
 void TFileCamera::RequireReadableFile() const {
-  const QFileInfo File(Path);
-  if (!File.exists()) throw Failure(QStringLiteral("ファイル「%1」がありません。").arg(Shown()));
-  if (!File.isFile()) {
+  const QFileInfo file(fPath);
+  if (!file.exists()) throw Failure(QStringLiteral("ファイル「%1」がありません。").arg(Shown()));
+  if (!file.isFile()) {
     throw Failure(
         QStringLiteral("ファイル「%1」は通常のファイルではありません（FIFO やデバイスなど）。"
                        "カメラとして使えるのは画像か動画のファイルだけです。")
             .arg(Shown()));
   }
-  if (!File.isReadable())
+  if (!file.isReadable())
     throw Failure(QStringLiteral("ファイル「%1」を読む権限がありません。").arg(Shown()));
-  if (File.size() == 0)
+  if (file.size() == 0)
     throw Failure(QStringLiteral("ファイル「%1」は空です（0 バイト）。").arg(Shown()));
 }
 
 std::unique_ptr<TFramePipeline> TFileCamera::MakePipeline() {
   EnsureGstreamer();
-  GstElement* Source = MakeElement("filesrc", "gstreamer1.0-plugins-base");
-  g_object_set(Source, "location", QFileInfo(Path).absoluteFilePath().toUtf8().constData(),
+  GstElement* source = MakeElement("filesrc", "gstreamer1.0-plugins-base");
+  g_object_set(source, "location", QFileInfo(fPath).absoluteFilePath().toUtf8().constData(),
                nullptr);
-  TPipelineEvents Events;
-  Events.Failed = [this](const QString& Reason) { StreamFailed(Reason); };
-  Events.Ended = [this] { StreamEnded(); };
-  return std::make_unique<TFramePipeline>(Source, nullptr, true, false, std::move(Events));
+  TPipelineEvents events;
+  events.Failed = [this](const QString& Reason) { StreamFailed(Reason); };
+  events.Ended = [this] { StreamEnded(); };
+  return std::make_unique<TFramePipeline>(source, nullptr, true, false, std::move(events));
 }
 
 TMediaTypeList TFileCamera::MediaTypes() {
   RequireBuilt();
   RequireReadableFile();
-  QSize Size;
+  QSize size;
   try {
-    Size = MakePipeline()->Preroll(FirstPictureMilliseconds);
-  } catch (const std::exception& Error) {
+    size = MakePipeline()->Preroll(FirstPictureMilliseconds);
+  } catch (const std::exception& error) {
     throw Failure(QStringLiteral("ファイル「%1」を読み込めません: %2")
-                      .arg(Shown(), QString::fromUtf8(Error.what())));
+                      .arg(Shown(), QString::fromUtf8(error.what())));
   }
   // Whatever the file holds, the window receives 24-bit BGR frames of its size.
-  const TVideoInfo Info{QStringLiteral("RGB24"), QStringLiteral("RGB"), Size.width(), Size.height(),
+  const TVideoInfo info{QStringLiteral("RGB24"), QStringLiteral("RGB"), size.width(), size.height(),
                         24};
-  return {{VideoInfoDescription(Info), Info.Width, Info.Height, 0}};
+  return {{VideoInfoDescription(info), info.Width, info.Height, 0}};
 }
 
 void TFileCamera::Build() {
   Release();
-  Built = true;
+  fBuilt = true;
 }
 
 void TFileCamera::Release() {
   Stop();
-  Pipeline.reset();
-  Built = false;
+  fPipeline.reset();
+  fBuilt = false;
 }
 
 void TFileCamera::SetFormat(const TMediaType&) {
@@ -87,31 +87,31 @@ void TFileCamera::Play() {
   RequireBuilt();
   RequireReadableFile();
   Stop();
-  Pipeline = MakePipeline();
+  fPipeline = MakePipeline();
   try {
-    Pipeline->Play();
-  } catch (const std::exception& Error) {
+    fPipeline->Play();
+  } catch (const std::exception& error) {
     throw Failure(QStringLiteral("ファイル「%1」を再生できません: %2")
-                      .arg(Shown(), QString::fromUtf8(Error.what())));
+                      .arg(Shown(), QString::fromUtf8(error.what())));
   }
-  SizeAtPlay = QFileInfo(Path).size();
-  FramesAtRewind = 0;
-  Playing = true;
+  fSizeAtPlay = QFileInfo(fPath).size();
+  fFramesAtRewind = 0;
+  fPlaying = true;
 }
 
 void TFileCamera::Stop() {
-  Playing = false;
-  if (Pipeline) Pipeline->Stop();
+  fPlaying = false;
+  if (fPipeline) fPipeline->Stop();
 }
 
 TGraphState TFileCamera::State() const {
-  if (!Built) return TGraphState::Uninitialized;
-  return Playing ? TGraphState::Playing : TGraphState::Stopped;
+  if (!fBuilt) return TGraphState::Uninitialized;
+  return fPlaying ? TGraphState::Playing : TGraphState::Stopped;
 }
 
 std::optional<QImage> TFileCamera::NewestFrame() {
-  if (!Playing || !Pipeline) return std::nullopt;
-  return Pipeline->NewestFrame();
+  if (!fPlaying || !fPipeline) return std::nullopt;
+  return fPipeline->NewestFrame();
 }
 
 void TFileCamera::StreamFailed(const QString& Reason) {
@@ -119,8 +119,8 @@ void TFileCamera::StreamFailed(const QString& Reason) {
 }
 
 void TFileCamera::StreamEnded() {
-  if (!Playing) return;
-  if (QFileInfo(Path).size() < SizeAtPlay) {
+  if (!fPlaying) return;
+  if (QFileInfo(fPath).size() < fSizeAtPlay) {
     FailWhilePlaying(
         QStringLiteral(
             "ファイル「%1」が再生中に短くなりました（切り詰められたか書き換えられました）。")
@@ -128,15 +128,15 @@ void TFileCamera::StreamEnded() {
     return;
   }
   // A still picture (one frame since the start) stays on show; a video starts over.
-  const unsigned Frames = Pipeline->FramesArrived();
-  if (Frames - FramesAtRewind <= 1) return;
-  FramesAtRewind = Frames;
-  Pipeline->Rewind();
+  const unsigned frames = fPipeline->FramesArrived();
+  if (frames - fFramesAtRewind <= 1) return;
+  fFramesAtRewind = frames;
+  fPipeline->Rewind();
 }
 
 void TFileCamera::FailWhilePlaying(const QString& Reason) {
   // Errors before Play returns are thrown by Play itself; only later ones are reported, once.
-  if (!Playing) return;
+  if (!fPlaying) return;
   Stop();
   emit Failed(Reason);
 }

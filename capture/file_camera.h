@@ -38,11 +38,11 @@ class TFileCamera : public TCaptureDevice {
   void FailWhilePlaying(const QString& Reason);
   QString Shown() const;
 
-  QString Path;
-  bool Built = false;
-  bool Playing = false;
-  std::unique_ptr<TFramePipeline> Pipeline;
+  QString fPath;
+  bool fBuilt = false;
+  bool fPlaying = false;
+  std::unique_ptr<TFramePipeline> fPipeline;
   // The file's size when it began to play, to tell a file cut short from one that just ended.
-  qint64 SizeAtPlay = 0;
-  unsigned FramesAtRewind = 0;
+  qint64 fSizeAtPlay = 0;
+  unsigned fFramesAtRewind = 0;
 };

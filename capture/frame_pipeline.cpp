@@ -14,71 +14,71 @@ constexpr GstClockTime ErrorWait = 500 * GST_MSECOND;
 // The package that brings a missing decoder, by what it would decode: JPEG, PNG and VP8/VP9 come
 // with the "good" plug-ins, the common video codecs (H.264, MPEG-4, ...) with libav.
 QString PackageFor(const QString& Caps) {
-  for (const char* Good : {"image/jpeg", "image/png", "video/x-vp8", "video/x-vp9", "video/x-dv"}) {
-    if (Caps.startsWith(QLatin1String(Good))) return QStringLiteral("gstreamer1.0-plugins-good");
+  for (const char* good : {"image/jpeg", "image/png", "video/x-vp8", "video/x-vp9", "video/x-dv"}) {
+    if (Caps.startsWith(QLatin1String(good))) return QStringLiteral("gstreamer1.0-plugins-good");
   }
   return QStringLiteral("gstreamer1.0-libav");
 }
 
 bool IsPicturePad(GstPad* Pad) {
-  TCapsRef Caps(gst_pad_get_current_caps(Pad));
-  if (!Caps) Caps.reset(gst_pad_query_caps(Pad, nullptr));
-  if (!Caps || gst_caps_is_empty(Caps.get())) return false;
-  const gchar* Name = gst_structure_get_name(gst_caps_get_structure(Caps.get(), 0));
-  return g_str_has_prefix(Name, "video/") || g_str_has_prefix(Name, "image/");
+  TCapsRef caps(gst_pad_get_current_caps(Pad));
+  if (!caps) caps.reset(gst_pad_query_caps(Pad, nullptr));
+  if (!caps || gst_caps_is_empty(caps.get())) return false;
+  const gchar* name = gst_structure_get_name(gst_caps_get_structure(caps.get(), 0));
+  return g_str_has_prefix(name, "video/") || g_str_has_prefix(name, "image/");
 }
 
 }  // namespace
 
 TFramePipeline::TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode, bool Live,
                                TPipelineEvents Events)
-    : Events(std::move(Events)) {
-  TCapsRef OwnedFilter(Filter);
+    : fEvents(std::move(Events)) {
+  TCapsRef ownedFilter(Filter);
   EnsureGstreamer();
   gst_pb_utils_init();
 
-  Pipeline.reset(GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new(nullptr))));
-  gst_bin_add(GST_BIN(Pipeline.get()), Source);
-  Sink = MakeElement("appsink", "gstreamer1.0-plugins-base");
-  gst_bin_add(GST_BIN(Pipeline.get()), Sink);
-  TCapsRef SinkCaps(gst_caps_from_string(KeptCaps));
-  g_object_set(Sink, "caps", SinkCaps.get(), "max-buffers", 1u, "drop", TRUE, "sync", !Live,
+  fPipeline.reset(GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new(nullptr))));
+  gst_bin_add(GST_BIN(fPipeline.get()), Source);
+  fSink = MakeElement("appsink", "gstreamer1.0-plugins-base");
+  gst_bin_add(GST_BIN(fPipeline.get()), fSink);
+  TCapsRef sinkCaps(gst_caps_from_string(KeptCaps));
+  g_object_set(fSink, "caps", sinkCaps.get(), "max-buffers", 1u, "drop", TRUE, "sync", !Live,
                "enable-last-sample", FALSE, nullptr);
-  GstAppSinkCallbacks Callbacks{};
-  Callbacks.new_sample = &TFramePipeline::NewSample;
-  gst_app_sink_set_callbacks(GST_APP_SINK(Sink), &Callbacks, this, nullptr);
+  GstAppSinkCallbacks callbacks{};
+  callbacks.new_sample = &TFramePipeline::NewSample;
+  gst_app_sink_set_callbacks(GST_APP_SINK(fSink), &callbacks, this, nullptr);
 
-  GstElement* Upstream = Source;
+  GstElement* upstream = Source;
   if (Filter) {
-    GstElement* Format = MakeElement("capsfilter", "gstreamer1.0-plugins-base");
-    g_object_set(Format, "caps", Filter, nullptr);
-    gst_bin_add(GST_BIN(Pipeline.get()), Format);
-    gst_element_link(Upstream, Format);
-    Upstream = Format;
+    GstElement* format = MakeElement("capsfilter", "gstreamer1.0-plugins-base");
+    g_object_set(format, "caps", Filter, nullptr);
+    gst_bin_add(GST_BIN(fPipeline.get()), format);
+    gst_element_link(upstream, format);
+    upstream = format;
   }
   if (Decode) {
-    GstElement* Decoder = MakeElement("decodebin", "gstreamer1.0-plugins-base");
+    GstElement* decoder = MakeElement("decodebin", "gstreamer1.0-plugins-base");
     // The decoder goes all the way to raw video: a JPEG picture straight from a file would reach
     // the appsink in pieces of the file, not as one picture.
-    TCapsRef Raw(gst_caps_from_string("video/x-raw"));
-    g_object_set(Decoder, "caps", Raw.get(), nullptr);
-    g_signal_connect(Decoder, "autoplug-continue", G_CALLBACK(&TFramePipeline::ContinueDecoding),
+    TCapsRef raw(gst_caps_from_string("video/x-raw"));
+    g_object_set(decoder, "caps", raw.get(), nullptr);
+    g_signal_connect(decoder, "autoplug-continue", G_CALLBACK(&TFramePipeline::ContinueDecoding),
                      nullptr);
-    g_signal_connect(Decoder, "pad-added", G_CALLBACK(&TFramePipeline::PadAdded), this);
-    g_signal_connect(Decoder, "no-more-pads", G_CALLBACK(&TFramePipeline::NoMorePads), this);
-    gst_bin_add(GST_BIN(Pipeline.get()), Decoder);
-    gst_element_link(Upstream, Decoder);
+    g_signal_connect(decoder, "pad-added", G_CALLBACK(&TFramePipeline::PadAdded), this);
+    g_signal_connect(decoder, "no-more-pads", G_CALLBACK(&TFramePipeline::NoMorePads), this);
+    gst_bin_add(GST_BIN(fPipeline.get()), decoder);
+    gst_element_link(upstream, decoder);
   } else {
-    gst_element_link(Upstream, Sink);
+    gst_element_link(upstream, fSink);
   }
 
-  TGstRef<GstBus> Bus(gst_element_get_bus(Pipeline.get()));
-  Watch = std::make_unique<TBusWatch>(Bus.get(), [this](GstMessage* Message) { Handle(Message); });
+  TGstRef<GstBus> bus(gst_element_get_bus(fPipeline.get()));
+  fWatch = std::make_unique<TBusWatch>(bus.get(), [this](GstMessage* Message) { Handle(Message); });
 }
 
 TFramePipeline::~TFramePipeline() {
-  Watch.reset();
-  gst_element_set_state(Pipeline.get(), GST_STATE_NULL);
+  fWatch.reset();
+  gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
 }
 
 gboolean TFramePipeline::ContinueDecoding(GstElement*, GstPad*, GstCaps* Caps, gpointer) {
@@ -87,56 +87,56 @@ gboolean TFramePipeline::ContinueDecoding(GstElement*, GstPad*, GstCaps* Caps, g
 }
 
 void TFramePipeline::PadAdded(GstElement*, GstPad* Pad, gpointer Data) {
-  auto* Self = static_cast<TFramePipeline*>(Data);
+  auto* self = static_cast<TFramePipeline*>(Data);
   if (!IsPicturePad(Pad)) return;
-  TGstRef<GstPad> SinkPad(gst_element_get_static_pad(Self->Sink, "sink"));
+  TGstRef<GstPad> sinkPad(gst_element_get_static_pad(self->fSink, "sink"));
   // The first picture stream of a file is shown; sound and further streams are left unlinked.
-  if (gst_pad_is_linked(SinkPad.get())) return;
-  if (GST_PAD_LINK_SUCCESSFUL(gst_pad_link(Pad, SinkPad.get()))) Self->VideoLinked = true;
+  if (gst_pad_is_linked(sinkPad.get())) return;
+  if (GST_PAD_LINK_SUCCESSFUL(gst_pad_link(Pad, sinkPad.get()))) self->fVideoLinked = true;
 }
 
 void TFramePipeline::NoMorePads(GstElement* Decoder, gpointer Data) {
-  auto* Self = static_cast<TFramePipeline*>(Data);
-  if (Self->VideoLinked) return;
+  auto* self = static_cast<TFramePipeline*>(Data);
+  if (self->fVideoLinked) return;
   // Sound only, for instance: nothing would ever reach the picture.
-  Self->NoVideo = true;
-  GError* Error =
+  self->fNoVideo = true;
+  GError* error =
       g_error_new_literal(GST_STREAM_ERROR, GST_STREAM_ERROR_WRONG_TYPE, "no picture stream");
-  gst_element_post_message(Decoder, gst_message_new_error(GST_OBJECT(Decoder), Error, nullptr));
-  g_error_free(Error);
+  gst_element_post_message(Decoder, gst_message_new_error(GST_OBJECT(Decoder), error, nullptr));
+  g_error_free(error);
 }
 
 GstFlowReturn TFramePipeline::NewSample(GstAppSink* Sink, gpointer Data) {
-  TSampleRef Pulled(gst_app_sink_pull_sample(Sink));
-  if (!Pulled) return GST_FLOW_OK;
+  TSampleRef pulled(gst_app_sink_pull_sample(Sink));
+  if (!pulled) return GST_FLOW_OK;
   // The appsink reuses its sample object for the next frame, so the frame is kept in one of its
   // own.
-  static_cast<TFramePipeline*>(Data)->Frames.Keep(gst_sample_new(
-      gst_sample_get_buffer(Pulled.get()), gst_sample_get_caps(Pulled.get()), nullptr, nullptr));
+  static_cast<TFramePipeline*>(Data)->fFrames.Keep(gst_sample_new(
+      gst_sample_get_buffer(pulled.get()), gst_sample_get_caps(pulled.get()), nullptr, nullptr));
   return GST_FLOW_OK;
 }
 
 void TFramePipeline::Handle(GstMessage* Message) {
   switch (GST_MESSAGE_TYPE(Message)) {
     case GST_MESSAGE_ELEMENT:
-      if (gst_is_missing_plugin_message(Message) && MissingDecoder.isEmpty()) {
-        gchar* Description = gst_missing_plugin_message_get_description(Message);
-        MissingDecoder = QString::fromUtf8(Description);
-        g_free(Description);
-        const GstStructure* Details = gst_message_get_structure(Message);
-        if (const GValue* Detail = gst_structure_get_value(Details, "detail");
-            Detail && GST_VALUE_HOLDS_CAPS(Detail)) {
-          gchar* Text = gst_caps_to_string(gst_value_get_caps(Detail));
-          MissingCaps = QString::fromUtf8(Text);
-          g_free(Text);
+      if (gst_is_missing_plugin_message(Message) && fMissingDecoder.isEmpty()) {
+        gchar* description = gst_missing_plugin_message_get_description(Message);
+        fMissingDecoder = QString::fromUtf8(description);
+        g_free(description);
+        const GstStructure* details = gst_message_get_structure(Message);
+        if (const GValue* detail = gst_structure_get_value(details, "detail");
+            detail && GST_VALUE_HOLDS_CAPS(detail)) {
+          gchar* text = gst_caps_to_string(gst_value_get_caps(detail));
+          fMissingCaps = QString::fromUtf8(text);
+          g_free(text);
         }
       }
       break;
     case GST_MESSAGE_ERROR:
-      if (Events.Failed) Events.Failed(ReasonOf(Message));
+      if (fEvents.Failed) fEvents.Failed(ReasonOf(Message));
       break;
     case GST_MESSAGE_EOS:
-      if (Events.Ended) Events.Ended();
+      if (fEvents.Ended) fEvents.Ended();
       break;
     default:
       break;
@@ -145,78 +145,78 @@ void TFramePipeline::Handle(GstMessage* Message) {
 
 QString TFramePipeline::ReasonOf(GstMessage* Error) const {
   // An error with nothing known about it.
-  if (!MissingDecoder.isEmpty()) {
+  if (!fMissingDecoder.isEmpty()) {
     return QStringLiteral(
                "再生に必要なプラグインがありません（%1）。%2 をインストールしてください。")
-        .arg(MissingDecoder, PackageFor(MissingCaps));
+        .arg(fMissingDecoder, PackageFor(fMissingCaps));
   }
-  if (NoVideo) return QStringLiteral("映像が入っていません（音声だけのファイルなど）。");
+  if (fNoVideo) return QStringLiteral("映像が入っていません（音声だけのファイルなど）。");
   return Error ? ErrorTextOf(Error) : QString();
 }
 
 QString TFramePipeline::TakeErrorReason(const QString& Otherwise) {
   // The element that failed may post its error a moment after the state change has failed.
-  TGstRef<GstBus> Bus(gst_element_get_bus(Pipeline.get()));
-  while (TMessageRef Message{gst_bus_timed_pop(Bus.get(), ErrorWait)}) {
-    if (GST_MESSAGE_TYPE(Message.get()) == GST_MESSAGE_ERROR) return ReasonOf(Message.get());
-    Handle(Message.get());
+  TGstRef<GstBus> bus(gst_element_get_bus(fPipeline.get()));
+  while (TMessageRef message{gst_bus_timed_pop(bus.get(), ErrorWait)}) {
+    if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR) return ReasonOf(message.get());
+    Handle(message.get());
   }
-  const QString Known = ReasonOf(nullptr);
-  return Known.isEmpty() ? Otherwise : Known;
+  const QString known = ReasonOf(nullptr);
+  return known.isEmpty() ? Otherwise : known;
 }
 
 void TFramePipeline::Play() {
-  Frames.Clear();
-  if (gst_element_set_state(Pipeline.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
-    const QString Reason = TakeErrorReason(QStringLiteral("再生を開始できません。"));
-    gst_element_set_state(Pipeline.get(), GST_STATE_NULL);
-    throw Failure(Reason);
+  fFrames.Clear();
+  if (gst_element_set_state(fPipeline.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+    const QString reason = TakeErrorReason(QStringLiteral("再生を開始できません。"));
+    gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
+    throw Failure(reason);
   }
 }
 
 QSize TFramePipeline::Preroll(int Milliseconds) {
-  gst_element_set_state(Pipeline.get(), GST_STATE_PAUSED);
-  const GstStateChangeReturn Result = gst_element_get_state(
-      Pipeline.get(), nullptr, nullptr, GstClockTime(Milliseconds) * GST_MSECOND);
-  if (Result == GST_STATE_CHANGE_FAILURE) {
-    const QString Reason = TakeErrorReason(QStringLiteral("読み込めません。"));
-    gst_element_set_state(Pipeline.get(), GST_STATE_NULL);
-    throw Failure(Reason);
+  gst_element_set_state(fPipeline.get(), GST_STATE_PAUSED);
+  const GstStateChangeReturn result = gst_element_get_state(
+      fPipeline.get(), nullptr, nullptr, GstClockTime(Milliseconds) * GST_MSECOND);
+  if (result == GST_STATE_CHANGE_FAILURE) {
+    const QString reason = TakeErrorReason(QStringLiteral("読み込めません。"));
+    gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
+    throw Failure(reason);
   }
-  if (Result != GST_STATE_CHANGE_SUCCESS) {
-    gst_element_set_state(Pipeline.get(), GST_STATE_NULL);
+  if (result != GST_STATE_CHANGE_SUCCESS) {
+    gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
     throw Failure(QStringLiteral("%1 秒たっても最初の映像が届きません。").arg(Milliseconds / 1000));
   }
   // The picture size from the negotiated format, or, for a JPEG picture whose header the format
   // does not carry, from the picture itself.
-  TGstRef<GstPad> SinkPad(gst_element_get_static_pad(Sink, "sink"));
-  TCapsRef Caps(gst_pad_get_current_caps(SinkPad.get()));
-  int Width = 0, Height = 0;
-  if (Caps && gst_structure_get_int(gst_caps_get_structure(Caps.get(), 0), "width", &Width) &&
-      gst_structure_get_int(gst_caps_get_structure(Caps.get(), 0), "height", &Height)) {
-    return QSize(Width, Height);
+  TGstRef<GstPad> sinkPad(gst_element_get_static_pad(fSink, "sink"));
+  TCapsRef caps(gst_pad_get_current_caps(sinkPad.get()));
+  int width = 0, height = 0;
+  if (caps && gst_structure_get_int(gst_caps_get_structure(caps.get(), 0), "width", &width) &&
+      gst_structure_get_int(gst_caps_get_structure(caps.get(), 0), "height", &height)) {
+    return QSize(width, height);
   }
-  TNewestFrame First;
-  TSampleRef Preroll(gst_app_sink_pull_preroll(GST_APP_SINK(Sink)));
-  if (Preroll)
-    First.Keep(gst_sample_new(gst_sample_get_buffer(Preroll.get()),
-                              gst_sample_get_caps(Preroll.get()), nullptr, nullptr));
-  const std::optional<QImage> Picture = First.Picture();
-  if (!Picture || Picture->isNull()) throw Failure(QStringLiteral("映像の大きさが分かりません。"));
-  return Picture->size();
+  TNewestFrame first;
+  TSampleRef preroll(gst_app_sink_pull_preroll(GST_APP_SINK(fSink)));
+  if (preroll)
+    first.Keep(gst_sample_new(gst_sample_get_buffer(preroll.get()),
+                              gst_sample_get_caps(preroll.get()), nullptr, nullptr));
+  const std::optional<QImage> picture = first.Picture();
+  if (!picture || picture->isNull()) throw Failure(QStringLiteral("映像の大きさが分かりません。"));
+  return picture->size();
 }
 
 void TFramePipeline::Rewind() {
-  if (gst_element_seek_simple(Pipeline.get(), GST_FORMAT_TIME,
+  if (gst_element_seek_simple(fPipeline.get(), GST_FORMAT_TIME,
                               GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), 0)) {
     return;
   }
   // A stream that cannot seek starts over from the beginning.
-  gst_element_set_state(Pipeline.get(), GST_STATE_READY);
-  gst_element_set_state(Pipeline.get(), GST_STATE_PLAYING);
+  gst_element_set_state(fPipeline.get(), GST_STATE_READY);
+  gst_element_set_state(fPipeline.get(), GST_STATE_PLAYING);
 }
 
 void TFramePipeline::Stop() {
-  gst_element_set_state(Pipeline.get(), GST_STATE_NULL);
-  Frames.Clear();
+  gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
+  fFrames.Clear();
 }

@@ -50,8 +50,8 @@ class TFramePipeline {
   // Stops the stream; messages still waiting are dropped.
   void Stop();
 
-  unsigned FramesArrived() const { return Frames.Count(); }
-  std::optional<QImage> NewestFrame() { return Frames.Picture(); }
+  unsigned FramesArrived() const { return fFrames.Count(); }
+  std::optional<QImage> NewestFrame() { return fFrames.Picture(); }
 
  private:
   static gboolean ContinueDecoding(GstElement* Decoder, GstPad* Pad, GstCaps* Caps, gpointer);
@@ -64,14 +64,14 @@ class TFramePipeline {
   // The reason of the first error waiting on the bus, taken off it.
   QString TakeErrorReason(const QString& Otherwise);
 
-  TPipelineEvents Events;
-  TGstRef<GstElement> Pipeline;
-  GstElement* Sink = nullptr;
-  TNewestFrame Frames;
-  std::unique_ptr<TBusWatch> Watch;
-  std::atomic<bool> VideoLinked{false};
-  std::atomic<bool> NoVideo{false};
+  TPipelineEvents fEvents;
+  TGstRef<GstElement> fPipeline;
+  GstElement* fSink = nullptr;
+  TNewestFrame fFrames;
+  std::unique_ptr<TBusWatch> fWatch;
+  std::atomic<bool> fVideoLinked{false};
+  std::atomic<bool> fNoVideo{false};
   // What a missing plug-in would have decoded, from the decoder's message.
-  QString MissingDecoder;
-  QString MissingCaps;
+  QString fMissingDecoder;
+  QString fMissingCaps;
 };

@@ -39,11 +39,11 @@ class TMachineDevices : public TDeviceSource {
   std::unique_ptr<TWebcam> Adopt(GstDevice* Device);
   void Handle(GstMessage* Message);
 
-  QStringList CameraFiles;
-  TGstRef<GstDeviceMonitor> Monitor;
-  bool Started = false;
-  std::unique_ptr<TBusWatch> Watch;
-  std::vector<TKnownCamera> Known;
+  QStringList fCameraFiles;
+  TGstRef<GstDeviceMonitor> fMonitor;
+  bool fStarted = false;
+  std::unique_ptr<TBusWatch> fWatch;
+  std::vector<TKnownCamera> fKnown;
   // Plugged in, not yet taken.
-  std::vector<std::unique_ptr<TWebcam>> Pending;
+  std::vector<std::unique_ptr<TWebcam>> fPending;
 };

@@ -36,37 +36,37 @@ constexpr TCompressedName CompressedNames[] = {
 // The bits one pixel takes: the pixel stride of a one-plane format (YUY2 16, BGRx 32), otherwise
 // the sum of each component's depth over its subsampling (NV12, I420: 12).
 int RawBitCount(GstVideoFormat Format) {
-  const GstVideoFormatInfo* Info = gst_video_format_get_info(Format);
-  if (!Info || Format == GST_VIDEO_FORMAT_UNKNOWN) return 0;
-  if (GST_VIDEO_FORMAT_INFO_N_PLANES(Info) == 1) return GST_VIDEO_FORMAT_INFO_PSTRIDE(Info, 0) * 8;
-  int Bits = 0;
-  for (guint c = 0; c < GST_VIDEO_FORMAT_INFO_N_COMPONENTS(Info); ++c) {
-    Bits += GST_VIDEO_FORMAT_INFO_DEPTH(Info, c) >>
-            (GST_VIDEO_FORMAT_INFO_W_SUB(Info, c) + GST_VIDEO_FORMAT_INFO_H_SUB(Info, c));
+  const GstVideoFormatInfo* info = gst_video_format_get_info(Format);
+  if (!info || Format == GST_VIDEO_FORMAT_UNKNOWN) return 0;
+  if (GST_VIDEO_FORMAT_INFO_N_PLANES(info) == 1) return GST_VIDEO_FORMAT_INFO_PSTRIDE(info, 0) * 8;
+  int bits = 0;
+  for (guint c = 0; c < GST_VIDEO_FORMAT_INFO_N_COMPONENTS(info); ++c) {
+    bits += GST_VIDEO_FORMAT_INFO_DEPTH(info, c) >>
+            (GST_VIDEO_FORMAT_INFO_W_SUB(info, c) + GST_VIDEO_FORMAT_INFO_H_SUB(info, c));
   }
-  return Bits;
+  return bits;
 }
 
 QString FourCcText(guint32 FourCc) {
-  const char Text[4] = {char(FourCc & 0xff), char(FourCc >> 8 & 0xff), char(FourCc >> 16 & 0xff),
+  const char text[4] = {char(FourCc & 0xff), char(FourCc >> 8 & 0xff), char(FourCc >> 16 & 0xff),
                         char(FourCc >> 24)};
-  return QString::fromLatin1(Text, 4);
+  return QString::fromLatin1(text, 4);
 }
 
 void NameRaw(const GstStructure* Structure, TVideoInfo& Info) {
-  const char* Name = gst_structure_get_string(Structure, "format");
-  if (!Name) return;
-  const GstVideoFormat Format = gst_video_format_from_string(Name);
-  Info.BitCount = RawBitCount(Format);
-  for (const TRawName& Raw : RawNames) {
-    if (std::strcmp(Raw.Format, Name) != 0) continue;
-    Info.SubType = QLatin1String(Raw.SubType);
-    Info.Compression = QLatin1String(Raw.Compression);
+  const char* name = gst_structure_get_string(Structure, "format");
+  if (!name) return;
+  const GstVideoFormat format = gst_video_format_from_string(name);
+  Info.BitCount = RawBitCount(format);
+  for (const TRawName& raw : RawNames) {
+    if (std::strcmp(raw.Format, name) != 0) continue;
+    Info.SubType = QLatin1String(raw.SubType);
+    Info.Compression = QLatin1String(raw.Compression);
     return;
   }
   // Without a name of its own: the FOURCC where GStreamer knows one, else uncompressed RGB.
-  const guint32 FourCc = gst_video_format_to_fourcc(Format);
-  Info.Compression = FourCc ? FourCcText(FourCc) : QStringLiteral("RGB");
+  const guint32 fourCc = gst_video_format_to_fourcc(format);
+  Info.Compression = fourCc ? FourCcText(fourCc) : QStringLiteral("RGB");
 }
 
 }  // namespace
@@ -80,21 +80,21 @@ QString VideoInfoDescription(const TVideoInfo& Info) {
 }
 
 std::optional<TVideoInfo> VideoInfoOf(const GstStructure* Structure) {
-  int Width = 0, Height = 0;
-  if (!gst_structure_get_int(Structure, "width", &Width) ||
-      !gst_structure_get_int(Structure, "height", &Height)) {
+  int width = 0, height = 0;
+  if (!gst_structure_get_int(Structure, "width", &width) ||
+      !gst_structure_get_int(Structure, "height", &height)) {
     return std::nullopt;
   }
-  TVideoInfo Info{QStringLiteral("UnKnown "), QStringLiteral("????"), Width, Height, 0};
+  TVideoInfo info{QStringLiteral("UnKnown "), QStringLiteral("????"), width, height, 0};
   if (gst_structure_has_name(Structure, "video/x-raw")) {
-    NameRaw(Structure, Info);
-    return Info;
+    NameRaw(Structure, info);
+    return info;
   }
-  for (const TCompressedName& Compressed : CompressedNames) {
-    if (!gst_structure_has_name(Structure, Compressed.MediaType)) continue;
-    Info.SubType = Info.Compression = QLatin1String(Compressed.FourCc);
+  for (const TCompressedName& compressed : CompressedNames) {
+    if (!gst_structure_has_name(Structure, compressed.MediaType)) continue;
+    info.SubType = info.Compression = QLatin1String(compressed.FourCc);
     // A compressed picture decodes to 24-bit colour.
-    Info.BitCount = 24;
+    info.BitCount = 24;
   }
-  return Info;
+  return info;
 }

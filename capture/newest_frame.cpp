@@ -3,95 +3,95 @@
 #include "imaging/jpeg_reading.h"
 
 TNewestFrame::~TNewestFrame() {
-  if (Converter) gst_video_converter_free(Converter);
+  if (fConverter) gst_video_converter_free(fConverter);
 }
 
 void TNewestFrame::Keep(GstSample* Sample) {
-  TSampleRef Incoming(Sample);
+  TSampleRef incoming(Sample);
   {
-    std::lock_guard Hold(Lock);
-    Newest.swap(Incoming);
+    std::lock_guard hold(fLock);
+    fNewest.swap(incoming);
   }
-  ++Arrived;
+  ++fArrived;
   // The sample replaced is let go here, outside the lock.
 }
 
 void TNewestFrame::Clear() {
-  TSampleRef Dropped;
+  TSampleRef dropped;
   {
-    std::lock_guard Hold(Lock);
-    Newest.swap(Dropped);
+    std::lock_guard hold(fLock);
+    fNewest.swap(dropped);
   }
-  Arrived = 0;
-  ConvertedSample.reset();
-  Converted = QImage();
+  fArrived = 0;
+  fConvertedSample.reset();
+  fConverted = QImage();
 }
 
 std::optional<QImage> TNewestFrame::Picture() {
-  TSampleRef Sample;
+  TSampleRef sample;
   {
-    std::lock_guard Hold(Lock);
-    if (!Newest) return std::nullopt;
-    Sample.reset(gst_sample_ref(Newest.get()));
+    std::lock_guard hold(fLock);
+    if (!fNewest) return std::nullopt;
+    sample.reset(gst_sample_ref(fNewest.get()));
   }
   // A camera slower than the window's ticks, or a still picture, gives the same frame again.
-  if (Sample.get() != ConvertedSample.get()) {
-    Converted = Convert(Sample.get());
-    ConvertedSample = std::move(Sample);
+  if (sample.get() != fConvertedSample.get()) {
+    fConverted = Convert(sample.get());
+    fConvertedSample = std::move(sample);
   }
-  return Converted;
+  return fConverted;
 }
 
 QImage TNewestFrame::Convert(GstSample* Sample) {
-  GstCaps* Caps = gst_sample_get_caps(Sample);
-  GstBuffer* Buffer = gst_sample_get_buffer(Sample);
-  if (!Caps || !Buffer) return QImage();
-  if (gst_structure_has_name(gst_caps_get_structure(Caps, 0), "image/jpeg")) {
-    GstMapInfo Map;
-    if (!gst_buffer_map(Buffer, &Map, GST_MAP_READ)) return QImage();
+  GstCaps* caps = gst_sample_get_caps(Sample);
+  GstBuffer* buffer = gst_sample_get_buffer(Sample);
+  if (!caps || !buffer) return QImage();
+  if (gst_structure_has_name(gst_caps_get_structure(caps, 0), "image/jpeg")) {
+    GstMapInfo map;
+    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) return QImage();
     try {
-      QImage Picture = DecodeJpegFrame(Map.data, Map.size);
-      gst_buffer_unmap(Buffer, &Map);
-      return Picture;
+      QImage picture = DecodeJpegFrame(map.data, map.size);
+      gst_buffer_unmap(buffer, &map);
+      return picture;
     } catch (...) {
-      gst_buffer_unmap(Buffer, &Map);
+      gst_buffer_unmap(buffer, &map);
       throw;
     }
   }
-  return ConvertRaw(Caps, Buffer);
+  return ConvertRaw(caps, buffer);
 }
 
 QImage TNewestFrame::ConvertRaw(GstCaps* Caps, GstBuffer* Buffer) {
-  GstVideoInfo Input;
-  if (!gst_video_info_from_caps(&Input, Caps)) return QImage();
-  QImage Picture(GST_VIDEO_INFO_WIDTH(&Input), GST_VIDEO_INFO_HEIGHT(&Input),
+  GstVideoInfo input;
+  if (!gst_video_info_from_caps(&input, Caps)) return QImage();
+  QImage picture(GST_VIDEO_INFO_WIDTH(&input), GST_VIDEO_INFO_HEIGHT(&input),
                  QImage::Format_BGR888);
-  if (Picture.isNull()) throw Failure(QStringLiteral("out of memory for a camera frame"));
+  if (picture.isNull()) throw Failure(QStringLiteral("out of memory for a camera frame"));
 
-  GstVideoInfo Output;
-  gst_video_info_set_format(&Output, GST_VIDEO_FORMAT_BGR, Picture.width(), Picture.height());
-  GST_VIDEO_INFO_PLANE_STRIDE(&Output, 0) = static_cast<gint>(Picture.bytesPerLine());
-  GST_VIDEO_INFO_SIZE(&Output) = static_cast<gsize>(Picture.sizeInBytes());
+  GstVideoInfo output;
+  gst_video_info_set_format(&output, GST_VIDEO_FORMAT_BGR, picture.width(), picture.height());
+  GST_VIDEO_INFO_PLANE_STRIDE(&output, 0) = static_cast<gint>(picture.bytesPerLine());
+  GST_VIDEO_INFO_SIZE(&output) = static_cast<gsize>(picture.sizeInBytes());
   // The converter changes the picture only, not its timing.
-  GST_VIDEO_INFO_FPS_N(&Output) = GST_VIDEO_INFO_FPS_N(&Input);
-  GST_VIDEO_INFO_FPS_D(&Output) = GST_VIDEO_INFO_FPS_D(&Input);
-  if (!Converter || !gst_video_info_is_equal(&Input, &ConverterInput)) {
-    if (Converter) gst_video_converter_free(Converter);
-    Converter = gst_video_converter_new(&Input, &Output, nullptr);
-    ConverterInput = Input;
-    if (!Converter) return QImage();
+  GST_VIDEO_INFO_FPS_N(&output) = GST_VIDEO_INFO_FPS_N(&input);
+  GST_VIDEO_INFO_FPS_D(&output) = GST_VIDEO_INFO_FPS_D(&input);
+  if (!fConverter || !gst_video_info_is_equal(&input, &fConverterInput)) {
+    if (fConverter) gst_video_converter_free(fConverter);
+    fConverter = gst_video_converter_new(&input, &output, nullptr);
+    fConverterInput = input;
+    if (!fConverter) return QImage();
   }
 
-  GstVideoFrame From, To;
-  if (!gst_video_frame_map(&From, &Input, Buffer, GST_MAP_READ)) return QImage();
-  GstBuffer* Target =
-      gst_buffer_new_wrapped_full(GstMemoryFlags(0), Picture.bits(), Picture.sizeInBytes(), 0,
-                                  Picture.sizeInBytes(), nullptr, nullptr);
-  if (gst_video_frame_map(&To, &Output, Target, GST_MAP_WRITE)) {
-    gst_video_converter_frame(Converter, &From, &To);
-    gst_video_frame_unmap(&To);
+  GstVideoFrame from, to;
+  if (!gst_video_frame_map(&from, &input, Buffer, GST_MAP_READ)) return QImage();
+  GstBuffer* target =
+      gst_buffer_new_wrapped_full(GstMemoryFlags(0), picture.bits(), picture.sizeInBytes(), 0,
+                                  picture.sizeInBytes(), nullptr, nullptr);
+  if (gst_video_frame_map(&to, &output, target, GST_MAP_WRITE)) {
+    gst_video_converter_frame(fConverter, &from, &to);
+    gst_video_frame_unmap(&to);
   }
-  gst_video_frame_unmap(&From);
-  gst_buffer_unref(Target);
-  return Picture;
+  gst_video_frame_unmap(&from);
+  gst_buffer_unref(target);
+  return picture;
 }

@@ -24,7 +24,7 @@ class TNewestFrame {
   // Any thread: the stream's sample replaces the one kept; the frame's reference passes here.
   void Keep(GstSample* Sample);
   // Any thread: frames kept since the last Clear.
-  unsigned Count() const { return Arrived.load(); }
+  unsigned Count() const { return fArrived.load(); }
   // Forgets the kept frame.
   void Clear();
 
@@ -36,14 +36,14 @@ class TNewestFrame {
   QImage Convert(GstSample* Sample);
   QImage ConvertRaw(GstCaps* Caps, GstBuffer* Buffer);
 
-  mutable std::mutex Lock;
-  TSampleRef Newest;
-  std::atomic<unsigned> Arrived{0};
+  mutable std::mutex fLock;
+  TSampleRef fNewest;
+  std::atomic<unsigned> fArrived{0};
 
   // Window thread only: the frame converted last, and the converter kept for the next frames of
   // the same format.
-  TSampleRef ConvertedSample;
-  QImage Converted;
-  GstVideoConverter* Converter = nullptr;
-  GstVideoInfo ConverterInput{};
+  TSampleRef fConvertedSample;
+  QImage fConverted;
+  GstVideoConverter* fConverter = nullptr;
+  GstVideoInfo fConverterInput{};
 };

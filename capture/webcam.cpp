@@ -19,135 +19,135 @@ bool NeedsDecoder(const GstStructure* Structure) {
 
 }  // namespace
 
-TWebcam::TWebcam(GstDevice* Device) : Source(GST_DEVICE(gst_object_ref(Device))) {
-  gchar* DisplayName = gst_device_get_display_name(Device);
-  Name = QString::fromUtf8(DisplayName);
-  g_free(DisplayName);
-  FirstFrameWatch.setSingleShot(true);
-  FirstFrameWatch.setInterval(FirstFrameSeconds * 1000);
-  connect(&FirstFrameWatch, &QTimer::timeout, this, &TWebcam::FirstFrameOverdue);
+TWebcam::TWebcam(GstDevice* Device) : fSource(GST_DEVICE(gst_object_ref(Device))) {
+  gchar* displayName = gst_device_get_display_name(Device);
+  fName = QString::fromUtf8(displayName);
+  g_free(displayName);
+  fFirstFrameWatch.setSingleShot(true);
+  fFirstFrameWatch.setInterval(FirstFrameSeconds * 1000);
+  connect(&fFirstFrameWatch, &QTimer::timeout, this, &TWebcam::FirstFrameOverdue);
 }
 
 TWebcam::~TWebcam() { Release(); }
 
-QString TWebcam::FriendlyName() const { return Name; }
+QString TWebcam::FriendlyName() const { return fName; }
 
 void TWebcam::RequireBuilt() const {
-  if (!Built) throw Failure(QStringLiteral("キャプチャグラフが作られていません。"));
+  if (!fBuilt) throw Failure(QStringLiteral("キャプチャグラフが作られていません。"));
 }
 
 void TWebcam::RequirePresent() const {
-  if (Gone) throw Failure(QStringLiteral("カメラ「%1」は取り外されています。").arg(Name));
+  if (fGone) throw Failure(QStringLiteral("カメラ「%1」は取り外されています。").arg(fName));
 }
 
 TMediaTypeList TWebcam::MediaTypes() {
   RequireBuilt();
   RequirePresent();
   // The device's caps as its provider read them: no stream is started for this.
-  TCapsRef Caps(gst_device_get_caps(Source.get()));
-  TMediaTypeList Types;
-  if (!Caps) return Types;
-  for (guint i = 0; i < gst_caps_get_size(Caps.get()); ++i) {
-    const std::optional<TVideoInfo> Info = VideoInfoOf(gst_caps_get_structure(Caps.get(), i));
-    if (Info)
-      Types.push_back(
-          {VideoInfoDescription(*Info), Info->Width, Info->Height, static_cast<int>(i)});
+  TCapsRef caps(gst_device_get_caps(fSource.get()));
+  TMediaTypeList types;
+  if (!caps) return types;
+  for (guint i = 0; i < gst_caps_get_size(caps.get()); ++i) {
+    const std::optional<TVideoInfo> info = VideoInfoOf(gst_caps_get_structure(caps.get(), i));
+    if (info)
+      types.push_back(
+          {VideoInfoDescription(*info), info->Width, info->Height, static_cast<int>(i)});
   }
-  return Types;
+  return types;
 }
 
 void TWebcam::Build() {
   Release();
   RequirePresent();
-  Built = true;
+  fBuilt = true;
 }
 
 void TWebcam::Release() {
   Stop();
-  Pipeline.reset();
-  Chosen.reset();
-  Built = false;
+  fPipeline.reset();
+  fChosen.reset();
+  fBuilt = false;
 }
 
 void TWebcam::SetFormat(const TMediaType& Type) {
   RequireBuilt();
   RequirePresent();
-  TCapsRef Caps(gst_device_get_caps(Source.get()));
+  TCapsRef caps(gst_device_get_caps(fSource.get()));
   // A format the device does not have is refused: the camera streams in a format of its own choice.
-  if (!Caps || Type.NativeIndex < 0 ||
-      Type.NativeIndex >= static_cast<int>(gst_caps_get_size(Caps.get())))
+  if (!caps || Type.NativeIndex < 0 ||
+      Type.NativeIndex >= static_cast<int>(gst_caps_get_size(caps.get())))
     return;
-  const auto Index = static_cast<guint>(Type.NativeIndex);
-  GstStructure* Structure = gst_structure_copy(gst_caps_get_structure(Caps.get(), Index));
-  gst_structure_fixate_field_nearest_fraction(Structure, "framerate", PreferredFramesPerSecond, 1);
-  Chosen.reset(gst_caps_new_empty());
-  gst_caps_append_structure_full(Chosen.get(), Structure,
-                                 gst_caps_features_copy(gst_caps_get_features(Caps.get(), Index)));
+  const auto index = static_cast<guint>(Type.NativeIndex);
+  GstStructure* structure = gst_structure_copy(gst_caps_get_structure(caps.get(), index));
+  gst_structure_fixate_field_nearest_fraction(structure, "framerate", PreferredFramesPerSecond, 1);
+  fChosen.reset(gst_caps_new_empty());
+  gst_caps_append_structure_full(fChosen.get(), structure,
+                                 gst_caps_features_copy(gst_caps_get_features(caps.get(), index)));
 }
 
 void TWebcam::Play() {
   RequireBuilt();
   RequirePresent();
   Stop();
-  Pipeline.reset();
-  GstElement* Element = gst_device_create_element(Source.get(), nullptr);
-  if (!Element) throw Failure(QStringLiteral("カメラ「%1」を開けません。").arg(Name));
-  const bool Decode = Chosen && NeedsDecoder(gst_caps_get_structure(Chosen.get(), 0));
-  TPipelineEvents Events;
-  Events.Failed = [this](const QString& Reason) { StreamFailed(Reason); };
-  Events.Ended = [this] {
-    FailWhilePlaying(QStringLiteral("カメラ「%1」の映像が終わりました。").arg(Name));
+  fPipeline.reset();
+  GstElement* element = gst_device_create_element(fSource.get(), nullptr);
+  if (!element) throw Failure(QStringLiteral("カメラ「%1」を開けません。").arg(fName));
+  const bool decode = fChosen && NeedsDecoder(gst_caps_get_structure(fChosen.get(), 0));
+  TPipelineEvents events;
+  events.Failed = [this](const QString& Reason) { StreamFailed(Reason); };
+  events.Ended = [this] {
+    FailWhilePlaying(QStringLiteral("カメラ「%1」の映像が終わりました。").arg(fName));
   };
-  Pipeline = std::make_unique<TFramePipeline>(
-      Element, Chosen ? gst_caps_ref(Chosen.get()) : nullptr, Decode, true, std::move(Events));
+  fPipeline = std::make_unique<TFramePipeline>(
+      element, fChosen ? gst_caps_ref(fChosen.get()) : nullptr, decode, true, std::move(events));
   try {
-    Pipeline->Play();
-  } catch (const std::exception& Error) {
+    fPipeline->Play();
+  } catch (const std::exception& error) {
     throw Failure(QStringLiteral("カメラ「%1」を開始できません: %2")
-                      .arg(Name, QString::fromUtf8(Error.what())));
+                      .arg(fName, QString::fromUtf8(error.what())));
   }
-  Playing = true;
-  FirstFrameWatch.start();
+  fPlaying = true;
+  fFirstFrameWatch.start();
 }
 
 void TWebcam::Stop() {
-  FirstFrameWatch.stop();
-  Playing = false;
-  if (Pipeline) Pipeline->Stop();
+  fFirstFrameWatch.stop();
+  fPlaying = false;
+  if (fPipeline) fPipeline->Stop();
 }
 
 TGraphState TWebcam::State() const {
-  if (!Built) return TGraphState::Uninitialized;
-  return Playing ? TGraphState::Playing : TGraphState::Stopped;
+  if (!fBuilt) return TGraphState::Uninitialized;
+  return fPlaying ? TGraphState::Playing : TGraphState::Stopped;
 }
 
 std::optional<QImage> TWebcam::NewestFrame() {
-  if (!Playing || !Pipeline) return std::nullopt;
-  return Pipeline->NewestFrame();
+  if (!fPlaying || !fPipeline) return std::nullopt;
+  return fPipeline->NewestFrame();
 }
 
 void TWebcam::MarkUnplugged() {
-  if (Gone) return;
-  Gone = true;
-  FailWhilePlaying(QStringLiteral("カメラ「%1」が取り外されました。").arg(Name));
+  if (fGone) return;
+  fGone = true;
+  FailWhilePlaying(QStringLiteral("カメラ「%1」が取り外されました。").arg(fName));
   emit Unplugged();
 }
 
 void TWebcam::StreamFailed(const QString& Reason) {
-  FailWhilePlaying(QStringLiteral("カメラ「%1」の映像が止まりました: %2").arg(Name, Reason));
+  FailWhilePlaying(QStringLiteral("カメラ「%1」の映像が止まりました: %2").arg(fName, Reason));
 }
 
 void TWebcam::FirstFrameOverdue() {
-  if (!Playing || !Pipeline || Pipeline->FramesArrived() > 0) return;
+  if (!fPlaying || !fPipeline || fPipeline->FramesArrived() > 0) return;
   // Reported once; the stream goes on, in case the camera is only slow.
   emit Failed(QStringLiteral("カメラ「%1」から %2 秒たっても映像が届きません。")
-                  .arg(Name)
+                  .arg(fName)
                   .arg(FirstFrameSeconds));
 }
 
 void TWebcam::FailWhilePlaying(const QString& Reason) {
   // Errors before Play returns are thrown by Play itself; only later ones are reported, once.
-  if (!Playing) return;
+  if (!fPlaying) return;
   Stop();
   emit Failed(Reason);
 }

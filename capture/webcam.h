@@ -31,11 +31,11 @@ class TWebcam : public TCaptureDevice {
   TGraphState State() const override;
   std::optional<QImage> NewestFrame() override;
 
-  GstDevice* Device() const { return Source.get(); }
+  GstDevice* Device() const { return fSource.get(); }
   // The device left the machine: a playing stream ends with one message, and whatever the user
   // asks of the camera afterwards is refused with a message.
   void MarkUnplugged();
-  bool IsGone() const { return Gone; }
+  bool IsGone() const { return fGone; }
 
  private:
   void RequireBuilt() const;
@@ -45,12 +45,12 @@ class TWebcam : public TCaptureDevice {
   // Stops the stream and reports Reason once; nothing happens unless the camera is playing.
   void FailWhilePlaying(const QString& Reason);
 
-  TGstRef<GstDevice> Source;
-  QString Name;
-  bool Built = false;
-  bool Playing = false;
-  bool Gone = false;
-  TCapsRef Chosen;
-  std::unique_ptr<TFramePipeline> Pipeline;
-  QTimer FirstFrameWatch;
+  TGstRef<GstDevice> fSource;
+  QString fName;
+  bool fBuilt = false;
+  bool fPlaying = false;
+  bool fGone = false;
+  TCapsRef fChosen;
+  std::unique_ptr<TFramePipeline> fPipeline;
+  QTimer fFirstFrameWatch;
 };

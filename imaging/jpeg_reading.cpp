@@ -19,47 +19,47 @@ using TAllocate = unsigned char* (*)(void* Context, int Width, int Height, size_
 // libjpeg's message in Message when decoding fails.
 bool Decompress(const unsigned char* Bytes, size_t Size, TAllocate Allocate, void* Context,
                 char (&Message)[JMSG_LENGTH_MAX]) {
-  jpeg_decompress_struct Info;
-  TJpegErrors Errors;
+  jpeg_decompress_struct info;
+  TJpegErrors errors;
   // Warnings (a frame cut short, say) are not worth a message: the frame shows what it has.
-  UseJpegErrors(*reinterpret_cast<j_common_ptr>(&Info), Errors, true);
-  if (setjmp(Errors.Jump)) {
-    jpeg_destroy_decompress(&Info);
-    std::snprintf(Message, sizeof Message, "%s", Errors.Message);
+  UseJpegErrors(*reinterpret_cast<j_common_ptr>(&info), errors, true);
+  if (setjmp(errors.Jump)) {
+    jpeg_destroy_decompress(&info);
+    std::snprintf(Message, sizeof Message, "%s", errors.Message);
     return false;
   }
-  jpeg_create_decompress(&Info);
-  jpeg_mem_src(&Info, Bytes, static_cast<unsigned long>(Size));
-  jpeg_read_header(&Info, TRUE);
-  Info.out_color_space = JCS_EXT_BGR;
-  jpeg_start_decompress(&Info);
-  size_t Stride = 0;
-  unsigned char* Rows = Allocate(Context, static_cast<int>(Info.output_width),
-                                 static_cast<int>(Info.output_height), &Stride);
-  if (!Rows) ERREXIT(&Info, JERR_OUT_OF_MEMORY);
-  while (Info.output_scanline < Info.output_height) {
-    JSAMPROW Row = Rows + Stride * Info.output_scanline;
-    jpeg_read_scanlines(&Info, &Row, 1);
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, Bytes, static_cast<unsigned long>(Size));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_EXT_BGR;
+  jpeg_start_decompress(&info);
+  size_t stride = 0;
+  unsigned char* rows = Allocate(Context, static_cast<int>(info.output_width),
+                                 static_cast<int>(info.output_height), &stride);
+  if (!rows) ERREXIT(&info, JERR_OUT_OF_MEMORY);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = rows + stride * info.output_scanline;
+    jpeg_read_scanlines(&info, &row, 1);
   }
-  jpeg_finish_decompress(&Info);
-  jpeg_destroy_decompress(&Info);
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
   return true;
 }
 
 }  // namespace
 
 QImage DecodeJpegFrame(const unsigned char* Bytes, size_t Size) {
-  QImage Picture;
-  char Message[JMSG_LENGTH_MAX] = {};
-  const TAllocate Allocate = [](void* Context, int Width, int Height,
+  QImage picture;
+  char message[JMSG_LENGTH_MAX] = {};
+  const TAllocate allocate = [](void* Context, int Width, int Height,
                                 size_t* Stride) noexcept -> unsigned char* {
-    auto* Target = static_cast<QImage*>(Context);
-    *Target = QImage(Width, Height, QImage::Format_BGR888);
-    if (Target->isNull()) return nullptr;
-    *Stride = static_cast<size_t>(Target->bytesPerLine());
-    return Target->bits();
+    auto* target = static_cast<QImage*>(Context);
+    *target = QImage(Width, Height, QImage::Format_BGR888);
+    if (target->isNull()) return nullptr;
+    *Stride = static_cast<size_t>(target->bytesPerLine());
+    return target->bits();
   };
-  if (!Decompress(Bytes, Size, Allocate, &Picture, Message))
-    throw std::runtime_error(std::string(Message));
-  return Picture;
+  if (!Decompress(Bytes, Size, allocate, &picture, message))
+    throw std::runtime_error(std::string(message));
+  return picture;
 }

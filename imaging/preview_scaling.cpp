@@ -28,17 +28,17 @@ std::vector<std::vector<TTap>> AreaTaps(int Source, int Count) {
   std::vector<std::vector<TTap>> taps(static_cast<size_t>(Count));
   for (int i = 0; i < Count; ++i) {
     // In units of 1/Count of a source pixel, target i spans [Begin, End), Source units long.
-    const int64_t Begin = int64_t{i} * Source;
-    const int64_t End = Begin + Source;
-    uint32_t Given = 0;
-    for (int64_t k = Begin / Count; k * Count < End; ++k) {
-      const int64_t Overlap = std::min(End, (k + 1) * Count) - std::max(Begin, k * Count);
-      const auto Weight = static_cast<uint32_t>(Overlap * One / Source);
-      taps[static_cast<size_t>(i)].push_back({static_cast<int>(k), Weight});
-      Given += Weight;
+    const int64_t begin = int64_t{i} * Source;
+    const int64_t end = begin + Source;
+    uint32_t given = 0;
+    for (int64_t k = begin / Count; k * Count < end; ++k) {
+      const int64_t overlap = std::min(end, (k + 1) * Count) - std::max(begin, k * Count);
+      const auto weight = static_cast<uint32_t>(overlap * One / Source);
+      taps[static_cast<size_t>(i)].push_back({static_cast<int>(k), weight});
+      given += weight;
     }
     // What rounding left over goes to the last position.
-    taps[static_cast<size_t>(i)].back().Weight += One - Given;
+    taps[static_cast<size_t>(i)].back().Weight += One - given;
   }
   return taps;
 }

@@ -6,24 +6,24 @@
 TButton::TButton(QWidget* Parent) : QPushButton(Parent) {}
 
 void TButton::setWordWrap(bool On) {
-  WordWrap = On;
+  fWordWrap = On;
   update();
 }
 
 void TButton::paintEvent(QPaintEvent* Event) {
-  if (!WordWrap) {
+  if (!fWordWrap) {
     QPushButton::paintEvent(Event);
     return;
   }
   // The style draws the button without its caption; the caption is then laid out in lines.
-  QStylePainter Painter(this);
-  QStyleOptionButton Option;
-  initStyleOption(&Option);
-  const QString Caption = Option.text;
-  Option.text.clear();
-  Painter.drawControl(QStyle::CE_PushButton, Option);
-  const QRect Area =
-      style()->subElementRect(QStyle::SE_PushButtonContents, &Option, this).adjusted(2, 0, -2, 0);
-  Painter.drawItemText(Area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
-                       isEnabled(), Caption, QPalette::ButtonText);
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QString caption = option.text;
+  option.text.clear();
+  painter.drawControl(QStyle::CE_PushButton, option);
+  const QRect area =
+      style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 0, -2, 0);
+  painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                       isEnabled(), caption, QPalette::ButtonText);
 }

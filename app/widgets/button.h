@@ -10,12 +10,12 @@ class TButton : public QPushButton {
  public:
   explicit TButton(QWidget* Parent = nullptr);
 
-  bool wordWrap() const { return WordWrap; }
+  bool wordWrap() const { return fWordWrap; }
   void setWordWrap(bool On);
 
  protected:
   void paintEvent(QPaintEvent* Event) override;
 
  private:
-  bool WordWrap = false;
+  bool fWordWrap = false;
 };

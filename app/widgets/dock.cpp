@@ -10,30 +10,30 @@ QString AlignOf(const QWidget* Child) { return Child->property("align").toString
 }  // namespace
 
 void DockChildren(QWidget* Parent, QRect Area) {
-  const auto Children = Parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  const auto children = Parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   // Edges first, in the order top, bottom, left, right; what remains goes to the client child.
-  for (const char* Edge : {"top", "bottom", "left", "right"}) {
-    for (QWidget* Child : Children) {
-      if (AlignOf(Child) != QLatin1String(Edge)) continue;
-      const QSize Size = Child->size();
-      if (qstrcmp(Edge, "top") == 0) {
-        Child->setGeometry(Area.left(), Area.top(), Area.width(), Size.height());
-        Area.setTop(Area.top() + Size.height());
-      } else if (qstrcmp(Edge, "bottom") == 0) {
-        Child->setGeometry(Area.left(), Area.bottom() + 1 - Size.height(), Area.width(),
-                           Size.height());
-        Area.setBottom(Area.bottom() - Size.height());
-      } else if (qstrcmp(Edge, "left") == 0) {
-        Child->setGeometry(Area.left(), Area.top(), Size.width(), Area.height());
-        Area.setLeft(Area.left() + Size.width());
+  for (const char* edge : {"top", "bottom", "left", "right"}) {
+    for (QWidget* child : children) {
+      if (AlignOf(child) != QLatin1String(edge)) continue;
+      const QSize size = child->size();
+      if (qstrcmp(edge, "top") == 0) {
+        child->setGeometry(Area.left(), Area.top(), Area.width(), size.height());
+        Area.setTop(Area.top() + size.height());
+      } else if (qstrcmp(edge, "bottom") == 0) {
+        child->setGeometry(Area.left(), Area.bottom() + 1 - size.height(), Area.width(),
+                           size.height());
+        Area.setBottom(Area.bottom() - size.height());
+      } else if (qstrcmp(edge, "left") == 0) {
+        child->setGeometry(Area.left(), Area.top(), size.width(), Area.height());
+        Area.setLeft(Area.left() + size.width());
       } else {
-        Child->setGeometry(Area.right() + 1 - Size.width(), Area.top(), Size.width(),
+        child->setGeometry(Area.right() + 1 - size.width(), Area.top(), size.width(),
                            Area.height());
-        Area.setRight(Area.right() - Size.width());
+        Area.setRight(Area.right() - size.width());
       }
     }
   }
-  for (QWidget* Child : Children) {
-    if (AlignOf(Child) == QLatin1String("client")) Child->setGeometry(Area);
+  for (QWidget* child : children) {
+    if (AlignOf(child) == QLatin1String("client")) child->setGeometry(Area);
   }
 }

@@ -7,13 +7,13 @@
 TImage::TImage(QWidget* Parent) : QWidget(Parent) {}
 
 void TImage::SetPicture(const QImage& Picture) {
-  Shown = Picture;
+  fShown = Picture;
   FitToBox();
   update();
 }
 
 void TImage::setProportional(bool On) {
-  Proportional = On;
+  fProportional = On;
   FitToBox();
   update();
 }
@@ -25,15 +25,15 @@ void TImage::resizeEvent(QResizeEvent* Event) {
 
 void TImage::FitToBox() {
   // Scaled here, once per picture and box, and not on every paint.
-  if (Proportional)
-    ScaleToFit(Shown, size(), Fitted);
+  if (fProportional)
+    ScaleToFit(fShown, size(), fFitted);
   else
-    Fitted = QImage();
+    fFitted = QImage();
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-  const QImage& Drawn = Proportional ? Fitted : Shown;
-  if (Drawn.isNull()) return;
-  QPainter Painter(this);
-  Painter.drawImage(QPoint(0, 0), Drawn);
+  const QImage& drawn = fProportional ? fFitted : fShown;
+  if (drawn.isNull()) return;
+  QPainter painter(this);
+  painter.drawImage(QPoint(0, 0), drawn);
 }

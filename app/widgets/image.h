@@ -14,10 +14,10 @@ class TImage : public QWidget {
  public:
   explicit TImage(QWidget* Parent = nullptr);
 
-  const QImage& Picture() const { return Shown; }
+  const QImage& Picture() const { return fShown; }
   void SetPicture(const QImage& Picture);
 
-  bool proportional() const { return Proportional; }
+  bool proportional() const { return fProportional; }
   void setProportional(bool On);
 
  protected:
@@ -27,7 +27,7 @@ class TImage : public QWidget {
  private:
   void FitToBox();
 
-  QImage Shown;   // the picture as given
-  QImage Fitted;  // Shown scaled to the box, while proportional
-  bool Proportional = false;
+  QImage fShown;   // the picture as given
+  QImage fFitted;  // Shown scaled to the box, while proportional
+  bool fProportional = false;
 };

@@ -8,14 +8,15 @@ namespace {
 
 class TFixedHeightDelegate : public QStyledItemDelegate {
  public:
-  TFixedHeightDelegate(int Height, QObject* Parent) : QStyledItemDelegate(Parent), Height(Height) {}
+  TFixedHeightDelegate(int Height, QObject* Parent)
+      : QStyledItemDelegate(Parent), fHeight(Height) {}
 
   QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
-    return {QStyledItemDelegate::sizeHint(Option, Index).width(), Height};
+    return {QStyledItemDelegate::sizeHint(Option, Index).width(), fHeight};
   }
 
  private:
-  int Height;
+  int fHeight;
 };
 
 }  // namespace
@@ -23,17 +24,17 @@ class TFixedHeightDelegate : public QStyledItemDelegate {
 TListBox::TListBox(QWidget* Parent) : QListWidget(Parent) {}
 
 void TListBox::setItemHeight(int Height) {
-  ItemHeight = Height;
-  QAbstractItemDelegate* Old = itemDelegate();
+  fItemHeight = Height;
+  QAbstractItemDelegate* old = itemDelegate();
   setItemDelegate(Height > 0 ? new TFixedHeightDelegate(Height, this)
                              : new QStyledItemDelegate(this));
-  if (Old && Old->parent() == this) Old->deleteLater();
+  if (old && old->parent() == this) old->deleteLater();
 }
 
 void TListBox::keyPressEvent(QKeyEvent* Event) {
-  const int Before = currentRow();
+  const int before = currentRow();
   QListWidget::keyPressEvent(Event);
-  if (currentRow() != Before) emit Click();
+  if (currentRow() != before) emit Click();
 }
 
 // Only the left button chooses a row; the list view would select with any button, so the others
@@ -43,7 +44,7 @@ void TListBox::mousePressEvent(QMouseEvent* Event) {
     Event->accept();
     return;
   }
-  RowBeforePress = currentRow();
+  fRowBeforePress = currentRow();
   QListWidget::mousePressEvent(Event);
 }
 
@@ -55,6 +56,7 @@ void TListBox::mouseReleaseEvent(QMouseEvent* Event) {
   QListWidget::mouseReleaseEvent(Event);
   // The press already moved the selection; the choice counts even when the button is let go
   // elsewhere, so the list never shows a choice its handler has not seen.
-  const bool OnItem = indexAt(Event->position().toPoint()).isValid();
-  if (currentRow() != RowBeforePress || (OnItem && Event->button() == Qt::LeftButton)) emit Click();
+  const bool onItem = indexAt(Event->position().toPoint()).isValid();
+  if (currentRow() != fRowBeforePress || (onItem && Event->button() == Qt::LeftButton))
+    emit Click();
 }

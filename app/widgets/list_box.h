@@ -14,7 +14,7 @@ class TListBox : public QListWidget {
   explicit TListBox(QWidget* Parent = nullptr);
 
   // The height of every row in pixels; 0 leaves it to the style.
-  int itemHeight() const { return ItemHeight; }
+  int itemHeight() const { return fItemHeight; }
   void setItemHeight(int Height);
 
  signals:
@@ -26,6 +26,6 @@ class TListBox : public QListWidget {
   void mouseReleaseEvent(QMouseEvent* Event) override;
 
  private:
-  int ItemHeight = 0;
-  int RowBeforePress = -1;
+  int fItemHeight = 0;
+  int fRowBeforePress = -1;
 };

@@ -22,32 +22,32 @@ namespace {
 
 // One second of 8 kHz mono silence as a WAV file: sound and no picture.
 QByteArray SilentWav() {
-  constexpr quint32 Rate = 8000, Bytes = Rate * 2;
-  return "RIFF" + AviFile::Le32(36 + Bytes) + "WAVEfmt " + AviFile::Le32(16) +
-         QByteArray("\x01\x00\x01\x00", 4) + AviFile::Le32(Rate) + AviFile::Le32(Rate * 2) +
-         QByteArray("\x02\x00\x10\x00", 4) + "data" + AviFile::Le32(Bytes) +
-         QByteArray(Bytes, '\0');
+  constexpr quint32 rate = 8000, bytes = rate * 2;
+  return "RIFF" + AviFile::Le32(36 + bytes) + "WAVEfmt " + AviFile::Le32(16) +
+         QByteArray("\x01\x00\x01\x00", 4) + AviFile::Le32(rate) + AviFile::Le32(rate * 2) +
+         QByteArray("\x02\x00\x10\x00", 4) + "data" + AviFile::Le32(bytes) +
+         QByteArray(bytes, '\0');
 }
 
 QByteArray SmallClip(quint32 Frames) {
-  QImage Clip(64, 48, QImage::Format_BGR888);
-  Clip.fill(Qt::green);
-  return MotionJpegAvi(EncodeJpeg(Clip, PhotoJpegQuality), Clip.size(), Frames);
+  QImage clip(64, 48, QImage::Format_BGR888);
+  clip.fill(Qt::green);
+  return MotionJpegAvi(EncodeJpeg(clip, PhotoJpegQuality), clip.size(), Frames);
 }
 
 bool WriteFile(const QString& Path, const QByteArray& Bytes) {
-  QFile File(Path);
-  return File.open(QIODevice::WriteOnly) && File.write(Bytes) == Bytes.size();
+  QFile file(Path);
+  return file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size();
 }
 
 // The message the file camera gives when its formats are read, or none.
 QString ListingMessage(const QString& Path) {
-  TFileCamera Camera(Path);
-  Camera.Build();
+  TFileCamera camera(Path);
+  camera.Build();
   try {
-    Camera.MediaTypes();
-  } catch (const std::exception& Error) {
-    return QString::fromUtf8(Error.what());
+    camera.MediaTypes();
+  } catch (const std::exception& error) {
+    return QString::fromUtf8(error.what());
   }
   return {};
 }
@@ -56,20 +56,20 @@ QString ListingMessage(const QString& Path) {
 class TWithoutJpegDecoders {
  public:
   TWithoutJpegDecoders() {
-    GList* Decoders =
+    GList* decoders =
         gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_DECODER, GST_RANK_NONE);
-    TCapsRef Jpeg(gst_caps_from_string("image/jpeg"));
-    Set = gst_element_factory_list_filter(Decoders, Jpeg.get(), GST_PAD_SINK, FALSE);
-    gst_plugin_feature_list_free(Decoders);
-    for (GList* Item = Set; Item; Item = Item->next) {
-      Ranks.push_back(gst_plugin_feature_get_rank(GST_PLUGIN_FEATURE(Item->data)));
-      gst_plugin_feature_set_rank(GST_PLUGIN_FEATURE(Item->data), GST_RANK_NONE);
+    TCapsRef jpeg(gst_caps_from_string("image/jpeg"));
+    Set = gst_element_factory_list_filter(decoders, jpeg.get(), GST_PAD_SINK, FALSE);
+    gst_plugin_feature_list_free(decoders);
+    for (GList* item = Set; item; item = item->next) {
+      Ranks.push_back(gst_plugin_feature_get_rank(GST_PLUGIN_FEATURE(item->data)));
+      gst_plugin_feature_set_rank(GST_PLUGIN_FEATURE(item->data), GST_RANK_NONE);
     }
   }
   ~TWithoutJpegDecoders() {
     size_t i = 0;
-    for (GList* Item = Set; Item; Item = Item->next)
-      gst_plugin_feature_set_rank(GST_PLUGIN_FEATURE(Item->data), Ranks[i++]);
+    for (GList* item = Set; item; item = item->next)
+      gst_plugin_feature_set_rank(GST_PLUGIN_FEATURE(item->data), Ranks[i++]);
     gst_plugin_feature_list_free(Set);
   }
   bool Any() const { return Set != nullptr; }
@@ -117,78 +117,78 @@ class TCameraFileFaultsTest : public QObject {
     QVERIFY(WriteFile(Folder.filePath("empty.avi"), {}));
     QVERIFY(WriteFile(Folder.filePath("sound.wav"), SilentWav()));
 
-    const QString Path = Folder.filePath(Name);
-    const QString Message = ListingMessage(Path);
-    QVERIFY2(Message.contains(QDir::toNativeSeparators(Path)) && Message.contains(Why),
-             qPrintable(Message));
+    const QString path = Folder.filePath(Name);
+    const QString message = ListingMessage(path);
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path)) && message.contains(Why),
+             qPrintable(message));
   }
 
   // A codec without its decoder: the message names the file, the decoder and the package.
   void MissingDecoderNamesWhatToInstall() {
-    const QString Path = Folder.filePath("clip.avi");
-    QVERIFY(WriteFile(Path, SmallClip(5)));
-    TWithoutJpegDecoders Without;
-    QVERIFY(Without.Any());
-    const QString Message = ListingMessage(Path);
-    QVERIFY2(Message.contains(Path) && Message.contains("gstreamer1.0-plugins-good") &&
-                 Message.contains("JPEG"),
-             qPrintable(Message));
+    const QString path = Folder.filePath("clip.avi");
+    QVERIFY(WriteFile(path, SmallClip(5)));
+    TWithoutJpegDecoders without;
+    QVERIFY(without.Any());
+    const QString message = ListingMessage(path);
+    QVERIFY2(message.contains(path) && message.contains("gstreamer1.0-plugins-good") &&
+                 message.contains("JPEG"),
+             qPrintable(message));
   }
 
   // In the window, a FIFO given as the camera file gives a message at start-up; no preview plays.
   void FifoInTheWindowGivesAMessage() {
-    const QString Path = Folder.filePath("window fifo.png");
-    QVERIFY(mkfifo(QFile::encodeName(Path).constData(), 0600) == 0);
-    auto Reporter = std::make_shared<TRecordingReporter>();
-    TF_Pelmora Window(TWindowServices{std::make_shared<TMachineDevices>(QStringList{Path}),
-                                      Reporter, QStringLiteral(PELMORA_SHARE_DIR),
+    const QString path = Folder.filePath("window fifo.png");
+    QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    auto reporter = std::make_shared<TRecordingReporter>();
+    TF_Pelmora window(TWindowServices{std::make_shared<TMachineDevices>(QStringList{path}),
+                                      reporter, QStringLiteral(PELMORA_SHARE_DIR),
                                       UserStampFolder()});
-    Window.Timer_FirstTimer();
-    QCOMPARE(Reporter->Reports.size(), 1);
-    QVERIFY2(Reporter->Reports[0].contains(Path), qPrintable(Reporter->Reports[0]));
-    QVERIFY(Window.GraphState() != TGraphState::Playing);
+    window.Timer_FirstTimer();
+    QCOMPARE(reporter->Reports.size(), 1);
+    QVERIFY2(reporter->Reports[0].contains(path), qPrintable(reporter->Reports[0]));
+    QVERIFY(window.GraphState() != TGraphState::Playing);
   }
 
   // A video cut short while it plays: one message naming the file, and the graph stopped.
   void VideoCutShortWhilePlayingReportedOnce() {
-    const QString Path = Folder.filePath("cut.avi");
-    QVERIFY(WriteFile(Path, SmallClip(40)));
-    TFileCamera Camera(Path);
-    QStringList Reports;
-    connect(&Camera, &TCaptureDevice::Failed, this,
-            [&](const QString& Reason) { Reports.append(Reason); });
-    Camera.Build();
-    Camera.SetFormat(Camera.MediaTypes().at(0));
-    Camera.Play();
-    QTRY_VERIFY_WITH_TIMEOUT(Camera.NewestFrame().has_value(), 5000);
-    QVERIFY(QFile::resize(Path, QFileInfo(Path).size() / 3));
-    QTRY_COMPARE_WITH_TIMEOUT(Reports.size(), 1, 8000);
-    QVERIFY2(Reports[0].contains(Path), qPrintable(Reports[0]));
-    QCOMPARE(Camera.State(), TGraphState::Stopped);
+    const QString path = Folder.filePath("cut.avi");
+    QVERIFY(WriteFile(path, SmallClip(40)));
+    TFileCamera camera(path);
+    QStringList reports;
+    connect(&camera, &TCaptureDevice::Failed, this,
+            [&](const QString& Reason) { reports.append(Reason); });
+    camera.Build();
+    camera.SetFormat(camera.MediaTypes().at(0));
+    camera.Play();
+    QTRY_VERIFY_WITH_TIMEOUT(camera.NewestFrame().has_value(), 5000);
+    QVERIFY(QFile::resize(path, QFileInfo(path).size() / 3));
+    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 1, 8000);
+    QVERIFY2(reports[0].contains(path), qPrintable(reports[0]));
+    QCOMPARE(camera.State(), TGraphState::Stopped);
     QTest::qWait(500);
-    QCOMPARE(Reports.size(), 1);
+    QCOMPARE(reports.size(), 1);
   }
 
   // An 8000 x 6000 (48 megapixel) photo serves as a camera at its full size.
   void LargeStillPictureWorks() {
-    const QString Path = Folder.filePath("large.jpg");
+    const QString path = Folder.filePath("large.jpg");
     {
-      QImage Large(8000, 6000, QImage::Format_RGB888);
-      Large.fill(QColor(30, 90, 200));
-      QVERIFY(Large.save(Path, "JPEG", 80));
+      QImage large(8000, 6000, QImage::Format_RGB888);
+      large.fill(QColor(30, 90, 200));
+      QVERIFY(large.save(path, "JPEG", 80));
     }
-    TFileCamera Camera(Path);
-    Camera.Build();
-    const TMediaTypeList Types = Camera.MediaTypes();
-    QCOMPARE(QSize(Types.at(0).Width, Types.at(0).Height), QSize(8000, 6000));
-    Camera.SetFormat(Types[0]);
-    Camera.Play();
-    QTRY_VERIFY_WITH_TIMEOUT(Camera.NewestFrame().has_value(), 10000);
-    const QImage Frame = Camera.NewestFrame().value();
-    QCOMPARE(Frame.size(), QSize(8000, 6000));
-    const QColor Middle = Frame.pixelColor(4000, 3000);
-    QVERIFY2(qAbs(Middle.blue() - 200) < 12 && qAbs(Middle.red() - 30) < 12,
-             qPrintable(Middle.name()));
+    TFileCamera camera(path);
+    camera.Build();
+    const TMediaTypeList types = camera.MediaTypes();
+    QCOMPARE(QSize(types.at(0).Width, types.at(0).Height), QSize(8000, 6000));
+    camera.SetFormat(types[0]);
+    camera.Play();
+    QTRY_VERIFY_WITH_TIMEOUT(camera.NewestFrame().has_value(), 10000);
+    const QImage frame = camera.NewestFrame().value();
+    QCOMPARE(frame.size(), QSize(8000, 6000));
+    const QColor middle = frame.pixelColor(4000, 3000);
+    QVERIFY2(qAbs(middle.blue() - 200) < 12 && qAbs(middle.red() - 30) < 12,
+             qPrintable(middle.name()));
   }
 };
 

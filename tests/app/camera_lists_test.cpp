@@ -10,16 +10,16 @@
 namespace {
 
 TCameraScript Camera(const QString& Name, int Formats = 1) {
-  TCameraScript Script{Name, {}, false};
+  TCameraScript script{Name, {}, false};
   for (int i = 0; i < Formats; ++i)
-    Script.Types.push_back(VideoType(QStringLiteral("YUY2"), 640 + 160 * i, 480 + 120 * i, 16, i));
-  return Script;
+    script.Types.push_back(VideoType(QStringLiteral("YUY2"), 640 + 160 * i, 480 + 120 * i, 16, i));
+  return script;
 }
 
 QStringList Entries(const QListWidget* List) {
-  QStringList Texts;
-  for (int i = 0; i < List->count(); ++i) Texts.append(List->item(i)->text());
-  return Texts;
+  QStringList texts;
+  for (int i = 0; i < List->count(); ++i) texts.append(List->item(i)->text());
+  return texts;
 }
 
 }  // namespace
@@ -49,24 +49,24 @@ class TCameraListsTest : public QObject {
     QFETCH(QStringList, Names);
     QFETCH(QStringList, Listed);
     QFETCH(QStringList, Positions);
-    TWindowFixture Fixture;
-    for (const QString& Name : Names) Fixture.Machine.Scripts.push_back(Camera(Name));
-    TF_Pelmora& Window = Fixture.Start();
+    TWindowFixture fixture;
+    for (const QString& name : Names) fixture.Machine.Scripts.push_back(Camera(name));
+    TF_Pelmora& window = fixture.Start();
 
-    auto* Videos = Fixture.Control<QListWidget>("lb_video");
-    QCOMPARE(Entries(Videos), Listed);
-    QCOMPARE(Window.DevicePositions(), Positions);
-    QVERIFY(Fixture.Reporter->Reports.isEmpty());
+    auto* videos = fixture.Control<QListWidget>("lb_video");
+    QCOMPARE(Entries(videos), Listed);
+    QCOMPARE(window.DevicePositions(), Positions);
+    QVERIFY(fixture.Reporter->Reports.isEmpty());
     if (Listed.isEmpty()) {
-      QCOMPARE(Videos->currentRow(), -1);
-      QCOMPARE(Fixture.Control<QListWidget>("lb_media")->count(), 0);
-      QCOMPARE(Window.GraphState(), TGraphState::Uninitialized);
+      QCOMPARE(videos->currentRow(), -1);
+      QCOMPARE(fixture.Control<QListWidget>("lb_media")->count(), 0);
+      QCOMPARE(window.GraphState(), TGraphState::Uninitialized);
     } else {
       // The first listed camera plays in its first format.
-      QCOMPARE(Videos->currentRow(), 0);
-      QCOMPARE(Window.GraphState(), TGraphState::Playing);
-      const QString First = Listed.first() + " ";
-      QVERIFY(Fixture.Machine.Log.contains(First + "format 0"));
+      QCOMPARE(videos->currentRow(), 0);
+      QCOMPARE(window.GraphState(), TGraphState::Playing);
+      const QString first = Listed.first() + " ";
+      QVERIFY(fixture.Machine.Log.contains(first + "format 0"));
     }
   }
 
@@ -94,12 +94,12 @@ class TCameraListsTest : public QObject {
   void ShortDescriptions() {
     QFETCH(QString, Description);
     QFETCH(QString, Entry);
-    TWindowFixture Fixture;
-    TCameraScript Script = Camera("Cam", 2);
-    Script.Types[1].Description = Description;
-    Fixture.Machine.Scripts.push_back(Script);
-    Fixture.Start();
-    QCOMPARE(Entries(Fixture.Control<QListWidget>("lb_media")),
+    TWindowFixture fixture;
+    TCameraScript script = Camera("Cam", 2);
+    script.Types[1].Description = Description;
+    fixture.Machine.Scripts.push_back(script);
+    fixture.Start();
+    QCOMPARE(Entries(fixture.Control<QListWidget>("lb_media")),
              (QStringList{" YUY2 Format: VideoInfo YUY2 640X480, 16 bits", Entry}));
   }
 
@@ -110,104 +110,105 @@ class TCameraListsTest : public QObject {
 
   // A new camera discards the format chosen before and starts in its own first format.
   void NewCameraStartsInFirstFormat() {
-    TWindowFixture Fixture;
-    Fixture.Machine.Scripts = {Camera("A", 3), Camera("B", 2)};
-    TF_Pelmora& Window = Fixture.Start();
-    auto* Videos = Fixture.Control<QListWidget>("lb_video");
-    auto* Formats = Fixture.Control<QListWidget>("lb_media");
+    TWindowFixture fixture;
+    fixture.Machine.Scripts = {Camera("A", 3), Camera("B", 2)};
+    TF_Pelmora& window = fixture.Start();
+    auto* videos = fixture.Control<QListWidget>("lb_video");
+    auto* formats = fixture.Control<QListWidget>("lb_media");
 
-    Formats->setCurrentRow(2);
-    Window.lb_mediaClick();
-    QCOMPARE(Window.PictureWidth(), 960);
-    Fixture.Machine.Log.clear();
+    formats->setCurrentRow(2);
+    window.lb_mediaClick();
+    QCOMPARE(window.PictureWidth(), 960);
+    fixture.Machine.Log.clear();
 
-    Videos->setCurrentRow(1);
-    Window.lb_videoClick();
-    QCOMPARE(Formats->count(), 2);
-    QCOMPARE(Formats->currentRow(), 0);
-    QCOMPARE(Window.PictureWidth(), 640);
-    QCOMPARE(Window.PictureHeight(), 480);
-    QCOMPARE(Window.GraphState(), TGraphState::Playing);
+    videos->setCurrentRow(1);
+    window.lb_videoClick();
+    QCOMPARE(formats->count(), 2);
+    QCOMPARE(formats->currentRow(), 0);
+    QCOMPARE(window.PictureWidth(), 640);
+    QCOMPARE(window.PictureHeight(), 480);
+    QCOMPARE(window.GraphState(), TGraphState::Playing);
     // The old graph goes first; the new camera is opened once for its formats, once to play.
-    QCOMPARE(Fixture.Machine.Log, (QStringList{"A release", "B build", "B media types", "B release",
+    QCOMPARE(fixture.Machine.Log, (QStringList{"A release", "B build", "B media types", "B release",
                                                "B build", "B format 0", "B play"}));
   }
 
   // A camera that cannot be opened: one report per try, the lists as they were, no preview.
   void CameraThatCannotBeOpened() {
-    TWindowFixture Fixture;
-    TCameraScript Broken = Camera("Broken", 1);
-    Broken.FailsToOpen = true;
-    Fixture.Machine.Scripts = {Camera("Good", 2), Broken};
-    TF_Pelmora& Window = Fixture.Start();
-    auto* Videos = Fixture.Control<QListWidget>("lb_video");
-    auto* Formats = Fixture.Control<QListWidget>("lb_media");
-    const QStringList FormatsBefore = Entries(Formats);
+    TWindowFixture fixture;
+    TCameraScript broken = Camera("Broken", 1);
+    broken.FailsToOpen = true;
+    fixture.Machine.Scripts = {Camera("Good", 2), broken};
+    TF_Pelmora& window = fixture.Start();
+    auto* videos = fixture.Control<QListWidget>("lb_video");
+    auto* formats = fixture.Control<QListWidget>("lb_media");
+    const QStringList formatsBefore = Entries(formats);
 
-    Videos->setCurrentRow(1);
-    Window.lb_videoClick();
-    QCOMPARE(Fixture.Reporter->Reports, QStringList{"cannot open Broken"});
-    QCOMPARE(Entries(Formats), FormatsBefore);
-    QCOMPARE(Window.MediaTypes().size(), size_t{2});
-    QVERIFY(Window.GraphState() != TGraphState::Playing);
+    videos->setCurrentRow(1);
+    window.lb_videoClick();
+    QCOMPARE(fixture.Reporter->Reports, QStringList{"cannot open Broken"});
+    QCOMPARE(Entries(formats), formatsBefore);
+    QCOMPARE(window.MediaTypes().size(), size_t{2});
+    QVERIFY(window.GraphState() != TGraphState::Playing);
 
     // Choosing it again tries again.
-    Window.lb_videoClick();
-    QCOMPARE(Fixture.Reporter->Reports.size(), 2);
-    QCOMPARE(Fixture.Machine.Log.count("Broken build"), 2);
+    window.lb_videoClick();
+    QCOMPARE(fixture.Reporter->Reports.size(), 2);
+    QCOMPARE(fixture.Machine.Log.count("Broken build"), 2);
 
     // Going back to the good camera plays again.
-    Videos->setCurrentRow(0);
-    Window.lb_videoClick();
-    QCOMPARE(Window.GraphState(), TGraphState::Playing);
-    QCOMPARE(Fixture.Reporter->Reports.size(), 2);
+    videos->setCurrentRow(0);
+    window.lb_videoClick();
+    QCOMPARE(window.GraphState(), TGraphState::Playing);
+    QCOMPARE(fixture.Reporter->Reports.size(), 2);
   }
 
   // A camera that breaks down while playing is reported once and leaves playing.
   void CameraBreaksDownWhilePlaying() {
-    TWindowFixture Fixture;
-    Fixture.Machine.Scripts = {Camera("Cam")};
-    TF_Pelmora& Window = Fixture.Start();
-    Fixture.Machine.Cameras[0]->BreakDown(QStringLiteral("unplugged"));
-    QCOMPARE(Fixture.Reporter->Reports, QStringList{"unplugged"});
-    QCOMPARE(Window.GraphState(), TGraphState::Stopped);
-    Window.TimerGrabTimer();
-    QCOMPARE(Fixture.Reporter->Reports.size(), 1);
+    TWindowFixture fixture;
+    fixture.Machine.Scripts = {Camera("Cam")};
+    TF_Pelmora& window = fixture.Start();
+    fixture.Machine.Cameras[0]->BreakDown(QStringLiteral("unplugged"));
+    // The report reaches the window through the event loop.
+    QTRY_COMPARE(fixture.Reporter->Reports, QStringList{"unplugged"});
+    QCOMPARE(window.GraphState(), TGraphState::Stopped);
+    window.TimerGrabTimer();
+    QCOMPARE(fixture.Reporter->Reports.size(), 1);
   }
 
   // Clicks and keys of the user reach the handlers; selections made by code do not.
   void UserChoicesReachHandlers() {
-    TWindowFixture Fixture;
-    Fixture.Machine.Scripts = {Camera("A", 2), Camera("B", 2)};
-    TF_Pelmora& Window = Fixture.Start();
-    Window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&Window));
-    auto* Videos = Fixture.Control<QListWidget>("lb_video");
-    auto* Formats = Fixture.Control<QListWidget>("lb_media");
-    Fixture.Machine.Log.clear();
+    TWindowFixture fixture;
+    fixture.Machine.Scripts = {Camera("A", 2), Camera("B", 2)};
+    TF_Pelmora& window = fixture.Start();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* videos = fixture.Control<QListWidget>("lb_video");
+    auto* formats = fixture.Control<QListWidget>("lb_media");
+    fixture.Machine.Log.clear();
 
-    Videos->setCurrentRow(1);
-    QVERIFY(Fixture.Machine.Log.isEmpty());
+    videos->setCurrentRow(1);
+    QVERIFY(fixture.Machine.Log.isEmpty());
 
-    QTest::mouseClick(Videos->viewport(), Qt::LeftButton, {},
-                      Videos->visualItemRect(Videos->item(1)).center());
-    QVERIFY(Fixture.Machine.Log.contains("B media types"));
-    Fixture.Machine.Log.clear();
+    QTest::mouseClick(videos->viewport(), Qt::LeftButton, {},
+                      videos->visualItemRect(videos->item(1)).center());
+    QVERIFY(fixture.Machine.Log.contains("B media types"));
+    fixture.Machine.Log.clear();
 
     // Pressed on an item and let go below the items: the press chose it, so it starts.
-    const QPoint BelowItems(10, Videos->visualItemRect(Videos->item(1)).bottom() + 20);
-    QVERIFY(!Videos->indexAt(BelowItems).isValid());
-    QTest::mousePress(Videos->viewport(), Qt::LeftButton, {},
-                      Videos->visualItemRect(Videos->item(0)).center());
-    QTest::mouseRelease(Videos->viewport(), Qt::LeftButton, {}, BelowItems);
-    QCOMPARE(Videos->currentRow(), 0);
-    QVERIFY(Fixture.Machine.Log.contains("A play"));
-    Fixture.Machine.Log.clear();
+    const QPoint belowItems(10, videos->visualItemRect(videos->item(1)).bottom() + 20);
+    QVERIFY(!videos->indexAt(belowItems).isValid());
+    QTest::mousePress(videos->viewport(), Qt::LeftButton, {},
+                      videos->visualItemRect(videos->item(0)).center());
+    QTest::mouseRelease(videos->viewport(), Qt::LeftButton, {}, belowItems);
+    QCOMPARE(videos->currentRow(), 0);
+    QVERIFY(fixture.Machine.Log.contains("A play"));
+    fixture.Machine.Log.clear();
 
-    Formats->setFocus();
-    QTest::keyClick(Formats, Qt::Key_Down);
-    QCOMPARE(Formats->currentRow(), 1);
-    QVERIFY(Fixture.Machine.Log.contains("A format 1"));
+    formats->setFocus();
+    QTest::keyClick(formats, Qt::Key_Down);
+    QCOMPARE(formats->currentRow(), 1);
+    QVERIFY(fixture.Machine.Log.contains("A format 1"));
   }
 
   void OtherButtonsChooseNothing_data() {
@@ -219,22 +220,22 @@ class TCameraListsTest : public QObject {
   // Only what selects a row (the left button, the keyboard) switches the camera or the format.
   void OtherButtonsChooseNothing() {
     QFETCH(Qt::MouseButton, Button);
-    TWindowFixture Fixture;
-    Fixture.Machine.Scripts = {Camera("A", 2), Camera("B", 2)};
-    TF_Pelmora& Window = Fixture.Start();
-    Window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&Window));
-    Fixture.Machine.Log.clear();
+    TWindowFixture fixture;
+    fixture.Machine.Scripts = {Camera("A", 2), Camera("B", 2)};
+    TF_Pelmora& window = fixture.Start();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    fixture.Machine.Log.clear();
 
-    for (const char* Name : {"lb_video", "lb_media"}) {
-      auto* List = Fixture.Control<QListWidget>(Name);
-      const QPoint OtherRow = List->visualItemRect(List->item(1)).center();
-      QTest::mouseClick(List->viewport(), Button, {}, OtherRow);
-      QTest::mouseDClick(List->viewport(), Button, {}, OtherRow);
-      QCOMPARE(List->currentRow(), 0);
+    for (const char* name : {"lb_video", "lb_media"}) {
+      auto* list = fixture.Control<QListWidget>(name);
+      const QPoint otherRow = list->visualItemRect(list->item(1)).center();
+      QTest::mouseClick(list->viewport(), Button, {}, otherRow);
+      QTest::mouseDClick(list->viewport(), Button, {}, otherRow);
+      QCOMPARE(list->currentRow(), 0);
     }
-    QVERIFY2(Fixture.Machine.Log.isEmpty(), qPrintable(Fixture.Machine.Log.join(", ")));
-    QCOMPARE(Window.GraphState(), TGraphState::Playing);
+    QVERIFY2(fixture.Machine.Log.isEmpty(), qPrintable(fixture.Machine.Log.join(", ")));
+    QCOMPARE(window.GraphState(), TGraphState::Playing);
   }
 };
 

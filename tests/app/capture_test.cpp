@@ -61,10 +61,10 @@ class TCaptureTest : public QObject {
     QFETCH(QString, Caps);
     QFETCH(QString, Description);
     EnsureGstreamer();
-    TCapsRef Parsed(gst_caps_from_string(Caps.toUtf8().constData()));
-    QVERIFY(Parsed);
-    const std::optional<TVideoInfo> Info = VideoInfoOf(gst_caps_get_structure(Parsed.get(), 0));
-    QCOMPARE(Info ? VideoInfoDescription(*Info) : QString(), Description);
+    TCapsRef parsed(gst_caps_from_string(Caps.toUtf8().constData()));
+    QVERIFY(parsed);
+    const std::optional<TVideoInfo> info = VideoInfoOf(gst_caps_get_structure(parsed.get(), 0));
+    QCOMPARE(info ? VideoInfoDescription(*info) : QString(), Description);
   }
 
   void initTestCase() {
@@ -78,106 +78,106 @@ class TCaptureTest : public QObject {
   }
 
   void ServesThePictureAtItsSize() {
-    TFileCamera Camera(PicturePath);
-    QCOMPARE(Camera.FriendlyName(), QString("demo face.png"));
-    QCOMPARE(Camera.State(), TGraphState::Uninitialized);
+    TFileCamera camera(PicturePath);
+    QCOMPARE(camera.FriendlyName(), QString("demo face.png"));
+    QCOMPARE(camera.State(), TGraphState::Uninitialized);
 
-    Camera.Build();
-    const TMediaTypeList Types = Camera.MediaTypes();
-    QCOMPARE(Types.size(), size_t{1});
-    QCOMPARE(Types[0].Description,
+    camera.Build();
+    const TMediaTypeList types = camera.MediaTypes();
+    QCOMPARE(types.size(), size_t{1});
+    QCOMPARE(types[0].Description,
              QString("Major Type: Video - Sub Type: RGB24 Format: VideoInfo RGB 37X23, 24 bits"));
-    QCOMPARE(QSize(Types[0].Width, Types[0].Height), Picture.size());
-    QVERIFY(!Camera.NewestFrame());
+    QCOMPARE(QSize(types[0].Width, types[0].Height), Picture.size());
+    QVERIFY(!camera.NewestFrame());
 
-    Camera.SetFormat(Types[0]);
-    Camera.Play();
-    QCOMPARE(Camera.State(), TGraphState::Playing);
-    QTRY_VERIFY_WITH_TIMEOUT(Camera.NewestFrame().has_value(), 5000);
-    for (int Tick = 0; Tick < 2; ++Tick) {
-      const std::optional<QImage> Frame = Camera.NewestFrame();
-      QVERIFY(Frame);
-      QCOMPARE(Frame->format(), QImage::Format_BGR888);
-      QCOMPARE(Frame->size(), Picture.size());
-      QCOMPARE(Frame->pixel(36, 22), Picture.pixel(36, 22));
-      QCOMPARE(Frame->pixel(5, 1), Picture.pixel(5, 1));
+    camera.SetFormat(types[0]);
+    camera.Play();
+    QCOMPARE(camera.State(), TGraphState::Playing);
+    QTRY_VERIFY_WITH_TIMEOUT(camera.NewestFrame().has_value(), 5000);
+    for (int tick = 0; tick < 2; ++tick) {
+      const std::optional<QImage> frame = camera.NewestFrame();
+      QVERIFY(frame);
+      QCOMPARE(frame->format(), QImage::Format_BGR888);
+      QCOMPARE(frame->size(), Picture.size());
+      QCOMPARE(frame->pixel(36, 22), Picture.pixel(36, 22));
+      QCOMPARE(frame->pixel(5, 1), Picture.pixel(5, 1));
     }
 
-    Camera.Stop();
-    QCOMPARE(Camera.State(), TGraphState::Stopped);
-    QVERIFY(!Camera.NewestFrame());
-    Camera.Release();
-    QCOMPARE(Camera.State(), TGraphState::Uninitialized);
+    camera.Stop();
+    QCOMPARE(camera.State(), TGraphState::Stopped);
+    QVERIFY(!camera.NewestFrame());
+    camera.Release();
+    QCOMPARE(camera.State(), TGraphState::Uninitialized);
   }
 
   // A JPEG picture is decoded whole (not in pieces of the file) and shows as every frame.
   void ServesAJpegPicture() {
-    const QString JpegPath = Folder.filePath("demo face.jpg");
-    QVERIFY(Picture.save(JpegPath, "JPEG", 95));
-    TFileCamera Camera(JpegPath);
-    Camera.Build();
-    const TMediaTypeList Types = Camera.MediaTypes();
-    QCOMPARE(QSize(Types.at(0).Width, Types.at(0).Height), Picture.size());
-    Camera.SetFormat(Types[0]);
-    Camera.Play();
-    QTRY_VERIFY_WITH_TIMEOUT(Camera.NewestFrame().has_value(), 5000);
-    const QImage Frame = Camera.NewestFrame().value();
-    QCOMPARE(Frame.size(), Picture.size());
-    const QColor Shown = Frame.pixelColor(30, 20), Saved = Picture.pixelColor(30, 20);
-    QVERIFY2(qAbs(Shown.red() - Saved.red()) < 24 && qAbs(Shown.blue() - Saved.blue()) < 24,
-             qPrintable(Shown.name()));
+    const QString jpegPath = Folder.filePath("demo face.jpg");
+    QVERIFY(Picture.save(jpegPath, "JPEG", 95));
+    TFileCamera camera(jpegPath);
+    camera.Build();
+    const TMediaTypeList types = camera.MediaTypes();
+    QCOMPARE(QSize(types.at(0).Width, types.at(0).Height), Picture.size());
+    camera.SetFormat(types[0]);
+    camera.Play();
+    QTRY_VERIFY_WITH_TIMEOUT(camera.NewestFrame().has_value(), 5000);
+    const QImage frame = camera.NewestFrame().value();
+    QCOMPARE(frame.size(), Picture.size());
+    const QColor shown = frame.pixelColor(30, 20), saved = Picture.pixelColor(30, 20);
+    QVERIFY2(qAbs(shown.red() - saved.red()) < 24 && qAbs(shown.blue() - saved.blue()) < 24,
+             qPrintable(shown.name()));
   }
 
   // A video file plays through the media player, on the same graph that was asked for its format:
   // that format has the size of its pictures, and the frames arrive as 24-bit BGR with red and
   // blue where they belong.
   void ServesAVideoFileAtItsSize() {
-    QImage Clip(64, 48, QImage::Format_BGR888);
-    Clip.fill(Qt::red);
-    for (int y = 0; y < Clip.height(); ++y)
-      for (int x = Clip.width() / 2; x < Clip.width(); ++x) Clip.setPixelColor(x, y, Qt::blue);
-    QFile Avi(Folder.filePath("demo clip.avi"));
-    QVERIFY(Avi.open(QIODevice::WriteOnly));
-    Avi.write(MotionJpegAvi(EncodeJpeg(Clip, PhotoJpegQuality), Clip.size(), 5));
-    Avi.close();
+    QImage clip(64, 48, QImage::Format_BGR888);
+    clip.fill(Qt::red);
+    for (int y = 0; y < clip.height(); ++y)
+      for (int x = clip.width() / 2; x < clip.width(); ++x) clip.setPixelColor(x, y, Qt::blue);
+    QFile avi(Folder.filePath("demo clip.avi"));
+    QVERIFY(avi.open(QIODevice::WriteOnly));
+    avi.write(MotionJpegAvi(EncodeJpeg(clip, PhotoJpegQuality), clip.size(), 5));
+    avi.close();
 
-    TFileCamera Camera(Avi.fileName());
-    Camera.Build();
-    const TMediaTypeList Types = Camera.MediaTypes();
-    QCOMPARE(Types.size(), size_t{1});
-    QCOMPARE(QSize(Types[0].Width, Types[0].Height), Clip.size());
-    QVERIFY(!Camera.NewestFrame());
+    TFileCamera camera(avi.fileName());
+    camera.Build();
+    const TMediaTypeList types = camera.MediaTypes();
+    QCOMPARE(types.size(), size_t{1});
+    QCOMPARE(QSize(types[0].Width, types[0].Height), clip.size());
+    QVERIFY(!camera.NewestFrame());
 
-    Camera.SetFormat(Types[0]);
-    Camera.Play();
-    QCOMPARE(Camera.State(), TGraphState::Playing);
-    QTRY_VERIFY_WITH_TIMEOUT(Camera.NewestFrame().has_value(), 10000);
-    const QImage Frame = Camera.NewestFrame().value();
-    QCOMPARE(Frame.format(), QImage::Format_BGR888);
-    QCOMPARE(Frame.size(), Clip.size());
-    const QColor Left = Frame.pixelColor(8, 24), Right = Frame.pixelColor(56, 24);
-    QVERIFY2(Left.red() > 200 && Left.blue() < 60, qPrintable(Left.name()));
-    QVERIFY2(Right.blue() > 200 && Right.red() < 60, qPrintable(Right.name()));
+    camera.SetFormat(types[0]);
+    camera.Play();
+    QCOMPARE(camera.State(), TGraphState::Playing);
+    QTRY_VERIFY_WITH_TIMEOUT(camera.NewestFrame().has_value(), 10000);
+    const QImage frame = camera.NewestFrame().value();
+    QCOMPARE(frame.format(), QImage::Format_BGR888);
+    QCOMPARE(frame.size(), clip.size());
+    const QColor left = frame.pixelColor(8, 24), right = frame.pixelColor(56, 24);
+    QVERIFY2(left.red() > 200 && left.blue() < 60, qPrintable(left.name()));
+    QVERIFY2(right.blue() > 200 && right.red() < 60, qPrintable(right.name()));
 
-    Camera.Stop();
-    QCOMPARE(Camera.State(), TGraphState::Stopped);
-    QVERIFY(!Camera.NewestFrame());
-    Camera.Release();
-    QCOMPARE(Camera.State(), TGraphState::Uninitialized);
+    camera.Stop();
+    QCOMPARE(camera.State(), TGraphState::Stopped);
+    QVERIFY(!camera.NewestFrame());
+    camera.Release();
+    QCOMPARE(camera.State(), TGraphState::Uninitialized);
   }
 
   void MissingFileCannotBeOpened() {
-    TFileCamera Camera(Folder.filePath("gone.png"));
-    Camera.Build();
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, Camera.MediaTypes());
+    TFileCamera camera(Folder.filePath("gone.png"));
+    camera.Build();
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, camera.MediaTypes());
   }
 
   // File cameras come after the machine's own cameras, one for each file, named after it.
   void ListedAfterTheMachinesCameras() {
-    const TDeviceList Devices = TMachineDevices({PicturePath, PicturePath}).Enumerate();
-    QVERIFY(Devices.size() >= 2);
-    QCOMPARE(Devices[Devices.size() - 1]->FriendlyName(), QString("demo face.png"));
-    QCOMPARE(Devices[Devices.size() - 2]->FriendlyName(), QString("demo face.png"));
+    const TDeviceList devices = TMachineDevices({PicturePath, PicturePath}).Enumerate();
+    QVERIFY(devices.size() >= 2);
+    QCOMPARE(devices[devices.size() - 1]->FriendlyName(), QString("demo face.png"));
+    QCOMPARE(devices[devices.size() - 2]->FriendlyName(), QString("demo face.png"));
   }
 };
 

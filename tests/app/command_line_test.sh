@@ -27,6 +27,8 @@ run help 0 --help
 head -n 1 "$work/help.out" | grep -qx '使い方: pelmora \[オプション\]' || fail "help: no usage line"
 grep -q -- '--camera-file PATH' "$work/help.out" || fail "help: --camera-file not described"
 grep -q -- '--version' "$work/help.out" || fail "help: --version not described"
+# The screenshot option is for the project's own documentation, not for users.
+grep -q -- '--screenshot' "$work/help.out" && fail "help: names the hidden --screenshot"
 [ -s "$work/help.err" ] && fail "help: wrote to stderr"
 run short_help 0 -h
 cmp -s "$work/help.out" "$work/short_help.out" || fail "-h differs from --help"

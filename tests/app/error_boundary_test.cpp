@@ -13,22 +13,22 @@
 namespace {
 
 QList<QMessageBox*> OpenBoxes() {
-  QList<QMessageBox*> Boxes;
-  for (QWidget* Window : QApplication::topLevelWidgets()) {
-    auto* Box = qobject_cast<QMessageBox*>(Window);
-    if (Box && Box->isVisible()) Boxes.append(Box);
+  QList<QMessageBox*> boxes;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(window);
+    if (box && box->isVisible()) boxes.append(box);
   }
-  return Boxes;
+  return boxes;
 }
 
 // Runs Step inside a running event loop, as a handler runs.
 void InEventLoop(const std::function<void()>& Step) {
-  QEventLoop Loop;
-  QTimer::singleShot(0, &Loop, [&] {
+  QEventLoop loop;
+  QTimer::singleShot(0, &loop, [&] {
     Step();
-    Loop.quit();
+    loop.quit();
   });
-  Loop.exec();
+  loop.exec();
 }
 
 }  // namespace
@@ -38,32 +38,32 @@ class TErrorBoundaryTest : public QObject {
 
  private slots:
   void ReportsWhatAHandlerThrows() {
-    TRecordingReporter Reporter;
-    RunGuarded(Reporter, [] { throw std::runtime_error("カメラが見つかりません"); });
-    RunGuarded(Reporter, [] { throw 42; });
-    RunGuarded(Reporter, [] {});
-    QCOMPARE(Reporter.Reports,
+    TRecordingReporter reporter;
+    RunGuarded(reporter, [] { throw std::runtime_error("カメラが見つかりません"); });
+    RunGuarded(reporter, [] { throw 42; });
+    RunGuarded(reporter, [] {});
+    QCOMPARE(reporter.Reports,
              (QStringList{"カメラが見つかりません", "原因の分からないエラーが起きました。"}));
   }
 
   void SameErrorDoesNotStackBoxes() {
-    TMessageBoxReporter Reporter;
+    TMessageBoxReporter reporter;
     InEventLoop([&] {
-      Reporter.Report("frame failed");
-      Reporter.Report("frame failed");
-      Reporter.Report("another failure");
+      reporter.Report("frame failed");
+      reporter.Report("frame failed");
+      reporter.Report("another failure");
     });
-    QList<QMessageBox*> Boxes = OpenBoxes();
-    QCOMPARE(Boxes.size(), 2);
-    QStringList Texts;
-    for (QMessageBox* Box : Boxes) Texts.append(Box->text());
-    Texts.sort();
-    QCOMPARE(Texts, (QStringList{"another failure", "frame failed"}));
+    QList<QMessageBox*> boxes = OpenBoxes();
+    QCOMPARE(boxes.size(), 2);
+    QStringList texts;
+    for (QMessageBox* box : boxes) texts.append(box->text());
+    texts.sort();
+    QCOMPARE(texts, (QStringList{"another failure", "frame failed"}));
 
     // Once its box is closed, the error is shown again.
-    for (QMessageBox* Box : Boxes) Box->done(QMessageBox::Ok);
+    for (QMessageBox* box : boxes) box->done(QMessageBox::Ok);
     QTRY_COMPARE(OpenBoxes().size(), 0);
-    InEventLoop([&] { Reporter.Report("frame failed"); });
+    InEventLoop([&] { reporter.Report("frame failed"); });
     QCOMPARE(OpenBoxes().size(), 1);
     OpenBoxes().first()->done(QMessageBox::Ok);
     QTRY_COMPARE(OpenBoxes().size(), 0);

@@ -20,46 +20,46 @@
 namespace {
 
 QString Caption(const QWidget* Control) {
-  if (auto* Label = qobject_cast<const QLabel*>(Control)) return Label->text();
-  if (auto* Button = qobject_cast<const QPushButton*>(Control)) return Button->text();
+  if (auto* label = qobject_cast<const QLabel*>(Control)) return label->text();
+  if (auto* button = qobject_cast<const QPushButton*>(Control)) return button->text();
   // The designed item of a combo box; start-up appends the stamps after it.
-  if (auto* Combo = qobject_cast<const QComboBox*>(Control)) return Combo->itemText(0);
+  if (auto* combo = qobject_cast<const QComboBox*>(Control)) return combo->itemText(0);
   return {};
 }
 
 // The part of a control where its caption is drawn, as the style lays it out.
 QRect CaptionArea(QWidget* Control) {
-  if (auto* Button = qobject_cast<QPushButton*>(Control)) {
-    QStyleOptionButton Option;
-    Option.initFrom(Button);
-    Option.text = Button->text();
-    return Button->style()->subElementRect(QStyle::SE_PushButtonContents, &Option, Button);
+  if (auto* button = qobject_cast<QPushButton*>(Control)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
   }
-  if (auto* Combo = qobject_cast<QComboBox*>(Control)) {
-    QStyleOptionComboBox Option;
-    Option.initFrom(Combo);
-    Option.frame = true;
-    return Combo->style()->subControlRect(QStyle::CC_ComboBox, &Option,
-                                          QStyle::SC_ComboBoxEditField, Combo);
+  if (auto* combo = qobject_cast<QComboBox*>(Control)) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.frame = true;
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                          QStyle::SC_ComboBoxEditField, combo);
   }
-  if (auto* Label = qobject_cast<QLabel*>(Control)) {
-    const int Margin = Label->margin();
-    return Label->contentsRect().adjusted(Margin, Margin, -Margin, -Margin);
+  if (auto* label = qobject_cast<QLabel*>(Control)) {
+    const int margin = label->margin();
+    return label->contentsRect().adjusted(margin, margin, -margin, -margin);
   }
   return Control->contentsRect();
 }
 
 // How many pixels along the outer two-pixel ring of the two pictures differ.
 int ChangedEdgePixels(const QImage& A, const QImage& B, int& RingPixels) {
-  int Changed = 0;
+  int changed = 0;
   RingPixels = 0;
   for (int y = 0; y < A.height(); ++y)
     for (int x = 0; x < A.width(); ++x) {
       if (x >= 2 && y >= 2 && x < A.width() - 2 && y < A.height() - 2) continue;
       ++RingPixels;
-      if (A.pixel(x, y) != B.pixel(x, y)) ++Changed;
+      if (A.pixel(x, y) != B.pixel(x, y)) ++changed;
     }
-  return Changed;
+  return changed;
 }
 
 }  // namespace
@@ -84,100 +84,100 @@ class TLayoutTest : public QObject {
     QTest::addColumn<QString>("Parent");
     QTest::addColumn<QRect>("Place");
     QTest::addColumn<QString>("Text");
-    auto Row = [](const char* Name, const char* Parent, QRect Place, const char* Text = "") {
+    auto row = [](const char* Name, const char* Parent, QRect Place, const char* Text = "") {
       QTest::newRow(Name) << QString(Parent) << Place << QString::fromUtf8(Text);
     };
-    Row("Panel1_Top", "F_Pelmora", {0, 0, 784, 145});
-    Row("Panel1", "Panel1_Top", {1, 1, 183, 143});
-    Row("Label1", "Panel1", {10, 8, 110, 18}, "WebCamの選択：");
-    Row("lb_video", "Panel1", {1, 37, 181, 105});
-    Row("Panel2", "Panel1_Top", {184, 1, 502, 143});
-    Row("Label2", "Panel2", {5, 6, 204, 18}, "メディアタイプの選択（幅、高さ等）：");
-    Row("gousei1", "Panel2", {471, 8, 25, 16});
-    Row("lb_media", "Panel2", {1, 37, 500, 105});
-    Row("cb_stamps", "Panel2", {231, 5, 202, 26}, "スタンプなし");
-    Row("Panel4", "Panel1_Top", {686, 1, 97, 143});
-    Row("B_TakePicture", "Panel4", {1, 1, 95, 91}, "撮影(&T)");
-    Row("B_Show", "Panel4", {1, 92, 95, 50}, "保存先フォルダを開く");
-    Row("Panel1_bottom", "F_Pelmora", {0, 145, 784, 566});
-    Row("Panel3", "Panel1_bottom", {1, 1, 782, 35});
-    Row("Label5", "Panel3", {10, 5, 55, 18}, "プレビュー");
-    Row("Label3", "Panel3", {71, 5, 31, 18}, "30%");
-    Row("ScrollBar1", "Panel3", {108, 5, 146, 24});
-    Row("Label4", "Panel3", {260, 5, 39, 18}, "100%");
-    Row("Label6", "Panel3", {324, 5, 96, 18}, "保存先フォルダ：");
-    Row("StatusBar1", "Panel1_bottom", {1, 546, 782, 19});
-    Row("Panel5", "Panel1_bottom", {1, 36, 782, 510});
-    Row("ScrollBox1", "Panel5", {121, 1, 660, 508});
-    Row("ImgVideo", "ScrollBox1", {0, 0, 105, 105});
-    Row("VideoWindow1_", "ScrollBox1", {3, 111, 0, 10});
-    Row("Panel6", "Panel5", {1, 1, 120, 508});
-    Row("img_prev", "Panel6", {0, 160, 120, 120});
+    row("Panel1_Top", "F_Pelmora", {0, 0, 784, 145});
+    row("Panel1", "Panel1_Top", {1, 1, 183, 143});
+    row("Label1", "Panel1", {10, 8, 110, 18}, "WebCamの選択：");
+    row("lb_video", "Panel1", {1, 37, 181, 105});
+    row("Panel2", "Panel1_Top", {184, 1, 502, 143});
+    row("Label2", "Panel2", {5, 6, 204, 18}, "メディアタイプの選択（幅、高さ等）：");
+    row("gousei1", "Panel2", {471, 8, 25, 16});
+    row("lb_media", "Panel2", {1, 37, 500, 105});
+    row("cb_stamps", "Panel2", {231, 5, 202, 26}, "スタンプなし");
+    row("Panel4", "Panel1_Top", {686, 1, 97, 143});
+    row("B_TakePicture", "Panel4", {1, 1, 95, 91}, "撮影(&T)");
+    row("B_Show", "Panel4", {1, 92, 95, 50}, "保存先フォルダを開く");
+    row("Panel1_bottom", "F_Pelmora", {0, 145, 784, 566});
+    row("Panel3", "Panel1_bottom", {1, 1, 782, 35});
+    row("Label5", "Panel3", {10, 5, 55, 18}, "プレビュー");
+    row("Label3", "Panel3", {71, 5, 31, 18}, "30%");
+    row("ScrollBar1", "Panel3", {108, 5, 146, 24});
+    row("Label4", "Panel3", {260, 5, 39, 18}, "100%");
+    row("Label6", "Panel3", {324, 5, 96, 18}, "保存先フォルダ：");
+    row("StatusBar1", "Panel1_bottom", {1, 546, 782, 19});
+    row("Panel5", "Panel1_bottom", {1, 36, 782, 510});
+    row("ScrollBox1", "Panel5", {121, 1, 660, 508});
+    row("ImgVideo", "ScrollBox1", {0, 0, 105, 105});
+    row("VideoWindow1_", "ScrollBox1", {3, 111, 0, 10});
+    row("Panel6", "Panel5", {1, 1, 120, 508});
+    row("img_prev", "Panel6", {0, 160, 120, 120});
   }
 
   void Controls() {
     QFETCH(QString, Parent);
     QFETCH(QRect, Place);
     QFETCH(QString, Text);
-    const QString Name = QString::fromUtf8(QTest::currentDataTag());
-    auto* Control = Fixture.Window->findChild<QWidget*>(Name);
-    QVERIFY(Control);
+    const QString name = QString::fromUtf8(QTest::currentDataTag());
+    auto* control = Fixture.Window->findChild<QWidget*>(name);
+    QVERIFY(control);
     // Controls inside the scroll box live on its viewport, the part that scrolls.
-    QWidget* Expected =
+    QWidget* expected =
         Parent == "F_Pelmora" ? Fixture.Window.get() : Fixture.Window->findChild<QWidget*>(Parent);
-    if (auto* Box = qobject_cast<QScrollArea*>(Expected)) Expected = Box->viewport();
-    QCOMPARE(Control->parentWidget(), Expected);
-    QCOMPARE(Control->geometry(), Place);
-    QCOMPARE(Caption(Control), Text);
+    if (auto* box = qobject_cast<QScrollArea*>(expected)) expected = box->viewport();
+    QCOMPARE(control->parentWidget(), expected);
+    QCOMPARE(control->geometry(), Place);
+    QCOMPARE(Caption(control), Text);
   }
 
   void Settings() {
-    TF_Pelmora& Window = *Fixture.Window;
-    QCOMPARE(Window.windowTitle(), QString("Pelmora"));
-    QCOMPARE(Window.size(), QSize(784, 711));
-    QCOMPARE(Window.font().pixelSize(), 15);
+    TF_Pelmora& window = *Fixture.Window;
+    QCOMPARE(window.windowTitle(), QString("Pelmora"));
+    QCOMPARE(window.size(), QSize(784, 711));
+    QCOMPARE(window.font().pixelSize(), 15);
     QCOMPARE(Fixture.Control<QListWidget>("lb_media")->font().pixelSize(), 13);
     QCOMPARE(Fixture.Control<QLabel>("Label1")->font().pixelSize(), 15);
-    QVERIFY2(QFontInfo(Window.font()).family().startsWith("IPA"),
-             qPrintable(QFontInfo(Window.font()).family()));
+    QVERIFY2(QFontInfo(window.font()).family().startsWith("IPA"),
+             qPrintable(QFontInfo(window.font()).family()));
     QCOMPARE(Fixture.Control<TListBox>("lb_video")->itemHeight(), 18);
 
-    auto* Zoom = Fixture.Control<QScrollBar>("ScrollBar1");
-    QCOMPARE(Zoom->orientation(), Qt::Horizontal);
-    QCOMPARE(QList<int>({Zoom->minimum(), Zoom->maximum(), Zoom->value(), Zoom->singleStep(),
-                         Zoom->pageStep()}),
+    auto* zoom = Fixture.Control<QScrollBar>("ScrollBar1");
+    QCOMPARE(zoom->orientation(), Qt::Horizontal);
+    QCOMPARE(QList<int>({zoom->minimum(), zoom->maximum(), zoom->value(), zoom->singleStep(),
+                         zoom->pageStep()}),
              QList<int>({30, 100, 60, 5, 10}));
 
-    auto* Stamps = Fixture.Control<QComboBox>("cb_stamps");
-    QVERIFY(!Stamps->isEditable());
+    auto* stamps = Fixture.Control<QComboBox>("cb_stamps");
+    QVERIFY(!stamps->isEditable());
 
     QVERIFY(!Fixture.Control<QWidget>("img_prev")->isVisible());
     QVERIFY(!Fixture.Control<QWidget>("VideoWindow1_")->isVisible());
     QVERIFY(Fixture.Control<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
-    auto* Box = Fixture.Control<QScrollArea>("ScrollBox1");
-    QVERIFY(!Box->widgetResizable());
-    QCOMPARE(Box->widget(), Fixture.Control<QWidget>("ImgVideo"));
+    auto* box = Fixture.Control<QScrollArea>("ScrollBox1");
+    QVERIFY(!box->widgetResizable());
+    QCOMPARE(box->widget(), Fixture.Control<QWidget>("ImgVideo"));
 
     // The photo folder's label keeps its place and sizes itself to its text.
-    auto* SavePath = Fixture.Control<QLabel>("l_SavePath");
-    QCOMPARE(SavePath->pos(), QPoint(426, 5));
-    QCOMPARE(SavePath->height(), 18);
-    QCOMPARE(SavePath->width(), SavePath->sizeHint().width());
+    auto* savePath = Fixture.Control<QLabel>("l_SavePath");
+    QCOMPARE(savePath->pos(), QPoint(426, 5));
+    QCOMPARE(savePath->height(), 18);
+    QCOMPARE(savePath->width(), savePath->sizeHint().width());
 
     // Timer_First switches itself off at its first tick.
-    QTRY_VERIFY(!Window.findChild<QTimer*>("Timer_First")->isActive());
+    QTRY_VERIFY(!window.findChild<QTimer*>("Timer_First")->isActive());
     struct TTimerSetting {
       const char* Name;
       int Interval;
       bool Active;
     };
-    for (const TTimerSetting& Setting :
+    for (const TTimerSetting& setting :
          {TTimerSetting{"Timer_First", 1, false}, TTimerSetting{"TimerGrab", 300, true},
           TTimerSetting{"TimerTake", 20, false}}) {
-      auto* Timer = Window.findChild<QTimer*>(Setting.Name);
-      QVERIFY2(Timer, Setting.Name);
-      QCOMPARE(Timer->interval(), Setting.Interval);
-      QCOMPARE(Timer->isActive(), Setting.Active);
+      auto* timer = window.findChild<QTimer*>(setting.Name);
+      QVERIFY2(timer, setting.Name);
+      QCOMPARE(timer->interval(), setting.Interval);
+      QCOMPARE(timer->isActive(), setting.Active);
     }
   }
 
@@ -199,63 +199,63 @@ class TLayoutTest : public QObject {
   // Every caption shows whole in its control, at the window's character height; the caption of
   // a button that wraps fits in its lines, and so do the items of the stamp list.
   void CaptionsShowWhole() {
-    QStringList Checked;
-    for (QWidget* Control : Fixture.Window->findChildren<QWidget*>()) {
-      QStringList Texts;
-      int Flags = Qt::AlignLeft | Qt::TextShowMnemonic;
-      if (auto* Label = qobject_cast<QLabel*>(Control)) {
-        Texts = {Label->text()};
-        if (Label->wordWrap()) Flags |= Qt::TextWordWrap;
+    QStringList checked;
+    for (QWidget* control : Fixture.Window->findChildren<QWidget*>()) {
+      QStringList texts;
+      int flags = Qt::AlignLeft | Qt::TextShowMnemonic;
+      if (auto* label = qobject_cast<QLabel*>(control)) {
+        texts = {label->text()};
+        if (label->wordWrap()) flags |= Qt::TextWordWrap;
       }
-      if (auto* Button = qobject_cast<QPushButton*>(Control)) {
-        Texts = {Button->text()};
-        if (Button->property("wordWrap").toBool()) Flags |= Qt::TextWordWrap;
+      if (auto* button = qobject_cast<QPushButton*>(control)) {
+        texts = {button->text()};
+        if (button->property("wordWrap").toBool()) flags |= Qt::TextWordWrap;
       }
-      if (auto* Combo = qobject_cast<QComboBox*>(Control))
-        for (int i = 0; i < Combo->count(); ++i) Texts.append(Combo->itemText(i));
-      if (Texts.isEmpty() || !Control->isVisibleTo(Fixture.Window.get())) continue;
+      if (auto* combo = qobject_cast<QComboBox*>(control))
+        for (int i = 0; i < combo->count(); ++i) texts.append(combo->itemText(i));
+      if (texts.isEmpty() || !control->isVisibleTo(Fixture.Window.get())) continue;
 
-      const QRect Area = CaptionArea(Control);
-      const QFontMetrics Metrics(Control->font());
-      QVERIFY2(QFontInfo(Control->font()).pixelSize() == 15, qPrintable(Control->objectName()));
-      for (const QString& Text : Texts) {
-        const QRect Needed = Metrics.boundingRect(Area, Flags, Text);
-        const QString Where = Control->objectName() + ": " + Text +
+      const QRect area = CaptionArea(control);
+      const QFontMetrics metrics(control->font());
+      QVERIFY2(QFontInfo(control->font()).pixelSize() == 15, qPrintable(control->objectName()));
+      for (const QString& text : texts) {
+        const QRect needed = metrics.boundingRect(area, flags, text);
+        const QString where = control->objectName() + ": " + text +
                               QString(" needs %1 x %2 in %3 x %4")
-                                  .arg(Needed.width())
-                                  .arg(Needed.height())
-                                  .arg(Area.width())
-                                  .arg(Area.height());
-        QVERIFY2(Needed.width() <= Area.width() && Needed.height() <= Area.height(),
-                 qPrintable(Where));
+                                  .arg(needed.width())
+                                  .arg(needed.height())
+                                  .arg(area.width())
+                                  .arg(area.height());
+        QVERIFY2(needed.width() <= area.width() && needed.height() <= area.height(),
+                 qPrintable(where));
       }
-      Checked.append(Control->objectName());
+      checked.append(control->objectName());
     }
-    for (const char* Name : {"Label2", "Label5", "B_TakePicture", "B_Show", "cb_stamps"})
-      QVERIFY2(Checked.contains(Name), Name);
+    for (const char* name : {"Label2", "Label5", "B_TakePicture", "B_Show", "cb_stamps"})
+      QVERIFY2(checked.contains(name), name);
   }
 
   void FocusIsMarked_data() {
     QTest::addColumn<QString>("Elsewhere");
-    for (const char* Name : {"B_TakePicture", "B_Show", "cb_stamps", "ScrollBar1", "lb_video"})
-      QTest::newRow(Name) << "lb_media";
+    for (const char* name : {"B_TakePicture", "B_Show", "cb_stamps", "ScrollBar1", "lb_video"})
+      QTest::newRow(name) << "lb_media";
     QTest::newRow("lb_media") << "lb_video";
   }
 
   // Keyboard users see where Space and the arrows go: the focused control's edge changes.
   void FocusIsMarked() {
     QFETCH(QString, Elsewhere);
-    auto* Control = Fixture.Window->findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
+    auto* control = Fixture.Window->findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
     Fixture.Window->findChild<QWidget*>(Elsewhere)->setFocus();
-    QVERIFY(!Control->hasFocus());
-    const QImage Plain = Control->grab().toImage();
-    Control->setFocus(Qt::TabFocusReason);
-    QVERIFY(Control->hasFocus());
-    const QImage Focused = Control->grab().toImage();
-    int Ring = 0;
-    const int Changed = ChangedEdgePixels(Plain, Focused, Ring);
-    QVERIFY2(Changed * 2 >= Ring,
-             qPrintable(QString("%1 of %2 edge pixels changed").arg(Changed).arg(Ring)));
+    QVERIFY(!control->hasFocus());
+    const QImage plain = control->grab().toImage();
+    control->setFocus(Qt::TabFocusReason);
+    QVERIFY(control->hasFocus());
+    const QImage focused = control->grab().toImage();
+    int ring = 0;
+    const int changed = ChangedEdgePixels(plain, focused, ring);
+    QVERIFY2(changed * 2 >= ring,
+             qPrintable(QString("%1 of %2 edge pixels changed").arg(changed).arg(ring)));
   }
 };
 

@@ -27,22 +27,22 @@ QString PhotoFolder() { return QDir::home().filePath(QStringLiteral("Pictures/Pe
 
 // Smooth gradients in both directions; Seed shifts the colours, so another seed is another picture.
 QImage Pattern(int Width, int Height, int Seed) {
-  QImage Picture(Width, Height, QImage::Format_BGR888);
+  QImage picture(Width, Height, QImage::Format_BGR888);
   for (int y = 0; y < Height; ++y)
     for (int x = 0; x < Width; ++x)
-      Picture.setPixelColor(x, y,
+      picture.setPixelColor(x, y,
                             QColor((x * 2 + Seed) % 256, (y * 2) % 256, (x + y + Seed * 2) % 256));
-  return Picture;
+  return picture;
 }
 
 double MeanAbsoluteDifference(const QImage& A, const QImage& B) {
   const QImage a = A.convertToFormat(QImage::Format_BGR888);
   const QImage b = B.convertToFormat(QImage::Format_BGR888);
-  long long Sum = 0;
+  long long sum = 0;
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width() * 3; ++x)
-      Sum += std::abs(a.constScanLine(y)[x] - b.constScanLine(y)[x]);
-  return static_cast<double>(Sum) / (a.width() * a.height() * 3);
+      sum += std::abs(a.constScanLine(y)[x] - b.constScanLine(y)[x]);
+  return static_cast<double>(sum) / (a.width() * a.height() * 3);
 }
 
 QStringList PhotoFiles() { return QDir(PhotoFolder()).entryList(QDir::Files | QDir::Hidden); }
@@ -64,11 +64,11 @@ class TPhotoTest : public QObject {
   TF_Pelmora& ShowFrame(TWindowFixture& Fixture, const QImage& Frame) {
     Fixture.Machine.Scripts = {
         {"Cam", {VideoType("YUY2", Frame.width(), Frame.height(), 16, 0)}, false}};
-    TF_Pelmora& Window = Fixture.Start();
+    TF_Pelmora& window = Fixture.Start();
     Fixture.Machine.Cameras[0]->DeliverFrame(Frame);
-    Window.TimerGrabTimer();
+    window.TimerGrabTimer();
     Fixture.Machine.Cameras[0]->DeliverFrame(Pattern(Frame.width(), Frame.height(), 97));
-    return Window;
+    return window;
   }
 
   QString OpenedUrl;
@@ -79,49 +79,49 @@ class TPhotoTest : public QObject {
  private slots:
   // Each test starts with an empty Pictures folder; the window creates only the photo folder.
   void init() {
-    QDir Pictures(QDir::home().filePath(QStringLiteral("Pictures")));
-    QVERIFY(Pictures.removeRecursively());
-    QVERIFY(QDir().mkpath(Pictures.path()));
+    QDir pictures(QDir::home().filePath(QStringLiteral("Pictures")));
+    QVERIFY(pictures.removeRecursively());
+    QVERIFY(QDir().mkpath(pictures.path()));
   }
 
   void ShutterSavesTheShownPicture() {
-    TWindowFixture Fixture;
-    TF_Pelmora& Window = ShowFrame(Fixture, Pattern(200, 150, 0));
-    const QImage Shown = Fixture.Control<TImage>("ImgVideo")->Picture();
-    auto* Button = Fixture.Control<QPushButton>("B_TakePicture");
+    TWindowFixture fixture;
+    TF_Pelmora& window = ShowFrame(fixture, Pattern(200, 150, 0));
+    const QImage shown = fixture.Control<TImage>("ImgVideo")->Picture();
+    auto* button = fixture.Control<QPushButton>("B_TakePicture");
 
-    const QString Before = PhotoFileName(QDateTime::currentDateTime());
-    Button->click();
-    const QString After = PhotoFileName(QDateTime::currentDateTime());
+    const QString before = PhotoFileName(QDateTime::currentDateTime());
+    button->click();
+    const QString after = PhotoFileName(QDateTime::currentDateTime());
 
-    QVERIFY2(Fixture.Reporter->Reports.isEmpty(), qPrintable(Fixture.Reporter->Reports.join('\n')));
-    const QStringList Files = PhotoFiles();
-    QCOMPARE(Files.size(), 1);
-    const QString Name = Files[0];
-    QVERIFY2(QRegularExpression("^\\d{17}\\.jpg$").match(Name).hasMatch(), qPrintable(Name));
+    QVERIFY2(fixture.Reporter->Reports.isEmpty(), qPrintable(fixture.Reporter->Reports.join('\n')));
+    const QStringList files = PhotoFiles();
+    QCOMPARE(files.size(), 1);
+    const QString name = files[0];
+    QVERIFY2(QRegularExpression("^\\d{17}\\.jpg$").match(name).hasMatch(), qPrintable(name));
     // Named after the local time of the shot.
-    QVERIFY2(Before <= Name && Name <= After, qPrintable(Before + ' ' + Name + ' ' + After));
-    QCOMPARE(Fixture.Control<QStatusBar>("StatusBar1")->currentMessage(), Name + Saved);
+    QVERIFY2(before <= name && name <= after, qPrintable(before + ' ' + name + ' ' + after));
+    QCOMPARE(fixture.Control<QStatusBar>("StatusBar1")->currentMessage(), name + Saved);
 
-    QFile File(QDir(PhotoFolder()).filePath(Name));
-    QVERIFY(File.open(QIODevice::ReadOnly));
-    QVERIFY(IsBaselineJpeg(File.readAll()));
-    QImageReader Reader(File.fileName());
-    QCOMPARE(Reader.format(), QByteArray("jpeg"));
-    const QImage Photo = Reader.read();
-    QCOMPARE(Photo.size(), Shown.size());
-    QVERIFY2(MeanAbsoluteDifference(Photo, Shown) < 4.0,
-             qPrintable(QString::number(MeanAbsoluteDifference(Photo, Shown))));
-    QVERIFY(MeanAbsoluteDifference(Photo, Fixture.Machine.Cameras[0]->NewestFrame().value()) >
+    QFile file(QDir(PhotoFolder()).filePath(name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(IsBaselineJpeg(file.readAll()));
+    QImageReader reader(file.fileName());
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    const QImage photo = reader.read();
+    QCOMPARE(photo.size(), shown.size());
+    QVERIFY2(MeanAbsoluteDifference(photo, shown) < 4.0,
+             qPrintable(QString::number(MeanAbsoluteDifference(photo, shown))));
+    QVERIFY(MeanAbsoluteDifference(photo, fixture.Machine.Cameras[0]->NewestFrame().value()) >
             20.0);
 
     // The slide starts: button off, thumbnail of the photo at its start, timer on.
-    auto* Thumbnail = Fixture.Control<TImage>("img_prev");
-    QVERIFY(!Button->isEnabled());
-    QVERIFY(!Thumbnail->isHidden());
-    QCOMPARE(Thumbnail->y(), 160);
-    QCOMPARE(Thumbnail->Picture(), Shown);
-    QVERIFY(Window.findChild<QTimer*>("TimerTake")->isActive());
+    auto* thumbnail = fixture.Control<TImage>("img_prev");
+    QVERIFY(!button->isEnabled());
+    QVERIFY(!thumbnail->isHidden());
+    QCOMPARE(thumbnail->y(), 160);
+    QCOMPARE(thumbnail->Picture(), shown);
+    QVERIFY(window.findChild<QTimer*>("TimerTake")->isActive());
   }
 
   // Photos already in the folder under the names of the coming seconds (copied in, or taken
@@ -129,112 +129,112 @@ class TPhotoTest : public QObject {
   // them, and the status bar names that file.
   void ShutterNeverReplacesAPhoto() {
     QVERIFY(QDir().mkpath(PhotoFolder()));
-    QDateTime Moment = QDateTime::currentDateTime();
-    QStringList Existing;
-    for (int i = 0; i < 5'000; ++i, Moment = Moment.addMSecs(1)) {
-      QFile File(QDir(PhotoFolder()).filePath(PhotoFileName(Moment)));
-      QVERIFY(File.open(QIODevice::WriteOnly));
-      File.write("the user's photo");
-      Existing.append(File.fileName());
+    QDateTime moment = QDateTime::currentDateTime();
+    QStringList existing;
+    for (int i = 0; i < 5'000; ++i, moment = moment.addMSecs(1)) {
+      QFile file(QDir(PhotoFolder()).filePath(PhotoFileName(moment)));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("the user's photo");
+      existing.append(file.fileName());
     }
-    const QString FirstFree = PhotoFileName(Moment);
-    TWindowFixture Fixture;
-    ShowFrame(Fixture, Pattern(40, 30, 0));
+    const QString firstFree = PhotoFileName(moment);
+    TWindowFixture fixture;
+    ShowFrame(fixture, Pattern(40, 30, 0));
 
-    Fixture.Control<QPushButton>("B_TakePicture")->click();
+    fixture.Control<QPushButton>("B_TakePicture")->click();
 
-    QVERIFY2(Fixture.Reporter->Reports.isEmpty(), qPrintable(Fixture.Reporter->Reports.join('\n')));
-    for (const QString& Path : Existing) {
-      QFile File(Path);
-      QVERIFY(File.open(QIODevice::ReadOnly));
-      QCOMPARE(File.readAll(), QByteArray("the user's photo"));
+    QVERIFY2(fixture.Reporter->Reports.isEmpty(), qPrintable(fixture.Reporter->Reports.join('\n')));
+    for (const QString& path : existing) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), QByteArray("the user's photo"));
     }
-    const QStringList Files = PhotoFiles();
-    QCOMPARE(Files.size(), Existing.size() + 1);
-    const QString Name = Files.last();
-    QVERIFY2(Name >= FirstFree, qPrintable(Name + ' ' + FirstFree));
-    QCOMPARE(Fixture.Control<QStatusBar>("StatusBar1")->currentMessage(), Name + Saved);
+    const QStringList files = PhotoFiles();
+    QCOMPARE(files.size(), existing.size() + 1);
+    const QString name = files.last();
+    QVERIFY2(name >= firstFree, qPrintable(name + ' ' + firstFree));
+    QCOMPARE(fixture.Control<QStatusBar>("StatusBar1")->currentMessage(), name + Saved);
   }
 
   // From Top 160 the thumbnail climbs 10 pixels a tick to 0; the 17th tick gives the button back.
   void SlideEndsAfterSeventeenTicks() {
-    TWindowFixture Fixture;
-    TF_Pelmora& Window = ShowFrame(Fixture, Pattern(40, 30, 0));
-    auto* Button = Fixture.Control<QPushButton>("B_TakePicture");
-    auto* TimerTake = Window.findChild<QTimer*>("TimerTake");
-    auto* Thumbnail = Fixture.Control<TImage>("img_prev");
-    Window.B_TakePictureClick();
+    TWindowFixture fixture;
+    TF_Pelmora& window = ShowFrame(fixture, Pattern(40, 30, 0));
+    auto* button = fixture.Control<QPushButton>("B_TakePicture");
+    auto* timerTake = window.findChild<QTimer*>("TimerTake");
+    auto* thumbnail = fixture.Control<TImage>("img_prev");
+    window.B_TakePictureClick();
 
-    for (int Tick = 1; Tick <= 16; ++Tick) {
-      Window.TimerTakeTimer();
-      QCOMPARE(Thumbnail->y(), 160 - 10 * Tick);
-      QVERIFY(!Button->isEnabled());
-      QVERIFY(TimerTake->isActive());
+    for (int tick = 1; tick <= 16; ++tick) {
+      window.TimerTakeTimer();
+      QCOMPARE(thumbnail->y(), 160 - 10 * tick);
+      QVERIFY(!button->isEnabled());
+      QVERIFY(timerTake->isActive());
     }
-    Window.TimerTakeTimer();
-    QVERIFY(Button->isEnabled());
-    QVERIFY(!TimerTake->isActive());
-    QCOMPARE(Thumbnail->y(), 0);
-    QVERIFY(!Thumbnail->isHidden());
+    window.TimerTakeTimer();
+    QVERIFY(button->isEnabled());
+    QVERIFY(!timerTake->isActive());
+    QCOMPARE(thumbnail->y(), 0);
+    QVERIFY(!thumbnail->isHidden());
 
     // The next photo starts the slide again from its start.
-    Window.B_TakePictureClick();
-    QCOMPARE(Thumbnail->y(), 160);
-    QVERIFY(TimerTake->isActive());
+    window.B_TakePictureClick();
+    QCOMPARE(thumbnail->y(), 160);
+    QVERIFY(timerTake->isActive());
   }
 
   // The shutter has the focus at start; Space takes a photo, and once the slide is over the
   // focus is back on the shutter for the next one.
   void SpaceKeepsTakingPhotos() {
-    TWindowFixture Fixture;
-    TF_Pelmora& Window = ShowFrame(Fixture, Pattern(40, 30, 0));
-    Window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&Window));
-    auto* Shutter = Fixture.Control<QPushButton>("B_TakePicture");
-    auto* TimerTake = Window.findChild<QTimer*>("TimerTake");
-    QCOMPARE(QApplication::focusWidget(), Shutter);
+    TWindowFixture fixture;
+    TF_Pelmora& window = ShowFrame(fixture, Pattern(40, 30, 0));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* shutter = fixture.Control<QPushButton>("B_TakePicture");
+    auto* timerTake = window.findChild<QTimer*>("TimerTake");
+    QCOMPARE(QApplication::focusWidget(), shutter);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(PhotoFiles().size(), 1);
-    QVERIFY(!Shutter->hasFocus());
-    TimerTake->stop();
-    for (int Tick = 0; Tick < 17; ++Tick) Window.TimerTakeTimer();
-    QVERIFY(Shutter->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), Shutter);
+    QVERIFY(!shutter->hasFocus());
+    timerTake->stop();
+    for (int tick = 0; tick < 17; ++tick) window.TimerTakeTimer();
+    QVERIFY(shutter->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), shutter);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QVERIFY(TimerTake->isActive());
+    QVERIFY(timerTake->isActive());
 
     // Moved by the user during the slide, the focus stays where the user put it.
-    TimerTake->stop();
-    auto* Formats = Fixture.Control<QWidget>("lb_media");
-    Formats->setFocus();
-    for (int Tick = 0; Tick < 17; ++Tick) Window.TimerTakeTimer();
-    QCOMPARE(QApplication::focusWidget(), Formats);
+    timerTake->stop();
+    auto* formats = fixture.Control<QWidget>("lb_media");
+    formats->setFocus();
+    for (int tick = 0; tick < 17; ++tick) window.TimerTakeTimer();
+    QCOMPARE(QApplication::focusWidget(), formats);
   }
 
   // A regular file where the photo folder should be: the photo cannot be saved, which is reported
   // once, writes nothing and keeps the status text; the slide still runs.
   void FailedSaveIsReportedAndLeavesNoFile() {
-    QFile Blocker(PhotoFolder());
-    QVERIFY(Blocker.open(QIODevice::WriteOnly));
-    Blocker.close();
-    TWindowFixture Fixture;
-    TF_Pelmora& Window = ShowFrame(Fixture, Pattern(40, 30, 0));
-    auto* Status = Fixture.Control<QStatusBar>("StatusBar1");
-    Status->showMessage("earlier");
+    QFile blocker(PhotoFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TWindowFixture fixture;
+    TF_Pelmora& window = ShowFrame(fixture, Pattern(40, 30, 0));
+    auto* status = fixture.Control<QStatusBar>("StatusBar1");
+    status->showMessage("earlier");
 
-    Window.B_TakePictureClick();
+    window.B_TakePictureClick();
 
-    QCOMPARE(Fixture.Reporter->Reports.size(), 1);
-    QVERIFY2(Fixture.Reporter->Reports[0].contains("Pelmora"),
-             qPrintable(Fixture.Reporter->Reports[0]));
+    QCOMPARE(fixture.Reporter->Reports.size(), 1);
+    QVERIFY2(fixture.Reporter->Reports[0].contains("Pelmora"),
+             qPrintable(fixture.Reporter->Reports[0]));
     QCOMPARE(QDir(QDir::home().filePath("Pictures"))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"Pelmora"});
     QCOMPARE(QFileInfo(PhotoFolder()).size(), 0);
-    QCOMPARE(Status->currentMessage(), QString("earlier"));
-    QVERIFY(!Fixture.Control<QPushButton>("B_TakePicture")->isEnabled());
-    QVERIFY(Window.findChild<QTimer*>("TimerTake")->isActive());
+    QCOMPARE(status->currentMessage(), QString("earlier"));
+    QVERIFY(!fixture.Control<QPushButton>("B_TakePicture")->isEnabled());
+    QVERIFY(window.findChild<QTimer*>("TimerTake")->isActive());
   }
 
   void ShutterDoesNothingWithoutAShownPicture_data() {
@@ -247,33 +247,33 @@ class TPhotoTest : public QObject {
   void ShutterDoesNothingWithoutAShownPicture() {
     QFETCH(bool, FrameShown);
     QFETCH(bool, CameraStopped);
-    TWindowFixture Fixture;
-    Fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 40, 30, 16, 0)}, false}};
-    TF_Pelmora& Window = Fixture.Start();
-    Fixture.Machine.Cameras[0]->DeliverFrame(Pattern(40, 30, 0));
-    if (FrameShown) Window.TimerGrabTimer();
-    if (CameraStopped) Fixture.Machine.Cameras[0]->Stop();
+    TWindowFixture fixture;
+    fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 40, 30, 16, 0)}, false}};
+    TF_Pelmora& window = fixture.Start();
+    fixture.Machine.Cameras[0]->DeliverFrame(Pattern(40, 30, 0));
+    if (FrameShown) window.TimerGrabTimer();
+    if (CameraStopped) fixture.Machine.Cameras[0]->Stop();
 
-    Window.B_TakePictureClick();
+    window.B_TakePictureClick();
 
     QVERIFY(!QFileInfo::exists(PhotoFolder()));
-    QVERIFY(Fixture.Control<QPushButton>("B_TakePicture")->isEnabled());
-    QVERIFY(Fixture.Control<TImage>("img_prev")->isHidden());
-    QVERIFY(!Window.findChild<QTimer*>("TimerTake")->isActive());
-    QVERIFY(Fixture.Control<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
-    QVERIFY(Fixture.Reporter->Reports.isEmpty());
+    QVERIFY(fixture.Control<QPushButton>("B_TakePicture")->isEnabled());
+    QVERIFY(fixture.Control<TImage>("img_prev")->isHidden());
+    QVERIFY(!window.findChild<QTimer*>("TimerTake")->isActive());
+    QVERIFY(fixture.Control<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
+    QVERIFY(fixture.Reporter->Reports.isEmpty());
   }
 
   // The hidden video window never shows, but a click on it would work as the shutter.
   void ClickOnTheVideoWindowTakesAPhoto() {
-    TWindowFixture Fixture;
-    ShowFrame(Fixture, Pattern(40, 30, 0));
-    QWidget* VideoWindow = Fixture.Control<QWidget>("VideoWindow1_");
-    QMouseEvent Release(QEvent::MouseButtonRelease, QPointF(0, 0), QPointF(0, 0), Qt::LeftButton,
+    TWindowFixture fixture;
+    ShowFrame(fixture, Pattern(40, 30, 0));
+    QWidget* videoWindow = fixture.Control<QWidget>("VideoWindow1_");
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(0, 0), QPointF(0, 0), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(VideoWindow, &Release);
+    QApplication::sendEvent(videoWindow, &release);
     QCOMPARE(PhotoFiles().size(), 1);
-    QVERIFY(VideoWindow->isHidden());
+    QVERIFY(videoWindow->isHidden());
   }
 
   void FolderButtonOpensThePhotoFolder_data() {
@@ -286,23 +286,23 @@ class TPhotoTest : public QObject {
   void FolderButtonOpensThePhotoFolder() {
     QFETCH(bool, PicturesFolder);
     if (!PicturesFolder) QVERIFY(QDir(QDir::home().filePath("Pictures")).removeRecursively());
-    TWindowFixture Fixture;
-    Fixture.Create();
+    TWindowFixture fixture;
+    fixture.Create();
     QDesktopServices::setUrlHandler("file", this, "OpenUrl");
-    Fixture.Control<QPushButton>("B_Show")->click();
+    fixture.Control<QPushButton>("B_Show")->click();
     QDesktopServices::unsetUrlHandler("file");
     QCOMPARE(OpenedUrl, QUrl::fromLocalFile(PhotoFolder()).toString());
     QVERIFY(QFileInfo(PhotoFolder()).isDir());
-    QVERIFY(Fixture.Reporter->Reports.isEmpty());
+    QVERIFY(fixture.Reporter->Reports.isEmpty());
   }
 
   // A user without a Pictures folder: the first photo makes it, then the photo folder in it.
   void FirstPhotoMakesThePicturesFolder() {
     QVERIFY(QDir(QDir::home().filePath("Pictures")).removeRecursively());
-    TWindowFixture Fixture;
-    ShowFrame(Fixture, Pattern(40, 30, 0));
-    Fixture.Control<QPushButton>("B_TakePicture")->click();
-    QVERIFY2(Fixture.Reporter->Reports.isEmpty(), qPrintable(Fixture.Reporter->Reports.join('\n')));
+    TWindowFixture fixture;
+    ShowFrame(fixture, Pattern(40, 30, 0));
+    fixture.Control<QPushButton>("B_TakePicture")->click();
+    QVERIFY2(fixture.Reporter->Reports.isEmpty(), qPrintable(fixture.Reporter->Reports.join('\n')));
     QCOMPARE(PhotoFiles().size(), 1);
   }
 
@@ -310,18 +310,18 @@ class TPhotoTest : public QObject {
   // system's reason.
   void FolderThatCannotBeMadeIsReported() {
     QVERIFY(QDir(QDir::home().filePath("Pictures")).removeRecursively());
-    QFile Blocker(QDir::home().filePath("Pictures"));
-    QVERIFY(Blocker.open(QIODevice::WriteOnly));
-    Blocker.close();
-    TWindowFixture Fixture;
-    ShowFrame(Fixture, Pattern(40, 30, 0));
-    Fixture.Control<QPushButton>("B_TakePicture")->click();
-    Fixture.Control<QPushButton>("B_Show")->click();
-    const QString Expected =
+    QFile blocker(QDir::home().filePath("Pictures"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TWindowFixture fixture;
+    ShowFrame(fixture, Pattern(40, 30, 0));
+    fixture.Control<QPushButton>("B_TakePicture")->click();
+    fixture.Control<QPushButton>("B_Show")->click();
+    const QString expected =
         QStringLiteral("写真の保存先フォルダ「%1」を作れません: ").arg(PhotoFolder());
-    QCOMPARE(Fixture.Reporter->Reports.size(), 2);
-    for (const QString& Report : Fixture.Reporter->Reports) {
-      QVERIFY2(Report.startsWith(Expected) && Report.size() > Expected.size(), qPrintable(Report));
+    QCOMPARE(fixture.Reporter->Reports.size(), 2);
+    for (const QString& report : fixture.Reporter->Reports) {
+      QVERIFY2(report.startsWith(expected) && report.size() > expected.size(), qPrintable(report));
     }
     QVERIFY(QFileInfo(QDir::home().filePath("Pictures")).isFile());
   }

@@ -1,6 +1,6 @@
-// The window program's command line, run as a real process on the offscreen platform: the help,
-// a wrong option, and --camera-file, whose picture the window then shows as a camera. The help
-// and version without any display are in command_line_test.sh.
+// The window program run as a real process on the offscreen platform with --camera-file, whose
+// picture the window then shows as a camera. The help, the version and wrong options are checked
+// in command_line_test.sh.
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -17,16 +17,16 @@ struct TRun {
 
 // Runs the program with Arguments (the test's own environment: offscreen, a private home).
 TRun RunProgram(const QStringList& Arguments) {
-  QProcess Program;
-  Program.setProcessChannelMode(QProcess::MergedChannels);
-  Program.start(QStringLiteral(PELMORA_BIN_DIR "/pelmora"), Arguments);
-  if (!Program.waitForFinished(30'000)) {
-    Program.kill();
-    Program.waitForFinished();
+  QProcess program;
+  program.setProcessChannelMode(QProcess::MergedChannels);
+  program.start(QStringLiteral(PELMORA_BIN_DIR "/pelmora"), Arguments);
+  if (!program.waitForFinished(30'000)) {
+    program.kill();
+    program.waitForFinished();
     return {};
   }
-  return {Program.exitStatus() == QProcess::NormalExit ? Program.exitCode() : -1,
-          QString::fromLocal8Bit(Program.readAll())};
+  return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+          QString::fromLocal8Bit(program.readAll())};
 }
 
 // Pixels of Shot that have exactly Colour.
@@ -44,48 +44,32 @@ class TProgramOptionsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void HelpNamesTheCameraFileOption() {
-    const TRun Run = RunProgram({QStringLiteral("--help")});
-    QCOMPARE(Run.ExitCode, 0);
-    QVERIFY2(Run.Output.contains(QStringLiteral("--camera-file PATH")), qPrintable(Run.Output));
-    QVERIFY2(!Run.Output.contains(QStringLiteral("--screenshot")), qPrintable(Run.Output));
-  }
-
-  // A wrong option is named and followed by the usage, with the exit status of a usage error.
-  void UnknownOptionEndsWithStatus2() {
-    const TRun Run = RunProgram({QStringLiteral("--bogus")});
-    QCOMPARE(Run.ExitCode, 2);
-    QVERIFY2(Run.Output.contains(
-                 QStringLiteral("pelmora: 不明なオプションです: --bogus\n使い方: pelmora")),
-             qPrintable(Run.Output));
-  }
-
   // A plain magenta picture offered as a camera fills the preview; the screenshot option saves
   // the window once the preview shows a picture, and quits. Without the option the machine has
   // no camera here, and nothing is magenta.
   void CameraFileIsShownAsACamera() {
-    QTemporaryDir Work;
-    const QString Picture = Work.filePath(QStringLiteral("magenta.png"));
-    QImage Magenta(640, 480, QImage::Format_RGB32);
-    Magenta.fill(qRgb(255, 0, 255));
-    QVERIFY(Magenta.save(Picture));
+    QTemporaryDir work;
+    const QString picture = work.filePath(QStringLiteral("magenta.png"));
+    QImage magenta(640, 480, QImage::Format_RGB32);
+    magenta.fill(qRgb(255, 0, 255));
+    QVERIFY(magenta.save(picture));
 
-    const QString WithCamera = Work.filePath(QStringLiteral("with.png"));
-    TRun Run = RunProgram(
-        {QStringLiteral("--camera-file"), Picture, QStringLiteral("--screenshot"), WithCamera});
-    QCOMPARE(Run.ExitCode, 0);
-    const QImage Shot(WithCamera);
-    QVERIFY(!Shot.isNull());
+    const QString withCamera = work.filePath(QStringLiteral("with.png"));
+    TRun run = RunProgram(
+        {QStringLiteral("--camera-file"), picture, QStringLiteral("--screenshot"), withCamera});
+    QCOMPARE(run.ExitCode, 0);
+    const QImage shot(withCamera);
+    QVERIFY(!shot.isNull());
     // The preview starts at a fraction of the frame's size: still tens of thousands of pixels.
-    QVERIFY2(CountColour(Shot, qRgb(255, 0, 255)) > 20'000, qPrintable(Run.Output));
+    QVERIFY2(CountColour(shot, qRgb(255, 0, 255)) > 20'000, qPrintable(run.Output));
 
     if (QDir(QStringLiteral("/dev"))
             .entryList({QStringLiteral("video*")}, QDir::System)
             .isEmpty()) {
-      const QString Without = Work.filePath(QStringLiteral("without.png"));
-      Run = RunProgram({QStringLiteral("--screenshot"), Without});
-      QCOMPARE(Run.ExitCode, 0);
-      QCOMPARE(CountColour(QImage(Without), qRgb(255, 0, 255)), 0);
+      const QString without = work.filePath(QStringLiteral("without.png"));
+      run = RunProgram({QStringLiteral("--screenshot"), without});
+      QCOMPARE(run.ExitCode, 0);
+      QCOMPARE(CountColour(QImage(without), qRgb(255, 0, 255)), 0);
     }
   }
 };

@@ -54,18 +54,18 @@ void TScriptedCamera::BreakDown(const QString& Reason) {
 }
 
 TDeviceList TScriptedMachine::Enumerate() {
-  TDeviceList Devices;
+  TDeviceList devices;
   Cameras.clear();
-  for (const TCameraScript& Script : Scripts) {
-    auto Camera = std::make_unique<TScriptedCamera>(Script, Log);
-    Cameras.push_back(Camera.get());
-    Devices.push_back(std::move(Camera));
+  for (const TCameraScript& script : Scripts) {
+    auto camera = std::make_unique<TScriptedCamera>(script, Log);
+    Cameras.push_back(camera.get());
+    devices.push_back(std::move(camera));
   }
-  return Devices;
+  return devices;
 }
 
 TMediaType VideoType(const QString& SubType, int32_t Width, int32_t Height, int BitCount,
                      int NativeIndex) {
-  const TVideoInfo Info{SubType, SubType, Width, Height, BitCount};
-  return {VideoInfoDescription(Info), Width, Height, NativeIndex};
+  const TVideoInfo info{SubType, SubType, Width, Height, BitCount};
+  return {VideoInfoDescription(info), Width, Height, NativeIndex};
 }

@@ -27,14 +27,14 @@ struct TProgramFolder {
   }
   // An opaque stamp of one colour, so that every pixel it covers shows which one was drawn.
   void AddStamp(const QString& Name, const QColor& Colour) const {
-    QImage Picture(6, 6, QImage::Format_RGB32);
-    Picture.fill(Colour);
-    QVERIFY(Picture.save(Stamps() + QLatin1Char('/') + Name, "PNG"));
+    QImage picture(6, 6, QImage::Format_RGB32);
+    picture.fill(Colour);
+    QVERIFY(picture.save(Stamps() + QLatin1Char('/') + Name, "PNG"));
   }
   void AddBrokenStamp(const QString& Name) const {
-    QFile File(Stamps() + QLatin1Char('/') + Name);
-    QVERIFY(File.open(QIODevice::WriteOnly));
-    File.write("\x89PNG\r\n\x1a\nnot a picture");
+    QFile file(Stamps() + QLatin1Char('/') + Name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\x89PNG\r\n\x1a\nnot a picture");
   }
 };
 
@@ -45,16 +45,16 @@ QString CompareStampedFrame(const QImage& Shown, const QImage& Plain, const QRec
   if (Shown.size() != Plain.size()) return QStringLiteral("the preview has another size");
   for (int y = 0; y < Plain.height(); ++y)
     for (int x = 0; x < Plain.width(); ++x) {
-      const QColor Expected = Place.contains(x, y) ? Colour : Plain.pixelColor(x, y);
-      if (Shown.pixelColor(x, y) != Expected) return QStringLiteral("pixel (%1, %2)").arg(x).arg(y);
+      const QColor expected = Place.contains(x, y) ? Colour : Plain.pixelColor(x, y);
+      if (Shown.pixelColor(x, y) != expected) return QStringLiteral("pixel (%1, %2)").arg(x).arg(y);
     }
   return {};
 }
 
 QStringList Items(const QComboBox& List) {
-  QStringList Texts;
-  for (int i = 0; i < List.count(); ++i) Texts.append(List.itemText(i));
-  return Texts;
+  QStringList texts;
+  for (int i = 0; i < List.count(); ++i) texts.append(List.itemText(i));
+  return texts;
 }
 
 }  // namespace
@@ -66,32 +66,32 @@ class TStampsTest : public QObject {
   // The stamps follow "no stamp" in name order without regard to case, named without ".png"; a
   // broken file is reported once by name and left out, and the first stamp is selected.
   void StampListFromTheStampsFolder() {
-    TProgramFolder Program;
-    Program.AddStamp("b.png", Qt::blue);
-    Program.AddStamp("A.png", Qt::green);
-    Program.AddBrokenStamp("broken.png");
-    Program.AddStamp("c.PNG", Qt::red);
-    TWindowFixture Fixture;
-    Fixture.Create(Program.Folder.path());
-    auto* Stamps = Fixture.Control<QComboBox>("cb_stamps");
+    TProgramFolder program;
+    program.AddStamp("b.png", Qt::blue);
+    program.AddStamp("A.png", Qt::green);
+    program.AddBrokenStamp("broken.png");
+    program.AddStamp("c.PNG", Qt::red);
+    TWindowFixture fixture;
+    fixture.Create(program.Folder.path());
+    auto* stamps = fixture.Control<QComboBox>("cb_stamps");
 
-    QCOMPARE(Items(*Stamps), (QStringList{NoStamp, "A", "b", "c"}));
-    QCOMPARE(Stamps->currentIndex(), 1);
-    QCOMPARE(Fixture.Reporter->Reports.size(), 1);
-    QCOMPARE(Fixture.Reporter->Reports[0].count("broken.png"), 1);
-    QVERIFY2(Fixture.Reporter->Reports[0].startsWith("スタンプ「broken.png」を読み込めません: "),
-             qPrintable(Fixture.Reporter->Reports[0]));
-    QVERIFY(Fixture.Window->Detector() != nullptr);
+    QCOMPARE(Items(*stamps), (QStringList{NoStamp, "A", "b", "c"}));
+    QCOMPARE(stamps->currentIndex(), 1);
+    QCOMPARE(fixture.Reporter->Reports.size(), 1);
+    QCOMPARE(fixture.Reporter->Reports[0].count("broken.png"), 1);
+    QVERIFY2(fixture.Reporter->Reports[0].startsWith("スタンプ「broken.png」を読み込めません: "),
+             qPrintable(fixture.Reporter->Reports[0]));
+    QVERIFY(fixture.Window->Detector() != nullptr);
   }
 
   // The sample stamps that ship beside the program load without a report, cat ears first.
   void SampleStampsLoad() {
-    TWindowFixture Fixture;
-    Fixture.Create();
-    auto* Stamps = Fixture.Control<QComboBox>("cb_stamps");
-    QVERIFY(Stamps->count() > 1);
-    QCOMPARE(Stamps->currentText(), QStringLiteral("ねこみみ"));
-    QVERIFY(Fixture.Reporter->Reports.isEmpty());
+    TWindowFixture fixture;
+    fixture.Create();
+    auto* stamps = fixture.Control<QComboBox>("cb_stamps");
+    QVERIFY(stamps->count() > 1);
+    QCOMPARE(stamps->currentText(), QStringLiteral("ねこみみ"));
+    QVERIFY(fixture.Reporter->Reports.isEmpty());
   }
 
   // Without a stamp the list has only "no stamp": unselected when a stamps folder holds no stamp,
@@ -107,15 +107,15 @@ class TStampsTest : public QObject {
   void NoStamps() {
     QFETCH(bool, StampsFolder);
     QFETCH(int, Selected);
-    TProgramFolder Program;
-    if (!StampsFolder) QVERIFY(QDir(Program.Stamps()).removeRecursively());
-    TWindowFixture Fixture;
-    Fixture.Create(Program.Folder.path());
-    auto* Stamps = Fixture.Control<QComboBox>("cb_stamps");
-    QCOMPARE(Items(*Stamps), QStringList{NoStamp});
-    QCOMPARE(Stamps->currentIndex(), Selected);
-    QVERIFY(Fixture.Reporter->Reports.isEmpty());
-    QVERIFY(Fixture.Window->Detector() != nullptr);
+    TProgramFolder program;
+    if (!StampsFolder) QVERIFY(QDir(program.Stamps()).removeRecursively());
+    TWindowFixture fixture;
+    fixture.Create(program.Folder.path());
+    auto* stamps = fixture.Control<QComboBox>("cb_stamps");
+    QCOMPARE(Items(*stamps), QStringList{NoStamp});
+    QCOMPARE(stamps->currentIndex(), Selected);
+    QVERIFY(fixture.Reporter->Reports.isEmpty());
+    QVERIFY(fixture.Window->Detector() != nullptr);
   }
 
   void UserStampsFollowTheShippedOnes_data() {
@@ -133,85 +133,85 @@ class TStampsTest : public QObject {
     QFETCH(bool, Shipped);
     QFETCH(bool, User);
     QFETCH(QStringList, Listed);
-    TProgramFolder Program;
-    Program.AddStamp("b.png", Qt::blue);
-    Program.AddStamp("A.png", Qt::green);
-    if (!Shipped) QVERIFY(QDir(Program.Stamps()).removeRecursively());
-    TProgramFolder UserData;
-    UserData.AddStamp("Y.png", Qt::red);
-    UserData.AddStamp("c.png", Qt::yellow);
-    if (!User) QVERIFY(QDir(UserData.Stamps()).removeRecursively());
+    TProgramFolder program;
+    program.AddStamp("b.png", Qt::blue);
+    program.AddStamp("A.png", Qt::green);
+    if (!Shipped) QVERIFY(QDir(program.Stamps()).removeRecursively());
+    TProgramFolder userData;
+    userData.AddStamp("Y.png", Qt::red);
+    userData.AddStamp("c.png", Qt::yellow);
+    if (!User) QVERIFY(QDir(userData.Stamps()).removeRecursively());
 
-    TWindowFixture Fixture;
-    Fixture.Create(Program.Folder.path(), UserData.Stamps());
-    auto* Stamps = Fixture.Control<QComboBox>("cb_stamps");
-    QCOMPARE(Items(*Stamps), Listed);
-    QCOMPARE(Stamps->currentIndex(), 1);
-    QVERIFY(Fixture.Reporter->Reports.isEmpty());
+    TWindowFixture fixture;
+    fixture.Create(program.Folder.path(), userData.Stamps());
+    auto* stamps = fixture.Control<QComboBox>("cb_stamps");
+    QCOMPARE(Items(*stamps), Listed);
+    QCOMPARE(stamps->currentIndex(), 1);
+    QVERIFY(fixture.Reporter->Reports.isEmpty());
   }
 
   // A tick on a portrait searches the face on every frame: "no stamp" shows the frame plain; a
   // stamp covers its rectangle around the face, three times the face's size, and nothing else.
   // The stamp after a broken file is the one its item names.
   void TickDrawsTheChosenStampAroundTheFace() {
-    TProgramFolder Program;
-    Program.AddStamp("a.png", Qt::blue);
-    Program.AddBrokenStamp("b.png");
-    Program.AddStamp("c.png", Qt::red);
-    const QImage Portrait = QImage(QStringLiteral(PELMORA_DATA_DIR "/astronaut.png"))
+    TProgramFolder program;
+    program.AddStamp("a.png", Qt::blue);
+    program.AddBrokenStamp("b.png");
+    program.AddStamp("c.png", Qt::red);
+    const QImage portrait = QImage(QStringLiteral(PELMORA_DATA_DIR "/astronaut.png"))
                                 .convertToFormat(QImage::Format_BGR888);
-    QCOMPARE(Portrait.size(), QSize(512, 512));
-    TWindowFixture Fixture;
-    Fixture.Machine.Scripts = {{"Cam", {VideoType("RGB24", 512, 512, 24, 0)}, false}};
-    TF_Pelmora& Window = Fixture.Create(Program.Folder.path());
-    Window.Timer_FirstTimer();
-    Fixture.Machine.Cameras[0]->DeliverFrame(Portrait);
-    auto* Stamps = Fixture.Control<QComboBox>("cb_stamps");
-    auto* Preview = Fixture.Control<TImage>("ImgVideo");
+    QCOMPARE(portrait.size(), QSize(512, 512));
+    TWindowFixture fixture;
+    fixture.Machine.Scripts = {{"Cam", {VideoType("RGB24", 512, 512, 24, 0)}, false}};
+    TF_Pelmora& window = fixture.Create(program.Folder.path());
+    window.Timer_FirstTimer();
+    fixture.Machine.Cameras[0]->DeliverFrame(portrait);
+    auto* stamps = fixture.Control<QComboBox>("cb_stamps");
+    auto* preview = fixture.Control<TImage>("ImgVideo");
 
-    for (int NoStamp : {0, -1}) {
-      Stamps->setCurrentIndex(NoStamp);
-      Window.TimerGrabTimer();
-      QCOMPARE(Preview->Picture(), Portrait);
-      QVERIFY(!Window.Detector()->LastHits().empty());
+    for (int noStamp : {0, -1}) {
+      stamps->setCurrentIndex(noStamp);
+      window.TimerGrabTimer();
+      QCOMPARE(preview->Picture(), portrait);
+      QVERIFY(!window.Detector()->LastHits().empty());
     }
 
     // The one face of the portrait, as pelmora-detect reports it, is (185, 70) to (262, 147),
     // around the point between her eyes; its stamp covers three times its width and height
     // around it, (108, -7) to (339, 224), and reaches past the frame's top edge.
-    const QRect Place(QPoint(108, -7), QPoint(338, 223));
+    const QRect place(QPoint(108, -7), QPoint(338, 223));
 
-    Stamps->setCurrentIndex(2);
-    QCOMPARE(Stamps->currentText(), QStringLiteral("c"));
-    Window.TimerGrabTimer();
-    const QString Mismatch = CompareStampedFrame(Preview->Picture(), Portrait, Place, Qt::red);
-    QVERIFY2(Mismatch.isEmpty(), qPrintable(Mismatch));
-    QCOMPARE(Fixture.Reporter->Reports.size(), 1);  // the broken file, at start-up only
+    stamps->setCurrentIndex(2);
+    QCOMPARE(stamps->currentText(), QStringLiteral("c"));
+    window.TimerGrabTimer();
+    const QString mismatch = CompareStampedFrame(preview->Picture(), portrait, place, Qt::red);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QCOMPARE(fixture.Reporter->Reports.size(), 1);  // the broken file, at start-up only
   }
 
   // Two faces in one frame whose stamps overlap: where they do, the stamp of the face found later
   // shows. The frame is the portrait's face twice side by side; the stamp has six columns of
   // different colours, so that each pixel tells which stamp, and which column of it, is on top.
   void LaterFaceStampOverEarlierOne() {
-    TProgramFolder Program;
-    const QColor Columns[6] = {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow};
-    QImage Striped(6, 6, QImage::Format_RGB32);
+    TProgramFolder program;
+    const QColor columns[6] = {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow};
+    QImage striped(6, 6, QImage::Format_RGB32);
     for (int x = 0; x < 6; ++x)
-      for (int y = 0; y < 6; ++y) Striped.setPixelColor(x, y, Columns[x]);
-    QVERIFY(Striped.save(Program.Stamps() + QStringLiteral("/striped.png"), "PNG"));
-    const QImage Face = QImage(QStringLiteral(PELMORA_DATA_DIR "/astronaut.png"))
+      for (int y = 0; y < 6; ++y) striped.setPixelColor(x, y, columns[x]);
+    QVERIFY(striped.save(program.Stamps() + QStringLiteral("/striped.png"), "PNG"));
+    const QImage face = QImage(QStringLiteral(PELMORA_DATA_DIR "/astronaut.png"))
                             .copy(150, 40, 150, 150)
                             .convertToFormat(QImage::Format_BGR888);
-    QImage Twice(300, 150, QImage::Format_BGR888);
+    QImage twice(300, 150, QImage::Format_BGR888);
     for (int y = 0; y < 150; ++y)
-      for (int x = 0; x < 300; ++x) Twice.setPixelColor(x, y, Face.pixelColor(x % 150, y));
-    TWindowFixture Fixture;
-    Fixture.Machine.Scripts = {{"Cam", {VideoType("RGB24", 300, 150, 24, 0)}, false}};
-    TF_Pelmora& Window = Fixture.Create(Program.Folder.path());
-    Window.Timer_FirstTimer();
-    Fixture.Machine.Cameras[0]->DeliverFrame(Twice);
-    Window.TimerGrabTimer();
-    const QImage Shown = Fixture.Control<TImage>("ImgVideo")->Picture();
+      for (int x = 0; x < 300; ++x) twice.setPixelColor(x, y, face.pixelColor(x % 150, y));
+    TWindowFixture fixture;
+    fixture.Machine.Scripts = {{"Cam", {VideoType("RGB24", 300, 150, 24, 0)}, false}};
+    TF_Pelmora& window = fixture.Create(program.Folder.path());
+    window.Timer_FirstTimer();
+    fixture.Machine.Cameras[0]->DeliverFrame(twice);
+    window.TimerGrabTimer();
+    const QImage shown = fixture.Control<TImage>("ImgVideo")->Picture();
 
     // The search finds the right-hand face first, (171, 27) to (273, 129), whose stamp spans x 69
     // to 374 in columns 51 pixels wide; then the left-hand one, (15, 20) to (127, 132), whose
@@ -219,13 +219,13 @@ class TStampsTest : public QObject {
     const struct {
       int x;
       QColor Colour;
-    } Points[] = {
+    } points[] = {
         {100, Qt::cyan},  // both stamps: column 3 of the later one (the earlier's would be red)
         {150,
          Qt::magenta},    // both stamps: column 4 of the later one (the earlier's would be green)
         {250, Qt::cyan},  // the earlier stamp alone: its column 3
     };
-    for (const auto& Point : Points) QCOMPARE(Shown.pixelColor(Point.x, 75), Point.Colour);
+    for (const auto& point : points) QCOMPARE(shown.pixelColor(point.x, 75), point.Colour);
   }
 };
 

@@ -17,88 +17,88 @@ class TStartupTest : public QObject {
 
  private slots:
   void StartsWithDetectorAndPhotoFolder() {
-    TWindowFixture Fixture;
-    TF_Pelmora& Window = Fixture.Create();
-    QVERIFY(Fixture.Reporter->Reports.isEmpty());
-    QVERIFY(Window.Detector() != nullptr);
-    QCOMPARE(Window.PictureWidth(), 640);
-    QCOMPARE(Window.PictureHeight(), 480);
-    const QString PhotoFolder = QDir::home().filePath("Pictures/Pelmora");
-    auto* SavePath = Fixture.Control<QLabel>("l_SavePath");
-    QCOMPARE(SavePath->text(), PhotoFolder);
+    TWindowFixture fixture;
+    TF_Pelmora& window = fixture.Create();
+    QVERIFY(fixture.Reporter->Reports.isEmpty());
+    QVERIFY(window.Detector() != nullptr);
+    QCOMPARE(window.PictureWidth(), 640);
+    QCOMPARE(window.PictureHeight(), 480);
+    const QString photoFolder = QDir::home().filePath("Pictures/Pelmora");
+    auto* savePath = fixture.Control<QLabel>("l_SavePath");
+    QCOMPARE(savePath->text(), photoFolder);
     // The label sizes itself to its text.
-    QVERIFY(SavePath->width() >= SavePath->sizeHint().width());
+    QVERIFY(savePath->width() >= savePath->sizeHint().width());
     // Nothing is created at start-up.
-    QVERIFY(!QDir(PhotoFolder).exists());
+    QVERIFY(!QDir(photoFolder).exists());
   }
 
   // Without its cascade the window reports once, completes start-up, and the camera runs
   // without detection.
   void MissingCascadeIsReportedAndCameraStillRuns() {
-    QTemporaryDir ProgramFolder;
-    TWindowFixture Fixture;
-    Fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 320, 240, 16, 0)}, false}};
-    TF_Pelmora& Window = Fixture.Create(ProgramFolder.path());
-    QCOMPARE(Fixture.Reporter->Reports.size(), 1);
+    QTemporaryDir programFolder;
+    TWindowFixture fixture;
+    fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 320, 240, 16, 0)}, false}};
+    TF_Pelmora& window = fixture.Create(programFolder.path());
+    QCOMPARE(fixture.Reporter->Reports.size(), 1);
     // Said in the window's language; the file and the reason are kept as the detector gives them.
-    QVERIFY2(Fixture.Reporter->Reports[0].startsWith(
+    QVERIFY2(fixture.Reporter->Reports[0].startsWith(
                  "顔を探すためのカスケードファイルを読み込めません。") &&
-                 Fixture.Reporter->Reports[0].contains(
-                     ProgramFolder.filePath("haarcascade_frontalface_default.xml")),
-             qPrintable(Fixture.Reporter->Reports[0]));
-    QVERIFY(Window.Detector() == nullptr);
-    QCOMPARE(Window.PictureWidth(), 640);
-    QCOMPARE(Fixture.Control<QLabel>("l_SavePath")->text(),
+                 fixture.Reporter->Reports[0].contains(
+                     programFolder.filePath("haarcascade_frontalface_default.xml")),
+             qPrintable(fixture.Reporter->Reports[0]));
+    QVERIFY(window.Detector() == nullptr);
+    QCOMPARE(window.PictureWidth(), 640);
+    QCOMPARE(fixture.Control<QLabel>("l_SavePath")->text(),
              QDir::home().filePath("Pictures/Pelmora"));
 
-    Window.Timer_FirstTimer();
-    QCOMPARE(Window.GraphState(), TGraphState::Playing);
-    QImage Frame(320, 240, QImage::Format_BGR888);
-    Frame.fill(Qt::gray);
-    Fixture.Machine.Cameras[0]->DeliverFrame(Frame);
-    Window.TimerGrabTimer();
-    QCOMPARE(Fixture.Control<TImage>("ImgVideo")->Picture(), Frame);
-    QCOMPARE(Fixture.Reporter->Reports.size(), 1);
+    window.Timer_FirstTimer();
+    QCOMPARE(window.GraphState(), TGraphState::Playing);
+    QImage frame(320, 240, QImage::Format_BGR888);
+    frame.fill(Qt::gray);
+    fixture.Machine.Cameras[0]->DeliverFrame(frame);
+    window.TimerGrabTimer();
+    QCOMPARE(fixture.Control<TImage>("ImgVideo")->Picture(), frame);
+    QCOMPARE(fixture.Reporter->Reports.size(), 1);
   }
 
   // The first tick of Timer_First lists the cameras once and switches the timer off.
   void FirstTickListsOnce() {
-    TWindowFixture Fixture;
-    Fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 320, 240, 16, 0)}, false}};
-    TF_Pelmora& Window = Fixture.Create();
-    auto* First = Window.findChild<QTimer*>("Timer_First");
-    QVERIFY(First->isActive());
-    QTRY_COMPARE(Fixture.Control<QListWidget>("lb_video")->count(), 1);
-    QVERIFY(!First->isActive());
-    QCOMPARE(Fixture.Machine.Log.count("Cam play"), 1);
+    TWindowFixture fixture;
+    fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 320, 240, 16, 0)}, false}};
+    TF_Pelmora& window = fixture.Create();
+    auto* first = window.findChild<QTimer*>("Timer_First");
+    QVERIFY(first->isActive());
+    QTRY_COMPARE(fixture.Control<QListWidget>("lb_video")->count(), 1);
+    QVERIFY(!first->isActive());
+    QCOMPARE(fixture.Machine.Log.count("Cam play"), 1);
   }
 
   // With no camera listed, the preview area says what to do; a camera in the list takes it away.
   void NoCameraHint() {
-    TWindowFixture Fixture;
-    TF_Pelmora& Window = Fixture.Create();
-    auto* Hint = Fixture.Control<QLabel>("l_NoCamera");
-    QVERIFY(Hint);
+    TWindowFixture fixture;
+    TF_Pelmora& window = fixture.Create();
+    auto* hint = fixture.Control<QLabel>("l_NoCamera");
+    QVERIFY(hint);
     // Nothing has been looked for before the first listing.
-    QVERIFY(Hint->isHidden());
+    QVERIFY(hint->isHidden());
 
-    Window.Timer_FirstTimer();
-    Window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&Window));
-    QVERIFY(Hint->isVisible());
-    QVERIFY2(Hint->text().contains("カメラが見つかりません") &&
-                 Hint->text().contains("pelmora --camera-file"),
-             qPrintable(Hint->text()));
+    window.Timer_FirstTimer();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(hint->isVisible());
+    QVERIFY2(hint->text().contains("カメラが見つかりません") &&
+                 hint->text().contains("pelmora --camera-file"),
+             qPrintable(hint->text()));
     // It lies over the preview area, and its lines fit there.
-    QCOMPARE(Hint->geometry(), Fixture.Control<QWidget>("ScrollBox1")->geometry());
-    const QRect Needed = Hint->fontMetrics().boundingRect(
-        Hint->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, Hint->text());
-    QVERIFY(Hint->contentsRect().contains(Needed));
+    QCOMPARE(hint->geometry(), fixture.Control<QWidget>("ScrollBox1")->geometry());
+    const QRect needed = hint->fontMetrics().boundingRect(
+        hint->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, hint->text());
+    QVERIFY(hint->contentsRect().contains(needed));
 
-    Fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 320, 240, 16, 0)}, false}};
-    Window.Timer_FirstTimer();
-    QVERIFY(!Hint->isVisible());
-    QCOMPARE(Window.GraphState(), TGraphState::Playing);
+    fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 320, 240, 16, 0)}, false}};
+    window.Timer_FirstTimer();
+    QVERIFY(!hint->isVisible());
+    QCOMPARE(window.GraphState(), TGraphState::Playing);
   }
 
   // The shipped data is found from the program's folder by the installed layout, bin/ beside

@@ -27,9 +27,9 @@ const QString OneFormat =
 constexpr int LiveMilliseconds = 2000;
 
 QStringList Entries(const QListWidget* List) {
-  QStringList Texts;
-  for (int i = 0; i < List->count(); ++i) Texts.append(List->item(i)->text());
-  return Texts;
+  QStringList texts;
+  for (int i = 0; i < List->count(); ++i) texts.append(List->item(i)->text());
+  return texts;
 }
 
 // The window as the program makes it, over the machine's devices.
@@ -80,126 +80,126 @@ class TWebcamTest : public QObject {
   // of the device in its order; the first format plays. Reading the formats starts no stream:
   // the one stream made is the preview's.
   void ListsCamerasAndFormatsAndPlaysTheFirst() {
-    TWebcamWindow Booth;
-    QCOMPARE(Entries(Booth.Videos()), (QStringList{"Virtual Cam A", "Virtual Cam B"}));
-    QCOMPARE(Booth.Videos()->currentRow(), 0);
-    QCOMPARE(Entries(Booth.Formats()),
+    TWebcamWindow booth;
+    QCOMPARE(Entries(booth.Videos()), (QStringList{"Virtual Cam A", "Virtual Cam B"}));
+    QCOMPARE(booth.Videos()->currentRow(), 0);
+    QCOMPARE(Entries(booth.Formats()),
              (QStringList{" YUY2 Format: VideoInfo YUY2 640X480, 16 bits",
                           " MJPG Format: VideoInfo MJPG 1280X720, 24 bits",
                           " NV12 Format: VideoInfo NV12 320X240, 12 bits"}));
-    QCOMPARE(Booth.Formats()->currentRow(), 0);
-    QCOMPARE(Booth.Window->GraphState(), TGraphState::Playing);
-    QVERIFY(Booth.ShowsFrameOf(QSize(640, 480)));
+    QCOMPARE(booth.Formats()->currentRow(), 0);
+    QCOMPARE(booth.Window->GraphState(), TGraphState::Playing);
+    QVERIFY(booth.ShowsFrameOf(QSize(640, 480)));
     QCOMPARE(VirtualCameras::StreamsMade(CamA), 1);
     QCOMPARE(VirtualCameras::StreamsMade(CamB), 0);
-    QVERIFY2(Booth.Reporter->Reports.isEmpty(), qPrintable(Booth.Reporter->Reports.join('\n')));
+    QVERIFY2(booth.Reporter->Reports.isEmpty(), qPrintable(booth.Reporter->Reports.join('\n')));
   }
 
   // Each format plays at its own size, raw and motion-JPEG alike, and so does the other camera.
   void SwitchesFormatsAndCameras() {
-    TWebcamWindow Booth;
-    QVERIFY(Booth.ShowsFrameOf(QSize(640, 480)));
+    TWebcamWindow booth;
+    QVERIFY(booth.ShowsFrameOf(QSize(640, 480)));
     for (const auto& [Row, Size] :
          {std::pair{1, QSize(1280, 720)}, {2, QSize(320, 240)}, {0, QSize(640, 480)}}) {
-      Booth.Formats()->setCurrentRow(Row);
-      Booth.Window->lb_mediaClick();
-      QCOMPARE(QSize(Booth.Window->PictureWidth(), Booth.Window->PictureHeight()), Size);
-      QVERIFY2(Booth.ShowsFrameOf(Size), qPrintable(QStringLiteral("format row %1").arg(Row)));
+      booth.Formats()->setCurrentRow(Row);
+      booth.Window->lb_mediaClick();
+      QCOMPARE(QSize(booth.Window->PictureWidth(), booth.Window->PictureHeight()), Size);
+      QVERIFY2(booth.ShowsFrameOf(Size), qPrintable(QStringLiteral("format row %1").arg(Row)));
     }
-    Booth.Videos()->setCurrentRow(1);
-    Booth.Window->lb_videoClick();
-    QCOMPARE(Booth.Formats()->count(), 1);
-    QVERIFY(Booth.ShowsFrameOf(QSize(352, 288)));
-    QVERIFY2(Booth.Reporter->Reports.isEmpty(), qPrintable(Booth.Reporter->Reports.join('\n')));
+    booth.Videos()->setCurrentRow(1);
+    booth.Window->lb_videoClick();
+    QCOMPARE(booth.Formats()->count(), 1);
+    QVERIFY(booth.ShowsFrameOf(QSize(352, 288)));
+    QVERIFY2(booth.Reporter->Reports.isEmpty(), qPrintable(booth.Reporter->Reports.join('\n')));
   }
 
   // Every cold start of the window, one after another, shows live frames.
   void TwentyColdStartsAllLive() {
-    int Live = 0;
-    for (int Start = 0; Start < 20; ++Start) {
-      TWebcamWindow Booth;
-      if (Booth.ShowsFrameOf(QSize(640, 480)) && Booth.Reporter->Reports.isEmpty()) ++Live;
+    int live = 0;
+    for (int start = 0; start < 20; ++start) {
+      TWebcamWindow booth;
+      if (booth.ShowsFrameOf(QSize(640, 480)) && booth.Reporter->Reports.isEmpty()) ++live;
     }
-    QCOMPARE(Live, 20);
+    QCOMPARE(live, 20);
   }
 
   // A stream that breaks down: one message naming the camera and the reason, the graph stopped,
   // and the frame timer goes on ticking without a crash.
   void BrokenStreamReportedOnce() {
-    TWebcamWindow Booth;
-    QVERIFY(Booth.ShowsFrameOf(QSize(640, 480)));
+    TWebcamWindow booth;
+    QVERIFY(booth.ShowsFrameOf(QSize(640, 480)));
     VirtualCameras::BreakStream(CamA);
-    QTRY_COMPARE(Booth.Reporter->Reports.size(), 1);
-    QVERIFY2(Booth.Reporter->Reports[0].contains("Virtual Cam A") &&
-                 Booth.Reporter->Reports[0].contains("Virtual camera broke down"),
-             qPrintable(Booth.Reporter->Reports[0]));
-    QCOMPARE(Booth.Window->GraphState(), TGraphState::Stopped);
+    QTRY_COMPARE(booth.Reporter->Reports.size(), 1);
+    QVERIFY2(booth.Reporter->Reports[0].contains("Virtual Cam A") &&
+                 booth.Reporter->Reports[0].contains("Virtual camera broke down"),
+             qPrintable(booth.Reporter->Reports[0]));
+    QCOMPARE(booth.Window->GraphState(), TGraphState::Stopped);
     QTest::qWait(700);
-    QCOMPARE(Booth.Reporter->Reports.size(), 1);
+    QCOMPARE(booth.Reporter->Reports.size(), 1);
   }
 
   // A camera that sends nothing is reported once after a few seconds; it keeps playing, so
   // frames that come late still show.
   void SilentCameraReportedOnce() {
     VirtualCameras::HoldFrames(CamA, true);
-    TWebcamWindow Booth;
-    QCOMPARE(Booth.Window->GraphState(), TGraphState::Playing);
-    QTRY_COMPARE_WITH_TIMEOUT(Booth.Reporter->Reports.size(), 1, 8000);
-    QVERIFY2(Booth.Reporter->Reports[0].contains("Virtual Cam A"),
-             qPrintable(Booth.Reporter->Reports[0]));
-    QVERIFY(Booth.Shown().isNull());
+    TWebcamWindow booth;
+    QCOMPARE(booth.Window->GraphState(), TGraphState::Playing);
+    QTRY_COMPARE_WITH_TIMEOUT(booth.Reporter->Reports.size(), 1, 8000);
+    QVERIFY2(booth.Reporter->Reports[0].contains("Virtual Cam A"),
+             qPrintable(booth.Reporter->Reports[0]));
+    QVERIFY(booth.Shown().isNull());
     VirtualCameras::HoldFrames(CamA, false);
-    QVERIFY(Booth.ShowsFrameOf(QSize(640, 480)));
-    QCOMPARE(Booth.Reporter->Reports.size(), 1);
+    QVERIFY(booth.ShowsFrameOf(QSize(640, 480)));
+    QCOMPARE(booth.Reporter->Reports.size(), 1);
   }
 
   // Unplugging the playing camera: one message, the graph stopped. Clicking its row or a format
   // row afterwards gives a message each time and never touches the vanished device.
   void UnplugWhilePlaying() {
-    TWebcamWindow Booth;
-    QVERIFY(Booth.ShowsFrameOf(QSize(640, 480)));
+    TWebcamWindow booth;
+    QVERIFY(booth.ShowsFrameOf(QSize(640, 480)));
     VirtualCameras::Unplug(CamA);
-    QTRY_COMPARE(Booth.Reporter->Reports.size(), 1);
-    QVERIFY2(Booth.Reporter->Reports[0].contains("Virtual Cam A"),
-             qPrintable(Booth.Reporter->Reports[0]));
-    QCOMPARE(Booth.Window->GraphState(), TGraphState::Stopped);
-    QCOMPARE(Entries(Booth.Videos()), (QStringList{"Virtual Cam A", "Virtual Cam B"}));
+    QTRY_COMPARE(booth.Reporter->Reports.size(), 1);
+    QVERIFY2(booth.Reporter->Reports[0].contains("Virtual Cam A"),
+             qPrintable(booth.Reporter->Reports[0]));
+    QCOMPARE(booth.Window->GraphState(), TGraphState::Stopped);
+    QCOMPARE(Entries(booth.Videos()), (QStringList{"Virtual Cam A", "Virtual Cam B"}));
 
-    Booth.Formats()->setCurrentRow(1);
-    Booth.Window->lb_mediaClick();
-    Booth.Videos()->setCurrentRow(0);
-    Booth.Window->lb_videoClick();
-    QCOMPARE(Booth.Reporter->Reports.size(), 3);
-    for (const QString& Report : Booth.Reporter->Reports.mid(1))
-      QVERIFY2(Report.contains("Virtual Cam A"), qPrintable(Report));
-    QVERIFY(Booth.Window->GraphState() != TGraphState::Playing);
+    booth.Formats()->setCurrentRow(1);
+    booth.Window->lb_mediaClick();
+    booth.Videos()->setCurrentRow(0);
+    booth.Window->lb_videoClick();
+    QCOMPARE(booth.Reporter->Reports.size(), 3);
+    for (const QString& report : booth.Reporter->Reports.mid(1))
+      QVERIFY2(report.contains("Virtual Cam A"), qPrintable(report));
+    QVERIFY(booth.Window->GraphState() != TGraphState::Playing);
 
     // The other camera still works.
-    Booth.Videos()->setCurrentRow(1);
-    Booth.Window->lb_videoClick();
-    QVERIFY(Booth.ShowsFrameOf(QSize(352, 288)));
+    booth.Videos()->setCurrentRow(1);
+    booth.Window->lb_videoClick();
+    QVERIFY(booth.ShowsFrameOf(QSize(352, 288)));
   }
 
   // A camera plugged in later is added at the end, with no other row moving and the preview
   // playing on; an idle camera that is unplugged leaves the list.
   void HotPlugAddsAtTheEndAndRemovesIdle() {
-    TWebcamWindow Booth;
-    QVERIFY(Booth.ShowsFrameOf(QSize(640, 480)));
+    TWebcamWindow booth;
+    QVERIFY(booth.ShowsFrameOf(QSize(640, 480)));
     VirtualCameras::Plug(QStringLiteral("Virtual Cam C"), OneFormat);
-    QTRY_COMPARE(Entries(Booth.Videos()),
+    QTRY_COMPARE(Entries(booth.Videos()),
                  (QStringList{"Virtual Cam A", "Virtual Cam B", "Virtual Cam C"}));
-    QCOMPARE(Booth.Videos()->currentRow(), 0);
-    QCOMPARE(Booth.Window->GraphState(), TGraphState::Playing);
+    QCOMPARE(booth.Videos()->currentRow(), 0);
+    QCOMPARE(booth.Window->GraphState(), TGraphState::Playing);
 
     VirtualCameras::Unplug(CamB);
-    QTRY_COMPARE(Entries(Booth.Videos()), (QStringList{"Virtual Cam A", "Virtual Cam C"}));
-    QCOMPARE(Booth.Videos()->currentRow(), 0);
-    QCOMPARE(Booth.Window->GraphState(), TGraphState::Playing);
+    QTRY_COMPARE(Entries(booth.Videos()), (QStringList{"Virtual Cam A", "Virtual Cam C"}));
+    QCOMPARE(booth.Videos()->currentRow(), 0);
+    QCOMPARE(booth.Window->GraphState(), TGraphState::Playing);
 
-    Booth.Videos()->setCurrentRow(1);
-    Booth.Window->lb_videoClick();
-    QVERIFY(Booth.ShowsFrameOf(QSize(352, 288)));
-    QVERIFY2(Booth.Reporter->Reports.isEmpty(), qPrintable(Booth.Reporter->Reports.join('\n')));
+    booth.Videos()->setCurrentRow(1);
+    booth.Window->lb_videoClick();
+    QVERIFY(booth.ShowsFrameOf(QSize(352, 288)));
+    QVERIFY2(booth.Reporter->Reports.isEmpty(), qPrintable(booth.Reporter->Reports.join('\n')));
   }
 };
 

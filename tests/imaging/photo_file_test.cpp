@@ -52,13 +52,13 @@ TEST(PhotoFile, WritersSavingAtTheSameMomentNeverTakeTheSameName) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QDateTime moment(QDate(2024, 3, 7), QTime(14, 5, 9, 0));
-  constexpr int Writers = 4;
-  constexpr int PhotosEach = 25;
-  QStringList names[Writers];
+  constexpr int writers = 4;
+  constexpr int photosEach = 25;
+  QStringList names[writers];
   std::vector<std::thread> threads;
-  for (int w = 0; w < Writers; ++w)
+  for (int w = 0; w < writers; ++w)
     threads.emplace_back([&, w] {
-      for (int p = 0; p < PhotosEach; ++p)
+      for (int p = 0; p < photosEach; ++p)
         names[w].append(SavePhoto(QByteArray::number(w * 1000 + p), dir.path(), moment));
     });
   for (std::thread& thread : threads) thread.join();
@@ -66,17 +66,17 @@ TEST(PhotoFile, WritersSavingAtTheSameMomentNeverTakeTheSameName) {
   // Every photo under a name of its own, holding what its writer wrote, the names one
   // millisecond after the other from the moment on.
   QSet<QString> all;
-  for (int w = 0; w < Writers; ++w)
-    for (int p = 0; p < PhotosEach; ++p) {
+  for (int w = 0; w < writers; ++w)
+    for (int p = 0; p < photosEach; ++p) {
       all.insert(names[w][p]);
       EXPECT_EQ(ReadAll(dir.filePath(names[w][p])), QByteArray::number(w * 1000 + p))
           << names[w][p].toStdString();
     }
   QSet<QString> expected;
-  for (int i = 0; i < Writers * PhotosEach; ++i)
+  for (int i = 0; i < writers * photosEach; ++i)
     expected.insert(QStringLiteral("20240307140509%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
   EXPECT_EQ(all, expected);
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), Writers * PhotosEach);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), writers * photosEach);
 }
 
 }  // namespace
