@@ -1,4 +1,5 @@
 #include "booth/photo_folder.h"
+#include "booth/booth_messages.h"
 
 #include <QDir>
 
@@ -13,8 +14,7 @@ void MakePhotoFolder(const QString& Folder) {
   if (!error && !std::filesystem::is_directory(path, error))
     error = std::make_error_code(std::errc::not_a_directory);
   if (!error) return;
-  throw std::runtime_error(
-      QStringLiteral("写真の保存先フォルダ「%1」を作れません: %2")
-          .arg(QDir::toNativeSeparators(Folder), QString::fromLocal8Bit(error.message()))
-          .toStdString());
+  throw std::runtime_error(BoothText::PhotoFolderCannotMake(QDir::toNativeSeparators(Folder),
+                                                            QString::fromLocal8Bit(error.message()))
+                               .toStdString());
 }

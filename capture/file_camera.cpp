@@ -1,4 +1,5 @@
 #include "capture/file_camera.h"
+#include "capture/capture_messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,22 +23,17 @@ QString TFileCamera::FriendlyName() const { return QFileInfo(fPath).fileName(); 
 QString TFileCamera::Shown() const { return QDir::toNativeSeparators(fPath); }
 
 void TFileCamera::RequireBuilt() const {
-  if (!fBuilt) throw Failure(QStringLiteral("キャプチャグラフが作られていません。"));
+  if (!fBuilt) throw Failure(CaptureText::GraphNotBuilt());
 }
 
 void TFileCamera::RequireReadableFile() const {
   const QFileInfo file(fPath);
-  if (!file.exists()) throw Failure(QStringLiteral("ファイル「%1」がありません。").arg(Shown()));
+  if (!file.exists()) throw Failure(CaptureText::FileMissing(Shown()));
   if (!file.isFile()) {
-    throw Failure(
-        QStringLiteral("ファイル「%1」は通常のファイルではありません（FIFO やデバイスなど）。"
-                       "カメラとして使えるのは画像か動画のファイルだけです。")
-            .arg(Shown()));
+    throw Failure(CaptureText::FileNotRegular(Shown()));
   }
-  if (!file.isReadable())
-    throw Failure(QStringLiteral("ファイル「%1」を読む権限がありません。").arg(Shown()));
-  if (file.size() == 0)
-    throw Failure(QStringLiteral("ファイル「%1」は空です（0 バイト）。").arg(Shown()));
+  if (!file.isReadable()) throw Failure(CaptureText::FileNotReadable(Shown()));
+  if (file.size() == 0) throw Failure(CaptureText::FileEmpty(Shown()));
 }
 
 std::unique_ptr<TFramePipeline> TFileCamera::MakePipeline() {
@@ -58,8 +54,7 @@ TMediaTypeList TFileCamera::MediaTypes() {
   try {
     size = MakePipeline()->Preroll(FirstPictureMilliseconds);
   } catch (const std::exception& error) {
-    throw Failure(QStringLiteral("ファイル「%1」を読み込めません: %2")
-                      .arg(Shown(), QString::fromUtf8(error.what())));
+    throw Failure(CaptureText::FileCannotRead(Shown(), QString::fromUtf8(error.what())));
   }
   // Whatever the file holds, the window receives 24-bit BGR frames of its size.
   const TVideoInfo info{QStringLiteral("RGB24"), QStringLiteral("RGB"), size.width(), size.height(),
@@ -91,8 +86,7 @@ void TFileCamera::Play() {
   try {
     fPipeline->Play();
   } catch (const std::exception& error) {
-    throw Failure(QStringLiteral("ファイル「%1」を再生できません: %2")
-                      .arg(Shown(), QString::fromUtf8(error.what())));
+    throw Failure(CaptureText::FileCannotPlay(Shown(), QString::fromUtf8(error.what())));
   }
   fSizeAtPlay = QFileInfo(fPath).size();
   fFramesAtRewind = 0;
@@ -115,16 +109,13 @@ std::optional<QImage> TFileCamera::NewestFrame() {
 }
 
 void TFileCamera::StreamFailed(const QString& Reason) {
-  FailWhilePlaying(QStringLiteral("ファイル「%1」を再生できません: %2").arg(Shown(), Reason));
+  FailWhilePlaying(CaptureText::FileCannotPlay(Shown(), Reason));
 }
 
 void TFileCamera::StreamEnded() {
   if (!fPlaying) return;
   if (QFileInfo(fPath).size() < fSizeAtPlay) {
-    FailWhilePlaying(
-        QStringLiteral(
-            "ファイル「%1」が再生中に短くなりました（切り詰められたか書き換えられました）。")
-            .arg(Shown()));
+    FailWhilePlaying(CaptureText::FileShrankWhilePlaying(Shown()));
     return;
   }
   // A still picture (one frame since the start) stays on show; a video starts over.

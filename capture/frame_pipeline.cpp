@@ -1,4 +1,5 @@
 #include "capture/frame_pipeline.h"
+#include "capture/capture_messages.h"
 
 #include <gst/app/gstappsink.h>
 #include <gst/pbutils/pbutils.h>
@@ -146,11 +147,9 @@ void TFramePipeline::Handle(GstMessage* Message) {
 QString TFramePipeline::ReasonOf(GstMessage* Error) const {
   // An error with nothing known about it.
   if (!fMissingDecoder.isEmpty()) {
-    return QStringLiteral(
-               "再生に必要なプラグインがありません（%1）。%2 をインストールしてください。")
-        .arg(fMissingDecoder, PackageFor(fMissingCaps));
+    return CaptureText::MissingPlugin(fMissingDecoder, PackageFor(fMissingCaps));
   }
-  if (fNoVideo) return QStringLiteral("映像が入っていません（音声だけのファイルなど）。");
+  if (fNoVideo) return CaptureText::NoVideoInFile();
   return Error ? ErrorTextOf(Error) : QString();
 }
 
@@ -168,7 +167,7 @@ QString TFramePipeline::TakeErrorReason(const QString& Otherwise) {
 void TFramePipeline::Play() {
   fFrames.Clear();
   if (gst_element_set_state(fPipeline.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
-    const QString reason = TakeErrorReason(QStringLiteral("再生を開始できません。"));
+    const QString reason = TakeErrorReason(CaptureText::CannotStartPlaying());
     gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
     throw Failure(reason);
   }
@@ -179,13 +178,13 @@ QSize TFramePipeline::Preroll(int Milliseconds) {
   const GstStateChangeReturn result = gst_element_get_state(
       fPipeline.get(), nullptr, nullptr, GstClockTime(Milliseconds) * GST_MSECOND);
   if (result == GST_STATE_CHANGE_FAILURE) {
-    const QString reason = TakeErrorReason(QStringLiteral("読み込めません。"));
+    const QString reason = TakeErrorReason(CaptureText::CannotRead());
     gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
     throw Failure(reason);
   }
   if (result != GST_STATE_CHANGE_SUCCESS) {
     gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
-    throw Failure(QStringLiteral("%1 秒たっても最初の映像が届きません。").arg(Milliseconds / 1000));
+    throw Failure(CaptureText::NoFirstPicture(Milliseconds / 1000));
   }
   // The picture size from the negotiated format, or, for a JPEG picture whose header the format
   // does not carry, from the picture itself.
@@ -202,7 +201,7 @@ QSize TFramePipeline::Preroll(int Milliseconds) {
     first.Keep(gst_sample_new(gst_sample_get_buffer(preroll.get()),
                               gst_sample_get_caps(preroll.get()), nullptr, nullptr));
   const std::optional<QImage> picture = first.Picture();
-  if (!picture || picture->isNull()) throw Failure(QStringLiteral("映像の大きさが分かりません。"));
+  if (!picture || picture->isNull()) throw Failure(CaptureText::PictureSizeUnknown());
   return picture->size();
 }
 

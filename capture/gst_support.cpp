@@ -1,4 +1,5 @@
 #include "capture/gst_support.h"
+#include "capture/capture_messages.h"
 
 #include <mutex>
 
@@ -12,16 +13,14 @@ void EnsureGstreamer() {
       g_clear_error(&error);
     }
   });
-  if (!startFailure.isEmpty())
-    throw Failure(QStringLiteral("GStreamer を開始できません: %1").arg(startFailure));
+  if (!startFailure.isEmpty()) throw Failure(CaptureText::GstreamerCannotStart(startFailure));
 }
 
 GstElement* MakeElement(const char* Factory, const char* Package) {
   GstElement* element = gst_element_factory_make(Factory, nullptr);
   if (!element) {
     throw Failure(
-        QStringLiteral("GStreamer の要素 %1 がありません。%2 をインストールしてください。")
-            .arg(QLatin1String(Factory), QLatin1String(Package)));
+        CaptureText::GstreamerElementMissing(QLatin1String(Factory), QLatin1String(Package)));
   }
   return element;
 }

@@ -1,4 +1,5 @@
 #include "capture/newest_frame.h"
+#include "capture/capture_messages.h"
 
 #include "imaging/jpeg_reading.h"
 
@@ -66,7 +67,7 @@ QImage TNewestFrame::ConvertRaw(GstCaps* Caps, GstBuffer* Buffer) {
   if (!gst_video_info_from_caps(&input, Caps)) return QImage();
   QImage picture(GST_VIDEO_INFO_WIDTH(&input), GST_VIDEO_INFO_HEIGHT(&input),
                  QImage::Format_BGR888);
-  if (picture.isNull()) throw Failure(QStringLiteral("out of memory for a camera frame"));
+  if (picture.isNull()) throw Failure(CaptureText::FrameOutOfMemory());
 
   GstVideoInfo output;
   gst_video_info_set_format(&output, GST_VIDEO_FORMAT_BGR, picture.width(), picture.height());

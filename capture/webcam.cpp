@@ -1,4 +1,5 @@
 #include "capture/webcam.h"
+#include "capture/capture_messages.h"
 
 #include "capture/media_description.h"
 
@@ -33,11 +34,11 @@ TWebcam::~TWebcam() { Release(); }
 QString TWebcam::FriendlyName() const { return fName; }
 
 void TWebcam::RequireBuilt() const {
-  if (!fBuilt) throw Failure(QStringLiteral("キャプチャグラフが作られていません。"));
+  if (!fBuilt) throw Failure(CaptureText::GraphNotBuilt());
 }
 
 void TWebcam::RequirePresent() const {
-  if (fGone) throw Failure(QStringLiteral("カメラ「%1」は取り外されています。").arg(fName));
+  if (fGone) throw Failure(CaptureText::CameraGone(fName));
 }
 
 TMediaTypeList TWebcam::MediaTypes() {
@@ -91,20 +92,17 @@ void TWebcam::Play() {
   Stop();
   fPipeline.reset();
   GstElement* element = gst_device_create_element(fSource.get(), nullptr);
-  if (!element) throw Failure(QStringLiteral("カメラ「%1」を開けません。").arg(fName));
+  if (!element) throw Failure(CaptureText::CameraCannotOpen(fName));
   const bool decode = fChosen && NeedsDecoder(gst_caps_get_structure(fChosen.get(), 0));
   TPipelineEvents events;
   events.Failed = [this](const QString& Reason) { StreamFailed(Reason); };
-  events.Ended = [this] {
-    FailWhilePlaying(QStringLiteral("カメラ「%1」の映像が終わりました。").arg(fName));
-  };
+  events.Ended = [this] { FailWhilePlaying(CaptureText::CameraStreamEnded(fName)); };
   fPipeline = std::make_unique<TFramePipeline>(
       element, fChosen ? gst_caps_ref(fChosen.get()) : nullptr, decode, true, std::move(events));
   try {
     fPipeline->Play();
   } catch (const std::exception& error) {
-    throw Failure(QStringLiteral("カメラ「%1」を開始できません: %2")
-                      .arg(fName, QString::fromUtf8(error.what())));
+    throw Failure(CaptureText::CameraCannotStart(fName, QString::fromUtf8(error.what())));
   }
   fPlaying = true;
   fFirstFrameWatch.start();
@@ -129,20 +127,18 @@ std::optional<QImage> TWebcam::NewestFrame() {
 void TWebcam::MarkUnplugged() {
   if (fGone) return;
   fGone = true;
-  FailWhilePlaying(QStringLiteral("カメラ「%1」が取り外されました。").arg(fName));
+  FailWhilePlaying(CaptureText::CameraUnplugged(fName));
   emit Unplugged();
 }
 
 void TWebcam::StreamFailed(const QString& Reason) {
-  FailWhilePlaying(QStringLiteral("カメラ「%1」の映像が止まりました: %2").arg(fName, Reason));
+  FailWhilePlaying(CaptureText::CameraStreamStopped(fName, Reason));
 }
 
 void TWebcam::FirstFrameOverdue() {
   if (!fPlaying || !fPipeline || fPipeline->FramesArrived() > 0) return;
   // Reported once; the stream goes on, in case the camera is only slow.
-  emit Failed(QStringLiteral("カメラ「%1」から %2 秒たっても映像が届きません。")
-                  .arg(fName)
-                  .arg(FirstFrameSeconds));
+  emit Failed(CaptureText::CameraSilent(fName, FirstFrameSeconds));
 }
 
 void TWebcam::FailWhilePlaying(const QString& Reason) {

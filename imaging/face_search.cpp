@@ -1,4 +1,5 @@
 #include "imaging/face_search.h"
+#include "imaging/imaging_messages.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -19,10 +20,7 @@ std::vector<int32_t> NearestIndices(int32_t Source, int32_t Count) {
 // Said instead of a bare "std::bad_alloc", which would not tell the user what failed.
 std::runtime_error OutOfMemory(const QImage& Frame) {
   return std::runtime_error(
-      QStringLiteral("%1 x %2 ピクセルのカメラ画像から顔を探すためのメモリが足りません")
-          .arg(Frame.width())
-          .arg(Frame.height())
-          .toStdString());
+      ImagingText::FaceSearchOutOfMemory(Frame.width(), Frame.height()).toStdString());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "imaging/jpeg_writer.h"
+#include "imaging/imaging_messages.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -99,9 +100,8 @@ QByteArray EncodeJpeg(const QImage& Frame, int Quality) {
   std::vector<JOCTET> output;
   char message[JMSG_LENGTH_MAX] = {};
   if (!Compress(bgr, Quality, output, message))
-    throw std::runtime_error(QStringLiteral("写真を JPEG に変換できません: %1")
-                                 .arg(QString::fromLocal8Bit(message))
-                                 .toStdString());
+    throw std::runtime_error(
+        ImagingText::PhotoCannotEncode(QString::fromLocal8Bit(message)).toStdString());
   return QByteArray(reinterpret_cast<const char*>(output.data()),
                     static_cast<qsizetype>(output.size()));
 }

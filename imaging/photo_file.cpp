@@ -1,4 +1,5 @@
 #include "imaging/photo_file.h"
+#include "imaging/imaging_messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,9 +20,8 @@ namespace {
 constexpr int MaxLaterNames = 100'000;
 
 [[noreturn]] void SaveFailed(const QString& Path, const QString& Reason) {
-  throw std::runtime_error(QStringLiteral("写真「%1」を保存できません: %2")
-                               .arg(QDir::toNativeSeparators(Path), Reason)
-                               .toStdString());
+  throw std::runtime_error(
+      ImagingText::PhotoCannotSave(QDir::toNativeSeparators(Path), Reason).toStdString());
 }
 
 QString SystemReason(int Error) { return QString::fromLocal8Bit(std::strerror(Error)); }
@@ -91,8 +91,7 @@ int NameWithoutReplacing(TTemporaryPhoto& Temporary, const QByteArray& Target) {
 QString SavePhoto(const QByteArray& Jpeg, const QString& Folder, const QDateTime& Moment) {
   const QString firstPath = QDir(Folder).filePath(PhotoFileName(Moment));
   if (!QFileInfo(Folder).isDir())
-    SaveFailed(firstPath,
-               QStringLiteral("フォルダ「%1」がありません").arg(QDir::toNativeSeparators(Folder)));
+    SaveFailed(firstPath, ImagingText::PhotoFolderMissing(QDir::toNativeSeparators(Folder)));
 
   TTemporaryPhoto temporary(Folder);
   if (!temporary.Created()) SaveFailed(firstPath, SystemReason(errno));
@@ -107,7 +106,5 @@ QString SavePhoto(const QByteArray& Jpeg, const QString& Folder, const QDateTime
     if (error == 0) return name;
     if (error != EEXIST) SaveFailed(path, SystemReason(error));
   }
-  SaveFailed(
-      firstPath,
-      QStringLiteral("%1 以降のミリ秒の名前がすべて使われています").arg(PhotoFileName(Moment)));
+  SaveFailed(firstPath, ImagingText::PhotoNamesUsedUp(PhotoFileName(Moment)));
 }

@@ -1,4 +1,5 @@
 #include "imaging/stamp_set.h"
+#include "imaging/imaging_messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,8 +13,7 @@
 namespace {
 
 QString CannotRead(const QString& FileName, const std::string& Reason) {
-  return QStringLiteral("スタンプ「%1」を読み込めません: %2")
-      .arg(FileName, QString::fromStdString(Reason));
+  return ImagingText::StampCannotRead(FileName, QString::fromStdString(Reason));
 }
 
 bool InStampOrder(const QFileInfo& A, const QFileInfo& B) {

@@ -15,7 +15,7 @@ struct TStamp {
 
 struct TStampSet {
   std::vector<TStamp> Stamps;  // in list order
-  QStringList Errors;         // one message per file that was left out, naming it
+  QStringList Errors;          // one message per file that was left out, naming it
 };
 
 // Lists every *.png file of Folder that is a regular file after links are followed (extension in

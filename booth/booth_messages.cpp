@@ -1,0 +1,9 @@
+#include "booth/booth_messages.h"
+
+namespace BoothText {
+
+QString PhotoFolderCannotMake(const QString& Folder, const QString& Reason) {
+  return QStringLiteral("写真の保存先フォルダ「%1」を作れません: %2").arg(Folder, Reason);
+}
+
+}  // namespace BoothText

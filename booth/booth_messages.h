@@ -1,0 +1,11 @@
+// Every text the booth shows the user, in one place: ready for a change of wording or a
+// translation.
+#pragma once
+
+#include <QString>
+
+namespace BoothText {
+
+QString PhotoFolderCannotMake(const QString& Folder, const QString& Reason);
+
+}  // namespace BoothText

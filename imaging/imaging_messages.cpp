@@ -1,0 +1,31 @@
+#include "imaging/imaging_messages.h"
+
+namespace ImagingText {
+
+QString FaceSearchOutOfMemory(int Width, int Height) {
+  return QStringLiteral("%1 x %2 ピクセルのカメラ画像から顔を探すためのメモリが足りません")
+      .arg(Width)
+      .arg(Height);
+}
+
+QString PhotoCannotEncode(const QString& Reason) {
+  return QStringLiteral("写真を JPEG に変換できません: %1").arg(Reason);
+}
+
+QString PhotoCannotSave(const QString& Path, const QString& Reason) {
+  return QStringLiteral("写真「%1」を保存できません: %2").arg(Path, Reason);
+}
+
+QString PhotoFolderMissing(const QString& Folder) {
+  return QStringLiteral("フォルダ「%1」がありません").arg(Folder);
+}
+
+QString PhotoNamesUsedUp(const QString& FirstName) {
+  return QStringLiteral("%1 以降のミリ秒の名前がすべて使われています").arg(FirstName);
+}
+
+QString StampCannotRead(const QString& Name, const QString& Reason) {
+  return QStringLiteral("スタンプ「%1」を読み込めません: %2").arg(Name, Reason);
+}
+
+}  // namespace ImagingText

@@ -1,0 +1,17 @@
+// Every text the picture code shows the user, in one place: ready for a change of wording or a
+// translation. Paths are given as the user sees them (native separators); Reason is the
+// underlying cause, already in words.
+#pragma once
+
+#include <QString>
+
+namespace ImagingText {
+
+QString FaceSearchOutOfMemory(int Width, int Height);
+QString PhotoCannotEncode(const QString& Reason);
+QString PhotoCannotSave(const QString& Path, const QString& Reason);
+QString PhotoFolderMissing(const QString& Folder);
+QString PhotoNamesUsedUp(const QString& FirstName);
+QString StampCannotRead(const QString& Name, const QString& Reason);
+
+}  // namespace ImagingText
