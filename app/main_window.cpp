@@ -23,6 +23,9 @@ namespace {
 constexpr int WindowFontPixels = 15;
 constexpr int FormatListFontPixels = 13;
 constexpr int FirstFrameWatchInterval = 10;
+constexpr int MaxVisibleStamps = 20;
+constexpr int MinimumFormatMargin = 8;
+constexpr int MinimumPreviewHeight = 160;
 
 QFont JapaneseFont(int Pixels) {
   QFont font;
@@ -66,6 +69,20 @@ void TF_Pelmora::SetUpControls() {
   for (QLabel* caption : findChildren<QLabel*>()) {
     if (caption != ui->l_SavePath && !caption->wordWrap()) FitCaptionWidth(*caption);
   }
+
+  // A long camera name ends in "…" and shows whole in its tooltip, instead of a horizontal scroll
+  // bar that would take a quarter of the list's height.
+  ui->lb_video->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ui->lb_video->setTextElideMode(Qt::ElideRight);
+  // Every stamp shows in the drop-down without scrolling, up to this many.
+  ui->cb_stamps->setMaxVisibleItems(MaxVisibleStamps);
+  // The window never gets so small that a control is cut off: the top row keeps the camera list,
+  // the format list up to the stamp list's right edge and the buttons; below it, the zoom bar
+  // and some of the preview.
+  setMinimumSize(ui->Panel1->width() + ui->cb_stamps->geometry().right() + 1 + MinimumFormatMargin +
+                     ui->Panel4->width() + 2,
+                 ui->Panel1_Top->height() + ui->Panel3->height() + MinimumPreviewHeight +
+                     ui->StatusBar1->height() + 2);
 
   // The shutter has the focus at start, so that Space takes a photo straight away.
   ui->B_TakePicture->setFocus();

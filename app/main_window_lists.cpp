@@ -55,6 +55,7 @@ void TF_Pelmora::AppendDevice(std::unique_ptr<TCaptureDevice> Device) {
   VideoDevices->push_back(std::move(Device));
   if (IsCaptureDevice(name)) return;
   ui->lb_video->addItem(name);
+  ui->lb_video->item(ui->lb_video->count() - 1)->setToolTip(name);
   lb_video2->append(QString::number(VideoDevices->size() - 1));
 }
 

@@ -30,9 +30,12 @@ void TF_Pelmora::B_TakePictureClick() {
 
     // The slide and the button's return are set going before the folder is made and the photo
     // saved, so they run even when either fails.
-    // Disabling the focused shutter moves the focus on; it comes back when the slide ends unless
-    // the user has moved it meanwhile, so that Space keeps taking photos.
+    // The window itself holds the focus while the shutter is disabled, so that a second Space
+    // during the slide presses nothing (Qt would hand it to the next button); it comes back to
+    // the shutter when the slide ends unless the user has moved it meanwhile, so that Space keeps
+    // taking photos.
     const bool shutterHadFocus = ui->B_TakePicture->hasFocus();
+    if (shutterHadFocus) setFocus(Qt::OtherFocusReason);
     ui->B_TakePicture->setEnabled(false);
     FocusWhileSliding = shutterHadFocus ? QApplication::focusWidget() : nullptr;
     ui->img_prev->SetPicture(shown);

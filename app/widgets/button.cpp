@@ -10,6 +10,20 @@ void TButton::setWordWrap(bool On) {
   update();
 }
 
+void TButton::setBreakAfter(const QString& Text) {
+  fBreakAfter = Text;
+  update();
+}
+
+QString TButton::LaidOutCaption(const QString& Caption, const QRect& Area) const {
+  const int at = fBreakAfter.isEmpty() ? -1 : Caption.indexOf(fBreakAfter);
+  if (at < 0) return Caption;
+  if (fontMetrics().horizontalAdvance(Caption) <= Area.width()) return Caption;
+  QString broken = Caption;
+  broken.insert(at + fBreakAfter.size(), QLatin1Char('\n'));
+  return broken;
+}
+
 void TButton::paintEvent(QPaintEvent* Event) {
   if (!fWordWrap) {
     QPushButton::paintEvent(Event);
@@ -25,5 +39,5 @@ void TButton::paintEvent(QPaintEvent* Event) {
   const QRect area =
       style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 0, -2, 0);
   painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
-                       isEnabled(), caption, QPalette::ButtonText);
+                       isEnabled(), LaidOutCaption(caption, area), QPalette::ButtonText);
 }

@@ -11,8 +11,12 @@ class TFixedHeightDelegate : public QStyledItemDelegate {
   TFixedHeightDelegate(int Height, QObject* Parent)
       : QStyledItemDelegate(Parent), fHeight(Height) {}
 
+  // Without a horizontal scroll bar a row is no wider than the list, so that a long text ends
+  // in "…" (the list's elide mode) instead of running out of sight.
   QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
-    return {QStyledItemDelegate::sizeHint(Option, Index).width(), fHeight};
+    const auto* list = qobject_cast<const QAbstractScrollArea*>(parent());
+    const bool fitWidth = list && list->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+    return {fitWidth ? 0 : QStyledItemDelegate::sizeHint(Option, Index).width(), fHeight};
   }
 
  private:

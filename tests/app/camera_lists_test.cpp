@@ -1,6 +1,7 @@
 // The camera and format lists: which devices are offered, the format texts, the first format of
 // a new camera, cameras that cannot be opened or break down, and the user's clicks and keys.
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include "list_text.h"
@@ -161,6 +162,23 @@ class TCameraListsTest : public QObject {
     window.lb_videoClick();
     QCOMPARE(window.GraphState(), TGraphState::Playing);
     QCOMPARE(fixture.Reporter->Reports.size(), 2);
+  }
+
+  // A long camera name ends in "…" within the list, without a horizontal scroll bar, and shows
+  // whole as the row's tooltip.
+  void LongCameraNameIsElided() {
+    TWindowFixture fixture;
+    const QString name = QStringLiteral("Logitech HD Webcam C270 (usb-0000:00:14.0-2)");
+    fixture.Machine.Scripts = {Camera(name)};
+    fixture.Start();
+    fixture.Window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.Window.get()));
+    auto* videos = fixture.Control<QListWidget>("lb_video");
+    QCOMPARE(Entries(videos), QStringList{name});
+    QCOMPARE(videos->item(0)->toolTip(), name);
+    QVERIFY(!videos->horizontalScrollBar()->isVisible());
+    QCOMPARE(videos->textElideMode(), Qt::ElideRight);
+    QVERIFY(videos->visualItemRect(videos->item(0)).right() <= videos->viewport()->width());
   }
 
   // A camera that breaks down while playing is reported once and leaves playing.

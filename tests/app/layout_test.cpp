@@ -14,6 +14,7 @@
 
 #include "test_main.h"
 #include "visual_style.h"
+#include "widgets/button.h"
 #include "widgets/list_box.h"
 #include "window_fixture.h"
 
@@ -196,6 +197,31 @@ class TLayoutTest : public QObject {
     QCOMPARE(Fixture.Control<QWidget>("B_Show")->geometry(), QRect(1, 92, 95, 50));
   }
 
+  // Made as small as the user can, the window keeps every control whole: the stamp list within
+  // the format panel, both buttons, the zoom bar and some preview.
+  void SmallWindowKeepsEveryControl() {
+    Fixture.Window->resize(500, 400);
+    QVERIFY(Fixture.Window->width() > 500);
+    const QWidget* panel = Fixture.Control<QWidget>("Panel2");
+    QVERIFY(panel->rect().contains(Fixture.Control<QWidget>("cb_stamps")->geometry()));
+    QVERIFY(Fixture.Control<QWidget>("Panel4")->geometry().left() >= panel->geometry().right());
+    QVERIFY(Fixture.Control<QWidget>("ScrollBox1")->height() >= 100);
+    QVERIFY(Fixture.Control<QWidget>("lb_media")->width() >= 400);
+    Fixture.Window->resize(784, 711);
+  }
+
+  // The folder button's caption breaks after フォルダ, never inside the word.
+  void FolderCaptionBreaksAfterTheWord() {
+    auto* button = Fixture.Control<TButton>("B_Show");
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect area =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    QCOMPARE(button->LaidOutCaption(button->text(), area),
+             QStringLiteral("保存先フォルダ\nを開く"));
+    QCOMPARE(button->LaidOutCaption(button->text(), area.adjusted(0, 0, 400, 0)), button->text());
+  }
+
   // Every caption shows whole in its control, at the window's character height; the caption of
   // a button that wraps fits in its lines, and so do the items of the stamp list.
   void CaptionsShowWhole() {
@@ -237,7 +263,8 @@ class TLayoutTest : public QObject {
 
   void FocusIsMarked_data() {
     QTest::addColumn<QString>("Elsewhere");
-    for (const char* name : {"B_TakePicture", "B_Show", "cb_stamps", "ScrollBar1", "lb_video"})
+    for (const char* name :
+         {"B_TakePicture", "B_Show", "cb_stamps", "ScrollBar1", "lb_video", "ScrollBox1"})
       QTest::newRow(name) << "lb_media";
     QTest::newRow("lb_media") << "lb_video";
   }
@@ -254,7 +281,9 @@ class TLayoutTest : public QObject {
     const QImage focused = control->grab().toImage();
     int ring = 0;
     const int changed = ChangedEdgePixels(plain, focused, ring);
-    QVERIFY2(changed * 2 >= ring,
+    // Most of the two-pixel edge changes, as on the buttons (a one-pixel line changes about half
+    // of it, too faint a mark).
+    QVERIFY2(changed * 10 >= ring * 6,
              qPrintable(QString("%1 of %2 edge pixels changed").arg(changed).arg(ring)));
   }
 };

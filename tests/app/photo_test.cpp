@@ -197,6 +197,14 @@ class TPhotoTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(PhotoFiles().size(), 1);
     QVERIFY(!shutter->hasFocus());
+    // A second Space during the slide presses no other button (the folder button would open
+    // the photo folder) and takes no photo.
+    auto* folderButton = fixture.Control<QPushButton>("B_Show");
+    int folderClicks = 0;
+    connect(folderButton, &QPushButton::clicked, [&] { ++folderClicks; });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(folderClicks, 0);
+    QCOMPARE(PhotoFiles().size(), 1);
     timerTake->stop();
     for (int tick = 0; tick < 17; ++tick) window.TimerTakeTimer();
     QVERIFY(shutter->isEnabled());

@@ -1,5 +1,6 @@
 // The stamp set in the window: the list built from the stamps folder at start-up, and the frame
 // timer drawing the chosen stamp around each face found.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -82,6 +83,30 @@ class TStampsTest : public QObject {
     QVERIFY2(fixture.Reporter->Reports[0].startsWith("スタンプ「broken.png」を読み込めません: "),
              qPrintable(fixture.Reporter->Reports[0]));
     QVERIFY(fixture.Window->Detector() != nullptr);
+  }
+
+  // The drop-down shows sixteen stamps and "no stamp" whole, with no scroll arrow to reach the
+  // last one.
+  void DropDownShowsEveryStamp() {
+    TProgramFolder program;
+    for (int i = 0; i < 16; ++i)
+      program.AddStamp(QStringLiteral("s%1.png").arg(i, 2, 10, QLatin1Char('0')), Qt::blue);
+    TWindowFixture fixture;
+    fixture.Create(program.Folder.path());
+    fixture.Window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.Window.get()));
+    auto* stamps = fixture.Control<QComboBox>("cb_stamps");
+    QCOMPARE(stamps->count(), 17);
+    stamps->showPopup();
+    QAbstractItemView* list = stamps->view();
+    QTRY_VERIFY(list->isVisible());
+    const QRect last = list->visualRect(stamps->model()->index(16, 0));
+    QVERIFY2(last.top() >= 0 && last.bottom() < list->viewport()->height(),
+             qPrintable(QStringLiteral("last item at %1..%2 of %3")
+                            .arg(last.top())
+                            .arg(last.bottom())
+                            .arg(list->viewport()->height())));
+    stamps->hidePopup();
   }
 
   // The sample stamps that ship beside the program load without a report, cat ears first.
