@@ -1,4 +1,5 @@
 #include "error_boundary.h"
+#include "window_messages.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -31,6 +32,6 @@ void RunGuarded(TErrorReporter& Reporter, const std::function<void()>& Handler) 
   } catch (const std::exception& failure) {
     Reporter.Report(QString::fromUtf8(failure.what()));
   } catch (...) {
-    Reporter.Report(QStringLiteral("原因の分からないエラーが起きました。"));
+    Reporter.Report(WindowText::UnknownError());
   }
 }

@@ -15,8 +15,10 @@
 
 #include "caption_fit.h"
 #include "data_folders.h"
+#include "imaging/photo_file.h"
 #include "pelmora/haar.h"
 #include "widgets/dock.h"
+#include "window_messages.h"
 
 namespace {
 
@@ -141,6 +143,8 @@ void TF_Pelmora::FormCreate() {
   if (SavePath.isEmpty()) SavePath = QDir::home().filePath(QStringLiteral("Pictures"));
   SavePath2 = QStringLiteral("Pelmora");
   SetSavePathText(QDir::toNativeSeparators(PhotoFolder()));
+  // What a save killed halfway left behind, hidden in the photo folder, goes now.
+  RemoveLeftoverTemporaries(PhotoFolder());
 
   // A failure here leaves the detector's thread to finish: the future waits for it.
   LoadStamps();
@@ -149,10 +153,8 @@ void TF_Pelmora::FormCreate() {
     booth.SetDetector(detector.get());
   } catch (const std::exception& failure) {
     // The detector's own text names the file and what is wrong with it.
-    throw std::runtime_error(QStringLiteral("顔を探すためのカスケードファイルを読み込めません。顔は"
-                                            "探さずにカメラの映像だけを表示します。\n%1")
-                                 .arg(QString::fromUtf8(failure.what()))
-                                 .toStdString());
+    throw std::runtime_error(
+        WindowText::CascadeUnreadable(QString::fromUtf8(failure.what())).toStdString());
   }
 }
 

@@ -5,6 +5,7 @@
 #include "list_text.h"
 #include "main_window.h"
 #include "ui_main_window.h"
+#include "window_messages.h"
 
 void TF_Pelmora::Timer_FirstTimer() {
   Guard([this] {
@@ -86,7 +87,7 @@ TCaptureDevice& TF_Pelmora::SelectedDevice() const {
   const int position = lb_video2->at(ui->lb_video->currentRow()).toInt(&isNumber);
   if (!isNumber || !VideoDevices || position < 0 ||
       position >= static_cast<int>(VideoDevices->size())) {
-    throw std::runtime_error("選んだカメラが機器の一覧にありません。");
+    throw std::runtime_error(WindowText::CameraNotListed().toStdString());
   }
   return *(*VideoDevices)[position];
 }

@@ -13,6 +13,7 @@
 #include "booth/photo_taking.h"
 #include "main_window.h"
 #include "ui_main_window.h"
+#include "window_messages.h"
 
 namespace {
 constexpr int ThumbnailStartTop = 160;
@@ -45,8 +46,14 @@ void TF_Pelmora::B_TakePictureClick() {
 
     // A photo never replaces a file that is there (one copied in, or one taken before the clock
     // was set back). On a first run the folder, and the Pictures folder above it, are made.
-    const QString name = TakePhoto(shown, PhotoFolder(), QDateTime::currentDateTime());
-    ui->StatusBar1->showMessage(name + QStringLiteral(" ファイルを保存しました"));
+    // After a failed save the status bar says so, instead of naming the photo saved before.
+    try {
+      const QString name = TakePhoto(shown, PhotoFolder(), QDateTime::currentDateTime());
+      ui->StatusBar1->showMessage(WindowText::PhotoSaved(name));
+    } catch (...) {
+      ui->StatusBar1->showMessage(WindowText::PhotoNotSaved());
+      throw;
+    }
   });
 }
 
@@ -73,11 +80,7 @@ void TF_Pelmora::B_ShowClick() {
     MakePhotoFolder(PhotoFolder());
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(PhotoFolder()))) {
       throw std::runtime_error(
-          QStringLiteral(
-              "保存先フォルダ「%"
-              "1」を開けません。フォルダを表示するファイルマネージャーが見つかりません。")
-              .arg(QDir::toNativeSeparators(PhotoFolder()))
-              .toStdString());
+          WindowText::PhotoFolderCannotOpen(QDir::toNativeSeparators(PhotoFolder())).toStdString());
     }
   });
 }

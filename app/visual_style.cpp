@@ -4,14 +4,14 @@
 #include <QFile>
 
 #include "error_boundary.h"
+#include "window_messages.h"
 
 void ApplyVisualStyle(QApplication& Application, TErrorReporter& Reporter) {
   // The resources live in the window's library, which the linker would otherwise leave out.
   Q_INIT_RESOURCE(pelmora);
   QFile style(QStringLiteral(":/styles/aqua_light_slate.qss"));
   if (!style.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    Reporter.Report(
-        QStringLiteral("スタイル「Aqua Light Slate」が見つかりません。標準の見た目で続けます。"));
+    Reporter.Report(WindowText::StyleMissing());
     return;
   }
   // A style sheet stops fonts from passing to child controls; the sheet sets no font, so the

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,6 +20,29 @@ namespace {
 // Names tried after the first before giving up: 100 seconds' worth of photos.
 constexpr int MaxLaterNames = 100'000;
 
+// A photo is written under a hidden name of this form first, then named.
+const QString TemporaryPrefix = QStringLiteral(".pelmora-");
+constexpr int TemporarySuffixLength = 6;
+constexpr int MaxTemporaryAttempts = 100;
+constexpr char SuffixLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+QString RandomSuffix() {
+  QString suffix;
+  for (int i = 0; i < TemporarySuffixLength; ++i)
+    suffix += QLatin1Char(SuffixLetters[QRandomGenerator::global()->bounded(
+        static_cast<int>(sizeof SuffixLetters - 1))]);
+  return suffix;
+}
+
+bool IsTemporaryName(const QString& Name) {
+  if (Name.size() != TemporaryPrefix.size() + TemporarySuffixLength ||
+      !Name.startsWith(TemporaryPrefix))
+    return false;
+  for (const QChar c : Name.mid(TemporaryPrefix.size()))
+    if (c.unicode() > 127 || !std::strchr(SuffixLetters, c.toLatin1())) return false;
+  return true;
+}
+
 [[noreturn]] void SaveFailed(const QString& Path, const QString& Reason) {
   throw std::runtime_error(
       ImagingText::PhotoCannotSave(QDir::toNativeSeparators(Path), Reason).toStdString());
@@ -29,10 +53,19 @@ QString SystemReason(int Error) { return QString::fromLocal8Bit(std::strerror(Er
 // The temporary file, removed unless it has been given its name.
 class TTemporaryPhoto {
  public:
-  explicit TTemporaryPhoto(const QString& Folder)
-      : fPath(QFile::encodeName(QDir(Folder).filePath(QStringLiteral(".pelmora-XXXXXX")))) {
-    fDescriptor = mkostemp(fPath.data(), O_CLOEXEC);
-    if (fDescriptor < 0) fPath.clear();
+  // Made with the permissions the user's umask leaves of 0666, as other programs make files
+  // (mkstemp would make it 0600, readable by the owner alone).
+  explicit TTemporaryPhoto(const QString& Folder) {
+    for (int attempt = 0; attempt < MaxTemporaryAttempts; ++attempt) {
+      QByteArray path = QFile::encodeName(QDir(Folder).filePath(TemporaryPrefix + RandomSuffix()));
+      fDescriptor = open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fDescriptor >= 0) {
+        fPath = std::move(path);
+        return;
+      }
+      if (errno != EEXIST) return;
+    }
+    errno = EEXIST;
   }
   ~TTemporaryPhoto() {
     if (fDescriptor >= 0) close(fDescriptor);
@@ -107,4 +140,16 @@ QString SavePhoto(const QByteArray& Jpeg, const QString& Folder, const QDateTime
     if (error != EEXIST) SaveFailed(path, SystemReason(error));
   }
   SaveFailed(firstPath, ImagingText::PhotoNamesUsedUp(PhotoFileName(Moment)));
+}
+
+int RemoveLeftoverTemporaries(const QString& Folder) {
+  int removed = 0;
+  const QFileInfoList entries =
+      QDir(Folder).entryInfoList({TemporaryPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+  for (const QFileInfo& entry : entries) {
+    // Only a regular file of ours, not a link, whose name this program makes.
+    if (entry.isSymLink() || !IsTemporaryName(entry.fileName())) continue;
+    if (QFile::remove(entry.filePath())) ++removed;
+  }
+  return removed;
 }

@@ -13,3 +13,8 @@
 // Throws std::runtime_error naming the photo and the reason when the folder is missing, not
 // writable or full.
 QString SavePhoto(const QByteArray& Jpeg, const QString& Folder, const QDateTime& Moment);
+
+// Removes the hidden temporary files that saves in Folder left behind when the program was
+// killed while saving (regular files named as SavePhoto names them, nothing else). Returns how
+// many were removed; a missing folder has none.
+int RemoveLeftoverTemporaries(const QString& Folder);

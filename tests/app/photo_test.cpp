@@ -221,7 +221,8 @@ class TPhotoTest : public QObject {
   }
 
   // A regular file where the photo folder should be: the photo cannot be saved, which is reported
-  // once, writes nothing and keeps the status text; the slide still runs.
+  // once, writes nothing, and the status bar says the photo was not saved (it no longer names
+  // the photo saved before); the slide still runs.
   void FailedSaveIsReportedAndLeavesNoFile() {
     QFile blocker(PhotoFolder());
     QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -240,7 +241,7 @@ class TPhotoTest : public QObject {
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"Pelmora"});
     QCOMPARE(QFileInfo(PhotoFolder()).size(), 0);
-    QCOMPARE(status->currentMessage(), QString("earlier"));
+    QCOMPARE(status->currentMessage(), QStringLiteral("写真を保存できませんでした"));
     QVERIFY(!fixture.Control<QPushButton>("B_TakePicture")->isEnabled());
     QVERIFY(window.findChild<QTimer*>("TimerTake")->isActive());
   }

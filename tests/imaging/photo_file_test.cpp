@@ -6,9 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <thread>
+
+#include <sys/stat.h>
 
 #include "png_fixture.h"
 
@@ -80,3 +83,38 @@ TEST(PhotoFile, WritersSavingAtTheSameMomentNeverTakeTheSameName) {
 }
 
 }  // namespace
+
+// A photo gets the permissions the user's umask leaves, as files other programs make do.
+TEST(PhotoFile, FollowsTheUmask) {
+  for (const mode_t mask : {mode_t{022}, mode_t{027}, mode_t{077}}) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const mode_t before = umask(mask);
+    const QString name = SavePhoto("photo", dir.path(), QDateTime(QDate(2024, 3, 7), QTime(1, 2)));
+    umask(before);
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(dir.filePath(name)).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << "umask " << std::oct << mask;
+  }
+}
+
+// What a killed save left behind is removed; nothing else is, however alike its name.
+TEST(PhotoFile, LeftoverTemporariesAreRemoved) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QStringList ours{".pelmora-Ab3xY9", ".pelmora-000000"};
+  const QStringList kept{".pelmora-abc",   ".pelmora-Ab3xY9z", ".pelmora-Ab3-Y9",
+                         "pelmora-Ab3xY9", ".pelmora-Link12",  "20240307140509042.jpg",
+                         ".pelmora-Folder" /* a folder */};
+  for (const QString& name : ours + kept.mid(0, 4) + kept.mid(5, 1))
+    ASSERT_TRUE(png_fixture::WriteFile(dir.filePath(name), "bytes"));
+  ASSERT_TRUE(QFile::link(dir.filePath("20240307140509042.jpg"), dir.filePath(".pelmora-Link12")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(".pelmora-Folder"));
+
+  EXPECT_EQ(RemoveLeftoverTemporaries(dir.path()), 2);
+  for (const QString& name : ours)
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+  for (const QString& name : kept)
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+  EXPECT_EQ(RemoveLeftoverTemporaries(dir.filePath("missing")), 0);
+}
