@@ -123,6 +123,23 @@ void TF_Pelmora::resizeEvent(QResizeEvent* Event) {
   DockChildren(this, rect());
 }
 
+void TF_Pelmora::showEvent(QShowEvent* Event) {
+  QWidget::showEvent(Event);
+  if (!CamerasListed && Timer_First->isActive()) {
+    Timer_First->stop();
+    ListingWaitsForPaint = true;
+  }
+}
+
+void TF_Pelmora::paintEvent(QPaintEvent* Event) {
+  QWidget::paintEvent(Event);
+  // The tick comes after this paint has reached the screen.
+  if (ListingWaitsForPaint) {
+    ListingWaitsForPaint = false;
+    Timer_First->start();
+  }
+}
+
 void TF_Pelmora::FormCreate() {
   // Without a detector the camera still runs, only without faces: the failure is reported once
   // the other start-up steps are done.

@@ -60,6 +60,8 @@ class TF_Pelmora : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* Event) override;
+  void showEvent(QShowEvent* Event) override;
+  void paintEvent(QPaintEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private slots:
@@ -126,6 +128,9 @@ class TF_Pelmora : public QWidget {
   TCaptureDevice* FilterGraph1 = nullptr;
   // Set by the first camera listing.
   bool CamerasListed = false;
+  // Shown before its first paint, the window holds the first listing back until it has painted,
+  // so that it never stands black while GStreamer looks for cameras.
+  bool ListingWaitsForPaint = false;
   // Where the focus went when the shutter was disabled for the slide, if the shutter had it.
   QPointer<QWidget> FocusWhileSliding;
 };

@@ -1,5 +1,6 @@
 #include "booth/photo_folder.h"
 #include "booth/booth_messages.h"
+#include "imaging/message_catalogue.h"
 
 #include <QDir>
 
@@ -15,6 +16,6 @@ void MakePhotoFolder(const QString& Folder) {
     error = std::make_error_code(std::errc::not_a_directory);
   if (!error) return;
   throw std::runtime_error(BoothText::PhotoFolderCannotMake(QDir::toNativeSeparators(Folder),
-                                                            QString::fromLocal8Bit(error.message()))
+                                                            SystemReason(error.value()))
                                .toStdString());
 }

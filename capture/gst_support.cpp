@@ -1,5 +1,6 @@
 #include "capture/gst_support.h"
 #include "capture/capture_messages.h"
+#include "capture/gst_error_text.h"
 
 #include <mutex>
 
@@ -32,7 +33,7 @@ QString ErrorTextOf(GstMessage* Message) {
     gst_message_parse_error(Message, &error, &debug);
   else if (GST_MESSAGE_TYPE(Message) == GST_MESSAGE_WARNING)
     gst_message_parse_warning(Message, &error, &debug);
-  const QString text = QString::fromUtf8(error ? error->message : "");
+  const QString text = error ? JapaneseReasonOf(*error) : QString();
   g_clear_error(&error);
   g_free(debug);
   return text;

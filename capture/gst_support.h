@@ -34,7 +34,7 @@ using TMessageRef = std::unique_ptr<GstMessage, TGstMessageUnref>;
 // An element from the installed plug-ins; throws naming the plug-in package when it is missing.
 GstElement* MakeElement(const char* Factory, const char* Package);
 
-// The system's reason in an ERROR or WARNING message, as GStreamer words it.
+// The system's reason in an ERROR or WARNING message, in Japanese (JapaneseReasonOf).
 QString ErrorTextOf(GstMessage* Message);
 
 inline std::runtime_error Failure(const QString& Text) {

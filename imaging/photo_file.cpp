@@ -13,6 +13,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "imaging/message_catalogue.h"
 #include "imaging/photo_name.h"
 
 namespace {
@@ -47,8 +48,6 @@ bool IsTemporaryName(const QString& Name) {
   throw std::runtime_error(
       ImagingText::PhotoCannotSave(QDir::toNativeSeparators(Path), Reason).toStdString());
 }
-
-QString SystemReason(int Error) { return QString::fromLocal8Bit(std::strerror(Error)); }
 
 // The temporary file, removed unless it has been given its name.
 class TTemporaryPhoto {

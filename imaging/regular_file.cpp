@@ -1,4 +1,5 @@
 #include "imaging/regular_file.h"
+#include "imaging/message_catalogue.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,16 +11,16 @@ QString OpenRegularFile(const QString& Path, QFile& File) {
   File.close();
   const int descriptor =
       open(QFile::encodeName(Path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return QString::fromLocal8Bit(std::strerror(errno));
+  if (descriptor < 0) return SystemReason(errno);
   struct stat status {};
   if (fstat(descriptor, &status) != 0) {
     const int error = errno;
     close(descriptor);
-    return QString::fromLocal8Bit(std::strerror(error));
+    return SystemReason(error);
   }
   if (!S_ISREG(status.st_mode)) {
     close(descriptor);
-    return QStringLiteral("not a regular file");
+    return QStringLiteral("通常のファイルではありません");
   }
   // Reads from a regular file do not wait anyway; the flag is dropped for clarity's sake.
   fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "capture/file_camera.h"
+#include "capture/gst_error_text.h"
 #include "capture/gst_support.h"
 #include "capture/machine_devices.h"
 #include "capture/media_description.h"
@@ -65,6 +66,21 @@ class TCaptureTest : public QObject {
     QVERIFY(parsed);
     const std::optional<TVideoInfo> info = VideoInfoOf(gst_caps_get_structure(parsed.get(), 0));
     QCOMPARE(info ? VideoInfoDescription(*info) : QString(), Description);
+  }
+
+  // GStreamer's errors read in Japanese: its own catalogue's text where it has one, else a sentence
+  // for the kind of failure with GStreamer's English after it.
+  void ErrorsReadInJapanese() {
+    GError* known = g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_READ,
+                                        "Could not read from resource.");
+    GError* specific = g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_READ,
+                                           "Could not read from virtual camera 0.");
+    GError* silent = g_error_new_literal(GST_STREAM_ERROR, GST_STREAM_ERROR_DECODE, "");
+    QCOMPARE(JapaneseReasonOf(*known), QStringLiteral("リソースから読み込むことができません"));
+    QCOMPARE(JapaneseReasonOf(*specific),
+             QStringLiteral("映像を読み込めません（Could not read from virtual camera 0.）"));
+    QCOMPARE(JapaneseReasonOf(*silent), QStringLiteral("映像を復号できません。"));
+    for (GError* error : {known, specific, silent}) g_error_free(error);
   }
 
   void initTestCase() {

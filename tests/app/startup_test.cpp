@@ -1,6 +1,7 @@
 // Start-up: the detector from the cascade beside the program, the photo folder, and a cascade
 // that cannot be read.
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -11,6 +12,20 @@
 #include "test_main.h"
 #include "widgets/image.h"
 #include "window_fixture.h"
+
+namespace {
+
+// Counts the paint events a widget receives.
+struct TPaintCounter : QObject {
+  explicit TPaintCounter(QWidget& Watched) { Watched.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* Event) override {
+    if (Event->type() == QEvent::Paint) ++Count;
+    return false;
+  }
+  int Count = 0;
+};
+
+}  // namespace
 
 class TStartupTest : public QObject {
   Q_OBJECT
@@ -70,6 +85,23 @@ class TStartupTest : public QObject {
     QVERIFY(first->isActive());
     QTRY_COMPARE(fixture.Control<QListWidget>("lb_video")->count(), 1);
     QVERIFY(!first->isActive());
+    QCOMPARE(fixture.Machine.Log.count("Cam play"), 1);
+  }
+
+  // Shown at once, as the program shows it, the window paints before the cameras are looked for:
+  // it never stands black while a camera listing takes its time.
+  void PaintsBeforeListingCameras() {
+    TWindowFixture fixture;
+    fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 320, 240, 16, 0)}, false}};
+    TF_Pelmora& window = fixture.Create();
+    int paintsBeforeListing = -1;
+    TPaintCounter paints(window);
+    connect(window.findChild<QTimer*>("Timer_First"), &QTimer::timeout, &window, [&] {
+      if (paintsBeforeListing < 0) paintsBeforeListing = paints.Count;
+    });
+    window.show();
+    QTRY_COMPARE(fixture.Control<QListWidget>("lb_video")->count(), 1);
+    QVERIFY2(paintsBeforeListing > 0, qPrintable(QString::number(paintsBeforeListing)));
     QCOMPARE(fixture.Machine.Log.count("Cam play"), 1);
   }
 
