@@ -37,8 +37,10 @@ class TCaptureDevice : public QObject {
   // std::runtime_error when the device cannot be opened (in use, gone) or the graph is not built.
   virtual TMediaTypeList MediaTypes() = 0;
 
-  // Builds the graph for this device (nothing streams yet) and releases it again; releasing a
-  // graph that is not built does nothing.
+  // Build readies the device for MediaTypes, SetFormat and Play: it checks that the device can
+  // still be used (a camera still plugged in, a camera file still readable) and opens no stream;
+  // the stream itself is made by Play. Release stops and lets go of everything Build, SetFormat
+  // and Play made; releasing a graph that is not built does nothing.
   virtual void Build() = 0;
   virtual void Release() = 0;
 
