@@ -16,12 +16,35 @@ void TButton::setBreakAfter(const QString& Text) {
 }
 
 QString TButton::LaidOutCaption(const QString& Caption, const QRect& Area) const {
-  const int at = fBreakAfter.isEmpty() ? -1 : Caption.indexOf(fBreakAfter);
-  if (at < 0) return Caption;
-  if (fontMetrics().horizontalAdvance(Caption) <= Area.width()) return Caption;
-  QString broken = Caption;
-  broken.insert(at + fBreakAfter.size(), QLatin1Char('\n'));
-  return broken;
+  const QFontMetrics metrics = fontMetrics();
+  if (fBreakAfter.isEmpty() || metrics.horizontalAdvance(Caption) <= Area.width()) return Caption;
+  // The caption cut into words, each ending where a line may end.
+  QStringList words;
+  int start = 0;
+  for (const QString& word : fBreakAfter.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+    const int at = Caption.indexOf(word, start);
+    if (at < 0) continue;
+    words.append(Caption.mid(start, at + word.size() - start));
+    start = at + word.size();
+  }
+  if (start < Caption.size()) words.append(Caption.mid(start));
+  // As many whole words on each line as fit.
+  QStringList lines;
+  for (const QString& word : words) {
+    if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + word) <= Area.width())
+      lines.last() += word;
+    else
+      lines.append(word);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QRect TButton::CaptionArea() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  return style()
+      ->subElementRect(QStyle::SE_PushButtonContents, &option, this)
+      .adjusted(2, 0, -2, 0);
 }
 
 void TButton::paintEvent(QPaintEvent* Event) {
@@ -36,8 +59,7 @@ void TButton::paintEvent(QPaintEvent* Event) {
   const QString caption = option.text;
   option.text.clear();
   painter.drawControl(QStyle::CE_PushButton, option);
-  const QRect area =
-      style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 0, -2, 0);
+  const QRect area = CaptionArea();
   painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
                        isEnabled(), LaidOutCaption(caption, area), QPalette::ButtonText);
 }

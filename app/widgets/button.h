@@ -1,6 +1,7 @@
 // A push button whose caption can wrap over several lines when it is wider than the button. A
-// caption that does not fit on one line breaks first after breakAfter (say after a whole word of
-// a Japanese caption, which has no spaces), and only then wherever the text allows.
+// Japanese caption has no spaces to break at, so breakAfter names the words after which a line
+// may end, separated by "|" (say "保存先|フォルダ"): the caption then fills each line with as many
+// whole words as fit, and breaks inside a word only when that word alone is too wide.
 #pragma once
 
 #include <QPushButton>
@@ -18,9 +19,11 @@ class TButton : public QPushButton {
   QString breakAfter() const { return fBreakAfter; }
   void setBreakAfter(const QString& Text);
 
-  // The caption as it is drawn in Area: the caption itself, or with a line break after
-  // breakAfter when it does not fit on one line.
+  // The caption as it is drawn in Area: the caption itself, or with line breaks after the words
+  // of breakAfter when it does not fit on one line.
   QString LaidOutCaption(const QString& Caption, const QRect& Area) const;
+  // Where a wrapping caption is drawn.
+  QRect CaptionArea() const;
 
  protected:
   void paintEvent(QPaintEvent* Event) override;

@@ -210,16 +210,21 @@ class TLayoutTest : public QObject {
     Fixture.Window->resize(784, 711);
   }
 
-  // The folder button's caption breaks after フォルダ, never inside the word.
+  // The folder button's caption breaks between its words (保存先 | フォルダ | を開く), never inside
+  // フォルダ.
   void FolderCaptionBreaksAfterTheWord() {
     auto* button = Fixture.Control<TButton>("B_Show");
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const QRect area =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    QCOMPARE(button->LaidOutCaption(button->text(), area),
-             QStringLiteral("保存先フォルダ\nを開く"));
+    const QRect area = button->CaptionArea();
+    const QString laidOut = button->LaidOutCaption(button->text(), area);
+    QCOMPARE(laidOut, QStringLiteral("保存先\nフォルダ\nを開く"));
+    // Each line fits whole, so the style's own wrapping never cuts a word.
+    for (const QString& line : laidOut.split('\n'))
+      QVERIFY2(button->fontMetrics().horizontalAdvance(line) <= area.width(), qPrintable(line));
+    // Wide enough, the caption stays on one line; a little narrower, whole words fill the lines.
     QCOMPARE(button->LaidOutCaption(button->text(), area.adjusted(0, 0, 400, 0)), button->text());
+    const int twoWords = button->fontMetrics().horizontalAdvance(QStringLiteral("保存先フォルダ"));
+    QCOMPARE(button->LaidOutCaption(button->text(), QRect(0, 0, twoWords, 50)),
+             QStringLiteral("保存先フォルダ\nを開く"));
   }
 
   // Every caption shows whole in its control, at the window's character height; the caption of
