@@ -1,5 +1,6 @@
 // The window program's command line, run as a real process on the offscreen platform: the help,
-// a wrong option, and --camera-file, whose picture the window then shows as a camera. The help
+// a wrong option, and --camera-file or a bare file name, whose picture the window then shows as a
+// camera. The help
 // and version without any display are in command_line_test.sh.
 #include <QDir>
 #include <QImage>
@@ -70,14 +71,20 @@ class TProgramOptionsTest : public QObject {
     Magenta.fill(qRgb(255, 0, 255));
     QVERIFY(Magenta.save(Picture));
 
-    const QString WithCamera = Work.filePath(QStringLiteral("with.png"));
-    TRun Run = RunProgram(
-        {QStringLiteral("--camera-file"), Picture, QStringLiteral("--screenshot"), WithCamera});
-    QCOMPARE(Run.ExitCode, 0);
-    const QImage Shot(WithCamera);
-    QVERIFY(!Shot.isNull());
-    // The preview starts at a fraction of the frame's size: still tens of thousands of pixels.
-    QVERIFY2(CountColour(Shot, qRgb(255, 0, 255)) > 20'000, qPrintable(Run.Output));
+    // As --camera-file, and as a bare file name, the way a file manager's "Open with" passes it.
+    const QList<QStringList> Offers = {{QStringLiteral("--camera-file"), Picture}, {Picture}};
+    TRun Run;
+    for (const QStringList& Offer : Offers) {
+      const QString WithCamera = Work.filePath(QStringLiteral("with.png"));
+      QFile::remove(WithCamera);
+      Run = RunProgram(Offer + QStringList{QStringLiteral("--screenshot"), WithCamera});
+      QCOMPARE(Run.ExitCode, 0);
+      const QImage Shot(WithCamera);
+      QVERIFY2(!Shot.isNull(), qPrintable(Offer.join(u' ')));
+      // The preview starts at a fraction of the frame's size: still tens of thousands of pixels.
+      QVERIFY2(CountColour(Shot, qRgb(255, 0, 255)) > 20'000,
+               qPrintable(Offer.join(u' ') + u'\n' + Run.Output));
+    }
 
     if (QDir(QStringLiteral("/dev"))
             .entryList({QStringLiteral("video*")}, QDir::System)
