@@ -11,7 +11,9 @@ namespace {
 
 // One option of the program: its spellings, the name of its value (empty: it takes none), the
 // lines --help shows for it (none: a hidden option, for the tests and the docs' pictures), and
-// what it does to the command line. Adding an option is adding an entry here.
+// what it does to the command line; Apply sets Line.Problem for a value it cannot take. Adding
+// an option is adding an entry here (and its field to TCommandLine): the parser, --help and the
+// manual page, which is made from --help, follow.
 struct TOption {
   QStringList Names;
   QString ValueName;
