@@ -6,10 +6,12 @@
 # Debian package: its declared dependencies and its files, unpacked into a folder of its own,
 # where the tool still finds the cascade; its programs hardened and stripped; and lintian, which
 # must find no error (its warnings are printed).
-# Usage: install_test.sh BUILD_DIR VERSION
+# Usage: install_test.sh BUILD_DIR VERSION [SANITIZER]
+# (with a sanitizer, glibc's checked functions are left out: the sanitizer checks the same)
 set -u
 build=$1
 version=$2
+sanitizer=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -97,7 +99,8 @@ else
     readelf -lW "$file" | grep -q GNU_RELRO || fail "$program has no read-only relocations"
     readelf -dW "$file" | grep -q 'FLAGS.*BIND_NOW' || fail "$program does not bind at start"
     readelf --dyn-syms -W "$file" | grep -q '__stack_chk_fail' || fail "$program has no stack protector"
-    readelf --dyn-syms -W "$file" | grep -q '__[a-z]*_chk@' || fail "$program uses no checked functions"
+    [ -n "$sanitizer" ] || readelf --dyn-syms -W "$file" | grep -q '__[a-z]*_chk@' ||
+      fail "$program uses no checked functions"
     readelf -SW "$file" | grep -q ' \.symtab ' && fail "$program is not stripped"
   done
 
