@@ -45,6 +45,16 @@ StampPicture PrepareImage(const QImage& Decoded) {
   return picture;
 }
 
+// Why the header of the PNG file on Device cannot be read, in words a user can act on; Qt's own
+// reason for an empty or cut file is just "Unknown error".
+QString HeaderFault(QIODevice* Device) {
+  static const QByteArray Signature("\x89PNG\r\n\x1a\n");
+  if (Device == nullptr || Device->size() == 0) return QStringLiteral("ファイルが空です");
+  if (!Device->seek(0) || Device->peek(Signature.size()) != Signature)
+    return QStringLiteral("PNG ファイルではありません");
+  return QStringLiteral("PNG のヘッダーが途中で切れているか壊れています");
+}
+
 }  // namespace
 
 TVisibleRuns FindVisibleRuns(const QImage& Picture) {
@@ -72,20 +82,6 @@ StampPicture PrepareStampPicture(const QImage& Decoded) {
   picture.Runs = FindVisibleRuns(picture.Image);
   return picture;
 }
-
-namespace {
-
-// Why the header of the PNG file on Device cannot be read, in words a user can act on; Qt's own
-// reason for an empty or cut file is just "Unknown error".
-QString HeaderFault(QIODevice* Device) {
-  static const QByteArray Signature("\x89PNG\r\n\x1a\n");
-  if (Device == nullptr || Device->size() == 0) return QStringLiteral("ファイルが空です");
-  if (!Device->seek(0) || Device->peek(Signature.size()) != Signature)
-    return QStringLiteral("PNG ファイルではありません");
-  return QStringLiteral("PNG のヘッダーが途中で切れているか壊れています");
-}
-
-}  // namespace
 
 void CheckStampHeader(QImageReader& Reader) {
   const QSize size = Reader.size();
