@@ -1,46 +1,114 @@
 #include "command_line.h"
 
+#include <QList>
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
-// An option that takes a value, given as "--name VALUE" or "--name=VALUE". Returns false when
-// Argument is another option; Problem is set when the value is missing.
-bool TakeValue(const QStringList& Arguments, int& Index, const QString& Name, QString& Value,
-               QString& Problem) {
-  const QString& argument = Arguments[Index];
-  if (argument.startsWith(Name + QLatin1Char('='))) {
-    Value = argument.mid(Name.size() + 1);
-    return true;
+// One option of the program: its spellings, the name of its value (empty: it takes none), the
+// lines --help shows for it (none: a hidden option, for the tests and the docs' pictures), and
+// what it does to the command line; Apply sets Line.Problem for a value it cannot take. Adding
+// an option is adding an entry here (and its field to TCommandLine): the parser, --help and the
+// manual page, which is made from --help, follow.
+struct TOption {
+  QStringList Names;
+  QString ValueName;
+  QStringList Help;
+  void (*Apply)(TCommandLine& Line, const QString& Value);
+};
+
+const QList<TOption>& Options() {
+  static const QList<TOption> options = {
+      {{u"--camera-file"_s},
+       u"PATH"_s,
+       {u"画像 (PNG, JPEG) か動画のファイルをカメラとして使います。"_s,
+        u"実際のカメラの後に並びます。何度でも指定できます。"_s,
+        u"オプションを付けずにファイル名だけを書いても同じです。"_s},
+       [](TCommandLine& Line, const QString& Value) { Line.CameraFiles.append(Value); }},
+      {{u"-h"_s, u"--help"_s},
+       {},
+       {u"この説明を表示して終了します。"_s},
+       [](TCommandLine& Line, const QString&) { Line.Action = TCommandLine::TAction::ShowHelp; }},
+      {{u"--version"_s},
+       {},
+       {u"バージョンを表示して終了します。"_s},
+       [](TCommandLine& Line, const QString&) {
+         Line.Action = TCommandLine::TAction::ShowVersion;
+       }},
+      {{u"--screenshot"_s},
+       u"FILE"_s,
+       {},
+       [](TCommandLine& Line, const QString& Value) { Line.Screenshot = Value; }},
+      {{u"--quit-at-first-frame"_s},
+       {},
+       {},
+       [](TCommandLine& Line, const QString&) { Line.QuitAtFirstFrame = true; }},
+  };
+  return options;
+}
+
+// The options of Qt's application objects (QGuiApplication, QApplication and the X11 platform),
+// which they take out of the command line themselves; those of the first list take a value.
+const QStringList QtOptionsWithValue = {u"-platform"_s,
+                                        u"-platformpluginpath"_s,
+                                        u"-platformtheme"_s,
+                                        u"-plugin"_s,
+                                        u"-qwindowgeometry"_s,
+                                        u"-geometry"_s,
+                                        u"-qwindowtitle"_s,
+                                        u"-title"_s,
+                                        u"-qwindowicon"_s,
+                                        u"-icon"_s,
+                                        u"-session"_s,
+                                        u"-style"_s,
+                                        u"-stylesheet"_s,
+                                        u"-display"_s,
+                                        u"-name"_s,
+                                        u"-visual"_s};
+const QStringList QtOptionsAlone = {u"-reverse"_s, u"-widgetcount"_s, u"-testability"_s,
+                                    u"-sync"_s,    u"-nograb"_s,      u"-dograb"_s};
+const QStringList QtOptionsWithEquals = {u"-qmljsdebugger="_s, u"-style="_s, u"-stylesheet="_s};
+
+// The option Argument names, and its value when written "--name=VALUE"; nullptr for none.
+const TOption* FindOption(const QString& Argument, std::optional<QString>& InlineValue) {
+  for (const TOption& option : Options()) {
+    for (const QString& name : option.Names) {
+      if (Argument == name) return &option;
+      if (!option.ValueName.isEmpty() && Argument.startsWith(name + u'=')) {
+        InlineValue = Argument.mid(name.size() + 1);
+        return &option;
+      }
+    }
   }
-  if (argument != Name) return false;
-  if (Index + 1 >= Arguments.size()) {
-    Problem = QStringLiteral("オプション %1 には値が必要です").arg(Name);
-    return true;
-  }
-  Value = Arguments[++Index];
-  return true;
+  return nullptr;
 }
 
 }  // namespace
 
 TCommandLine ReadCommandLine(const QStringList& Arguments) {
   TCommandLine line;
-  for (int index = 1; index < Arguments.size(); ++index) {
+  bool onlyFiles = false;
+  for (qsizetype index = 1; index < Arguments.size(); ++index) {
     const QString& argument = Arguments[index];
-    QString value;
-    if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
-      line.Action = TCommandLine::TAction::ShowHelp;
-    } else if (argument == QLatin1String("--version")) {
-      line.Action = TCommandLine::TAction::ShowVersion;
-    } else if (TakeValue(Arguments, index, QStringLiteral("--camera-file"), value, line.Problem)) {
-      line.CameraFiles.append(value);
-    } else if (TakeValue(Arguments, index, QStringLiteral("--screenshot"), value, line.Problem)) {
-      line.Screenshot = value;
-    } else if (argument == QLatin1String("--quit-at-first-frame")) {
-      line.QuitAtFirstFrame = true;
-    } else if (argument.startsWith(QLatin1Char('-'))) {
-      line.Problem = QStringLiteral("不明なオプションです: %1").arg(argument);
+    std::optional<QString> value;
+    if (onlyFiles || !argument.startsWith(u'-')) {
+      line.CameraFiles.append(argument);
+    } else if (argument == u"--"_s) {
+      onlyFiles = true;
+    } else if (const TOption* option = FindOption(argument, value); option == nullptr) {
+      line.Problem = u"不明なオプションです: %1"_s.arg(argument);
+    } else if (value) {
+      option->Apply(line, *value);
+    } else if (option->ValueName.isEmpty()) {
+      option->Apply(line, {});
+    } else if (index + 1 < Arguments.size()) {
+      option->Apply(line, Arguments[++index]);
     } else {
-      line.Problem = QStringLiteral("余分な引数です: %1").arg(argument);
+      line.Problem = u"オプション %1 には値が必要です"_s.arg(argument);
     }
     if (!line.Problem.isEmpty()) line.Action = TCommandLine::TAction::WrongUsage;
     if (line.Action != TCommandLine::TAction::Run) return line;
@@ -48,19 +116,48 @@ TCommandLine ReadCommandLine(const QStringList& Arguments) {
   return line;
 }
 
+QStringList WithoutQtOptions(const QStringList& Arguments) {
+  QStringList kept = Arguments.mid(0, 1);
+  for (qsizetype index = 1; index < Arguments.size(); ++index) {
+    // Qt reads "--platform" as "-platform"; "--" alone ends the options.
+    const QString& argument = Arguments[index];
+    if (argument == u"--"_s) return kept + Arguments.mid(index);
+    const QString name = argument.startsWith(u"--"_s) ? argument.mid(1) : argument;
+    const bool withEquals =
+        std::any_of(QtOptionsWithEquals.begin(), QtOptionsWithEquals.end(),
+                    [&](const QString& start) { return name.startsWith(start); });
+    if (QtOptionsWithValue.contains(name))
+      ++index;
+    else if (!QtOptionsAlone.contains(name) && !withEquals)
+      kept.append(argument);
+  }
+  return kept;
+}
+
 QString HelpText() {
-  return QStringLiteral(
-      "使い方: pelmora [オプション]\n"
+  // Each shown option's spellings and value, then its help lines in a column of their own.
+  QList<QPair<QString, QStringList>> rows;
+  qsizetype width = 0;
+  for (const TOption& option : Options()) {
+    if (option.Help.isEmpty()) continue;
+    QString label = option.Names.join(u", "_s);
+    if (!option.ValueName.isEmpty()) label += u' ' + option.ValueName;
+    width = std::max(width, label.size());
+    rows.append({label, option.Help});
+  }
+  QString text =
+      u"使い方: pelmora [オプション] [ファイル...]\n"
       "ウェブカメラの映像の顔にスタンプを付けて撮影する写真ブースです。\n"
       "写真はピクチャフォルダの中の Pelmora フォルダに保存します。\n"
       "\n"
-      "オプション:\n"
-      "  --camera-file PATH  画像 (PNG, JPEG) か動画のファイルをカメラとして使います。\n"
-      "                      実際のカメラの後に並びます。何度でも指定できます。\n"
-      "  -h, --help          この説明を表示して終了します。\n"
-      "  --version           バージョンを表示して終了します。\n"
-      "\n"
-      "スタンプ: PNG ファイルを ~/.local/share/pelmora/stamps に置くと、次の起動から選べます。\n");
+      "オプション:\n"_s;
+  for (const auto& [label, help] : rows) {
+    for (qsizetype line = 0; line < help.size(); ++line)
+      text += u"  %1  %2\n"_s.arg(line == 0 ? label : QString(), -width).arg(help[line]);
+  }
+  text +=
+      u"\nスタンプ: PNG ファイルを ~/.local/share/pelmora/stamps に置くと、次の起動から選べます。\n"_s;
+  return text;
 }
 
 QString VersionText() { return QStringLiteral("pelmora " PELMORA_VERSION "\n"); }

@@ -1,5 +1,6 @@
 // The program's command line: run the window (with camera files to offer), print the help or the
-// version, or refuse a wrong command line with the usage.
+// version, or refuse a wrong command line with the usage. Every option is one entry of the table
+// in command_line.cpp, which the parser, --help and the manual page (made from --help) share.
 #pragma once
 
 #include <QString>
@@ -8,15 +9,21 @@
 struct TCommandLine {
   enum class TAction { Run, ShowHelp, ShowVersion, WrongUsage };
   TAction Action = TAction::Run;
-  QStringList CameraFiles;  // --camera-file, in the order given
+  QStringList CameraFiles;  // --camera-file and bare file names, in the order given
   QString Screenshot;       // --screenshot FILE: save the window to FILE and quit (for the docs)
   bool QuitAtFirstFrame = false;  // --quit-at-first-frame: print a line and quit once a frame shows
   QString Problem;                // what is wrong, for WrongUsage
 };
 
 // Reads Arguments, the program's name first. The first help or version option, or the first
-// fault, decides.
+// fault, decides. An argument that is no option names a camera file, as --camera-file does;
+// after "--" every argument does.
 TCommandLine ReadCommandLine(const QStringList& Arguments);
+
+// Arguments without the options that Qt's application object takes for itself (-platform NAME,
+// -style NAME, -reverse and the like, also written with "--"), so that the command line can be
+// read before that object exists: it needs a display, and a wrong option must not.
+QStringList WithoutQtOptions(const QStringList& Arguments);
 
 // What --help prints; it begins with the usage line.
 QString HelpText();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "application_identity.h"
 #include "capture/machine_devices.h"
 #include "command_line.h"
 #include "data_folders.h"
@@ -21,14 +22,20 @@ void Print(std::FILE* Stream, const QString& Text) {
   std::fputs(Text.toLocal8Bit().constData(), Stream);
 }
 
+// A wrong command line: what is wrong, then the help, on stderr; exit status 2.
+int RefuseUsage(const TCommandLine& Line) {
+  Print(stderr, QStringLiteral("pelmora: %1\n").arg(Line.Problem) + HelpText());
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Help and version are answered before the application object exists, so they work without a
-  // display.
+  // The command line is read before the application object exists, less the options that object
+  // takes for itself: help, version and a wrong option are answered without a display.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-  const TCommandLine asked = ReadCommandLine(arguments);
+  const TCommandLine asked = ReadCommandLine(WithoutQtOptions(arguments));
   if (asked.Action == TCommandLine::TAction::ShowHelp) {
     Print(stdout, HelpText());
     return 0;
@@ -37,20 +44,17 @@ int main(int argc, char* argv[]) {
     Print(stdout, VersionText());
     return 0;
   }
+  if (asked.Action == TCommandLine::TAction::WrongUsage) return RefuseUsage(asked);
 
   QApplication application(argc, argv);
   // Camera files of up to 201 megapixels are read; Qt alone would refuse an 8000 x 6000 photo.
   AllowLargePictures();
-  QApplication::setApplicationName(QStringLiteral("Pelmora"));
-  QApplication::setApplicationVersion(QLatin1String(PELMORA_VERSION));
+  SetApplicationIdentity();
 
-  // The application object has taken its own options (-platform and the like); what is left must
-  // be ours.
+  // What the application object left is ours. Read again, so that an option the list of Qt's
+  // options takes away but Qt does not is still refused.
   const TCommandLine line = ReadCommandLine(QApplication::arguments());
-  if (line.Action == TCommandLine::TAction::WrongUsage) {
-    Print(stderr, QStringLiteral("pelmora: %1\n").arg(line.Problem) + HelpText());
-    return 2;
-  }
+  if (line.Action == TCommandLine::TAction::WrongUsage) return RefuseUsage(line);
 
   auto reporter = std::make_shared<TMessageBoxReporter>();
   // The style brings the program's resources in, the icon among them.

@@ -45,6 +45,16 @@ TStampPicture PrepareImage(const QImage& Decoded) {
   return picture;
 }
 
+// Why the header of the PNG file on Device cannot be read, in words a user can act on; Qt's own
+// reason for an empty or cut file is just "Unknown error".
+QString HeaderFault(QIODevice* Device) {
+  static const QByteArray Signature("\x89PNG\r\n\x1a\n");
+  if (Device == nullptr || Device->size() == 0) return QStringLiteral("ファイルが空です");
+  if (!Device->seek(0) || Device->peek(Signature.size()) != Signature)
+    return QStringLiteral("PNG ファイルではありません");
+  return QStringLiteral("PNG のヘッダーが途中で切れているか壊れています");
+}
+
 }  // namespace
 
 TVisibleRuns FindVisibleRuns(const QImage& Picture) {
@@ -75,8 +85,8 @@ TStampPicture PrepareStampPicture(const QImage& Decoded) {
 
 void CheckStampHeader(QImageReader& Reader) {
   const QSize size = Reader.size();
-  if (!size.isValid()) throw std::runtime_error(Reader.errorString().toStdString());
-  if (int64_t{size.width()} * size.height() > MaxStampPixels)
+  if (!size.isValid()) throw std::runtime_error(HeaderFault(Reader.device()).toStdString());
+  if (size.width() > MaxStampSide || size.height() > MaxStampSide)
     throw std::runtime_error(
         QStringLiteral("%1 x %2 ピクセルで、スタンプの上限 %3 x %3 ピクセルを超えています")
             .arg(size.width())

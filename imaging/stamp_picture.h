@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
-// The largest stamp read: 4096 x 4096 pixels (64 MB prepared). A stamp is drawn over three times
-// a face's size, so even a face filling a 4K frame needs no more; a larger file is refused
-// before it is decoded, so that one stamp cannot take gigabytes and seconds.
+// The largest stamp read: 4096 pixels wide and high at most (64 MB prepared). A stamp is drawn
+// over three times a face's size, so even a face filling a 4K frame needs no more; a wider or
+// higher file is refused before it is decoded, so that one stamp cannot take gigabytes and
+// seconds.
 inline constexpr int64_t MaxStampSide = 4096;
-inline constexpr int64_t MaxStampPixels = MaxStampSide * MaxStampSide;
 
 #include <cstdint>
 #include <vector>
@@ -50,7 +50,8 @@ struct TStampPicture {
 TStampPicture PrepareStampPicture(const QImage& Decoded);
 
 // Reads the PNG header Reader stands before and throws std::runtime_error with the reason when
-// it cannot be read or the stamp has more than MaxStampPixels pixels; nothing is decoded.
+// it cannot be read (an empty file, no PNG, a cut or broken header) or the stamp is wider or
+// higher than MaxStampSide; nothing is decoded.
 void CheckStampHeader(QImageReader& Reader);
 
 // Decodes the PNG stamp that Device holds and prepares it; throws std::runtime_error with the

@@ -23,7 +23,7 @@ struct TStampSet {
 // name order without regard to letter case, ties broken by the exact name so the order never
 // depends on the directory listing. Only each file's PNG header is read, so the window appears
 // at once however many or large the files are: a file whose header cannot be read, or whose
-// picture has more than MaxStampPixels pixels, is left out and reported in Errors; the files
+// picture is wider or higher than MaxStampSide, is left out and reported in Errors; the files
 // after it still load. A missing folder gives an empty set without errors.
 TStampSet LoadStampSet(const QString& Folder);
 

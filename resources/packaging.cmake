@@ -1,30 +1,98 @@
-# The desktop's view of Pelmora (menu entry, icon, AppStream metadata) and the Debian package.
-# Included from the top-level CMakeLists.txt once every install rule is known.
+# The desktop's view of Pelmora (menu entry, icons, AppStream metadata), the manual pages, the
+# licence and the Debian package. Included from the top-level CMakeLists.txt once every install
+# rule is known.
 
 set(PELMORA_APP_ID io.github.pelmora.Pelmora)
-install(FILES ${CMAKE_SOURCE_DIR}/resources/${PELMORA_APP_ID}.desktop
+set(PELMORA_RESOURCES ${CMAKE_SOURCE_DIR}/resources)
+install(FILES ${PELMORA_RESOURCES}/${PELMORA_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/resources/${PELMORA_APP_ID}.metainfo.xml
+install(FILES ${PELMORA_RESOURCES}/${PELMORA_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${CMAKE_SOURCE_DIR}/resources/pelmora.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+
+# The icon at the sizes menus, docks and window lists ask for, and drawn to any size; all made by
+# tools/make_icon.py.
+set(PELMORA_ICONS ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+foreach(size IN ITEMS 16 24 32 48 64 128)
+  install(FILES ${PELMORA_RESOURCES}/icons/pelmora-${size}.png
+    DESTINATION ${PELMORA_ICONS}/${size}x${size}/apps RENAME pelmora.png)
+endforeach()
+install(FILES ${PELMORA_RESOURCES}/pelmora.png DESTINATION ${PELMORA_ICONS}/256x256/apps)
+install(FILES ${PELMORA_RESOURCES}/pelmora.svg DESTINATION ${PELMORA_ICONS}/scalable/apps)
+
+# The manual pages, made from the programs' --help (tools/help_to_man.py) into the build tree's
+# share/man, as installed.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(PELMORA_MAN_DIR ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_MANDIR}/man1)
+set(PELMORA_MAN_PAGES)
+foreach(page IN ITEMS
+    "pelmora|顔にスタンプを付けて撮影するウェブカメラ写真ブース|pelmora-detect"
+    "pelmora-detect|find faces in pictures with Pelmora's face detector|pelmora")
+  string(REPLACE "|" ";" page "${page}")
+  list(GET page 0 program)
+  list(GET page 1 summary)
+  list(GET page 2 see_also)
+  add_custom_command(OUTPUT ${PELMORA_MAN_DIR}/${program}.1.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PELMORA_MAN_DIR}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/help_to_man.py $<TARGET_FILE:${program}>
+            "Pelmora ${PROJECT_VERSION}" "${summary}" ${PELMORA_MAN_DIR}/${program}.1.gz ${see_also}
+    DEPENDS ${program} ${CMAKE_SOURCE_DIR}/tools/help_to_man.py
+    COMMENT "Manual page ${program}(1) from ${program} --help" VERBATIM)
+  list(APPEND PELMORA_MAN_PAGES ${PELMORA_MAN_DIR}/${program}.1.gz)
+endforeach()
+add_custom_target(pelmora_manual_pages ALL DEPENDS ${PELMORA_MAN_PAGES})
+install(FILES ${PELMORA_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The package's documents, where Debian keeps them: the licences of everything installed, in
+# Debian's machine-readable form, and the changelog, gzipped at the best compression without a
+# time stamp.
+set(PELMORA_DOC_DIR ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_DATADIR}/doc/pelmora)
+add_custom_command(OUTPUT ${PELMORA_DOC_DIR}/changelog.Debian.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PELMORA_DOC_DIR}
+  COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${PELMORA_RESOURCES}/debian/changelog
+          ${PELMORA_DOC_DIR}/changelog.Debian.gz
+  DEPENDS ${PELMORA_RESOURCES}/debian/changelog VERBATIM)
+add_custom_target(pelmora_changelog ALL DEPENDS ${PELMORA_DOC_DIR}/changelog.Debian.gz)
+install(FILES ${PELMORA_RESOURCES}/debian/copyright ${PELMORA_DOC_DIR}/changelog.Debian.gz
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pelmora)
+
+# What lintian says of the package that does not apply to it, each with the reason.
+install(FILES ${PELMORA_RESOURCES}/debian/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME pelmora)
+
+# The package's version carries the Debian revision of resources/debian/changelog's newest entry.
+file(STRINGS ${PELMORA_RESOURCES}/debian/changelog PELMORA_CHANGELOG_TOP LIMIT_COUNT 1)
+string(REGEX MATCH "\\(([^)]*)-([0-9]+)\\)" _ "${PELMORA_CHANGELOG_TOP}")
+set(PELMORA_CHANGELOG_VERSION "${CMAKE_MATCH_1}")
+set(PELMORA_DEBIAN_REVISION "${CMAKE_MATCH_2}")
+if(NOT PELMORA_CHANGELOG_VERSION STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "resources/debian/changelog's newest entry is for "
+                      "\"${PELMORA_CHANGELOG_VERSION}\", not for version ${PROJECT_VERSION}: add one")
+endif()
 
 set(CPACK_PACKAGE_NAME pelmora)
 set(CPACK_PACKAGE_VENDOR "Pelmora developers")
-set(CPACK_PACKAGE_CONTACT "Pelmora developers <pelmora@localhost>")
+set(CPACK_PACKAGE_CONTACT "Pelmora developers <pelmora@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "webcam photo booth that draws stamps around faces")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Pelmora shows the live webcam picture, finds the faces in it with a face detector of its own,\n\
-draws a decorative stamp around each face and saves the picture shown as a JPEG photo.\n\
-The user interface is Japanese.")
+  "Pelmora shows the live webcam picture, finds the faces in it with a face\n\
+detector of its own, draws a decorative stamp around each face and saves the\n\
+picture shown as a JPEG photo. The user interface is Japanese.\n\
+.\n\
+A picture or video file can stand in for a webcam, and pelmora-detect runs the\n\
+face detector on pictures from the command line.")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${PELMORA_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/pelmora/pelmora)
 # The libraries linked in are found by dpkg-shlibdeps; what is loaded at run time is named here:
 # GStreamer's conversion, camera (V4L2) and JPEG plug-ins, and a Japanese font for the captions.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-ipafont-gothic | fonts-noto-cjk")
-# Video files as cameras (MPEG-4, H.264) need the decoders of libav.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-libav")
+# Video files as cameras (MPEG-4, H.264) need the decoders of libav; the folder button opens the
+# photo folder through xdg-open outside GNOME and KDE.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-libav, xdg-utils")
 include(CPack)

@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, then configures and builds Pelmora into build/ with two jobs.
-# Extra arguments go to CMake's configure step.
+# Usage: scripts/build.sh [--target NAME]... [CMAKE_ARGUMENTS...]
+# Each --target builds only that target (and what it needs) instead of everything; the other
+# arguments go to CMake's configure step. PELMORA_BUILD_DIR names another build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+targets=()
+while [ $# -ge 2 ] && [ "$1" = --target ]; do
+  targets+=(--target "$2")
+  shift 2
+done
 setup_flags=()
 for arg in "$@"; do
   case "$arg" in
@@ -16,4 +23,4 @@ if command -v ccache >/dev/null && [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; th
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 fi
 cmake -S . -B "${PELMORA_BUILD_DIR:-build}" "$@" >/dev/null
-cmake --build "${PELMORA_BUILD_DIR:-build}" -j2
+cmake --build "${PELMORA_BUILD_DIR:-build}" -j2 "${targets[@]}"

@@ -10,8 +10,8 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   libpugixml-dev libpcre2-dev libjpeg62-turbo-dev libpng-dev
   libgtest-dev libgmock-dev
-  opencv-data fonts-ipafont-gothic xvfb xauth libc-l10n
-  appstream desktop-file-utils dpkg-dev
+  opencv-data fonts-ipafont-gothic xvfb xauth x11-utils libc-l10n
+  appstream desktop-file-utils dpkg-dev lintian python3
 )
 for arg in "$@"; do
   case "$arg" in

@@ -9,6 +9,28 @@ const char* const DetectUsage =
     "[--move-rate R] [--repeat N] IMAGE...\n"
     "       pelmora-detect --info [--cascade FILE]";
 
+const char* const DetectHelp =
+    "Finds the faces in pictures (PNG, JPEG, PPM, PGM) with Pelmora's face detector and prints\n"
+    "one line of JSON for each: {\"image\": ..., \"width\": W, \"height\": H, \"faces\": [[Left,\n"
+    "Top, Right, Bottom], ...]}. A picture is searched as the window searches a camera frame: a\n"
+    "copy 320 pixels wide, the faces scaled back to the picture's own pixels.\n"
+    "\n"
+    "options:\n"
+    "  --cascade FILE      the cascade to use; by default the one in share/pelmora beside the\n"
+    "                      program's bin folder\n"
+    "  --raw               search the picture as it is and add \"hits\", the windows that passed\n"
+    "                      every stage ([Left, Top, Width, Height]) in the order they were "
+    "grouped\n"
+    "  --scale-factor F    how much each scale's window grows (default 1.2)\n"
+    "  --min-scale S       the first scale (default 2.0)\n"
+    "  --move-rate R       the step between windows as a part of their size (default 0.1)\n"
+    "  --repeat N          run each search N times and add \"ms\", the median time of one\n"
+    "  --info              print the cascade's counts as one line of JSON instead\n"
+    "  -h, --help          print this help and exit\n"
+    "\n"
+    "Exit status: 0 done; 1 the cascade could not be read, a picture could not be read (the\n"
+    "others are still searched) or the output could not be written; 2 wrong options.";
+
 namespace {
 
 // The value after an option that takes one.

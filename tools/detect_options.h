@@ -23,7 +23,9 @@ class TUsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The usage lines, printed with a wrong command line; --help prints them and then the help.
 extern const char* const DetectUsage;
+extern const char* const DetectHelp;
 
 // Reads Args (the arguments after the program name).
 TDetectOptions ParseDetectOptions(const std::vector<std::string>& Args);

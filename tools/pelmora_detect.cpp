@@ -2,8 +2,8 @@
 //   pelmora-detect [--cascade FILE] [--raw] [--scale-factor F] [--min-scale S] [--move-rate R]
 //                  [--repeat N] IMAGE...   prints one JSON line of faces per picture
 //   pelmora-detect --info [--cascade FILE]   prints the cascade's counts as one JSON line
-// Exit status: 0 done, 1 the cascade failed to load or a picture could not be read (the other
-// pictures are still searched), 2 wrong options.
+// Exit status: 0 done, 1 the cascade failed to load, a picture could not be read (the other
+// pictures are still searched) or the output could not be written, 2 wrong options.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -19,6 +19,7 @@
 #include "detect_picture.h"
 #include "imaging/picture_reading.h"
 #include "pelmora/haar.h"
+#include "standard_output.h"
 
 namespace {
 
@@ -35,28 +36,24 @@ std::string DefaultCascadeFile(const char* Argv0) {
       .string();
 }
 
-void PrintInfo(const THaar& Haar) {
+std::string InfoJson(const THaar& Haar) {
   size_t weakClassifiers = 0;
   for (const TStage& stage : Haar.Stages()) weakClassifiers += stage.WC.size();
-  std::printf(
-      "{\"stages\": %zu, \"weak_classifiers\": %zu, \"features\": %zu, \"width\": %d, "
-      "\"height\": %d}\n",
-      Haar.Stages().size(), weakClassifiers, Haar.Features().size(), Haar.FeaturesW(),
-      Haar.FeaturesH());
+  char json[160];
+  std::snprintf(json, sizeof json,
+                "{\"stages\": %zu, \"weak_classifiers\": %zu, \"features\": %zu, \"width\": %d, "
+                "\"height\": %d}",
+                Haar.Stages().size(), weakClassifiers, Haar.Features().size(), Haar.FeaturesW(),
+                Haar.FeaturesH());
+  return json;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  TDetectOptions options;
-  try {
-    options = ParseDetectOptions(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const TUsageError& error) {
-    std::fprintf(stderr, "pelmora-detect: %s\n%s\n", error.what(), DetectUsage);
-    return 2;
-  }
+// Everything after the options: the help, the cascade's counts or the pictures' lines on
+// standard output. Returns the exit status; throws TOutputError when the output is lost.
+int Run(int argc, char** argv, const TDetectOptions& options) {
+  CheckOutputOpen();
   if (options.Help) {
-    std::printf("%s\n", DetectUsage);
+    WriteLine(std::string(DetectUsage) + "\n\n" + DetectHelp);
     return 0;
   }
 
@@ -70,7 +67,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (options.Info) {
-    PrintInfo(*haar);
+    WriteLine(InfoJson(*haar));
     return 0;
   }
 
@@ -81,16 +78,37 @@ int main(int argc, char** argv) {
   AllowLargePictures();
   int status = 0;
   for (const std::string& image : options.Images) {
+    TPictureResult result;
     try {
-      const TPictureResult result = DetectInPicture(image, *haar, options);
-      std::printf("%s\n", PictureJson(image, result, options).c_str());
-      std::fflush(stdout);
-      if (!result.NotSearched.empty())
-        std::fprintf(stderr, "pelmora-detect: %s: %s\n", image.c_str(), result.NotSearched.c_str());
+      result = DetectInPicture(image, *haar, options);
     } catch (const std::exception& error) {
       std::fprintf(stderr, "pelmora-detect: %s\n", error.what());
       status = 1;
+      continue;
     }
+    WriteLine(PictureJson(image, result, options));
+    if (!result.NotSearched.empty())
+      std::fprintf(stderr, "pelmora-detect: %s: %s\n", image.c_str(), result.NotSearched.c_str());
   }
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TDetectOptions options;
+  try {
+    options = ParseDetectOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const TUsageError& error) {
+    std::fprintf(stderr, "pelmora-detect: %s\n%s\n", error.what(), DetectUsage);
+    return 2;
+  }
+  try {
+    const int status = Run(argc, argv, options);
+    CloseOutput();
+    return status;
+  } catch (const TOutputError& error) {
+    std::fprintf(stderr, "pelmora-detect: cannot write the output: %s\n", error.what());
+    return 1;
+  }
 }

@@ -1,6 +1,7 @@
 #!/bin/sh
-# The program's command line: --help and --version answer without a display, and a wrong command
-# line prints the usage on stderr with exit status 2.
+# The program's command line: --help, --version and a wrong command line answer without any
+# display (the usage on stderr with exit status 2 for a wrong one), the options of Qt's
+# application object are left to it, and the window takes a bare file name as a camera file.
 # Usage: command_line_test.sh PROGRAM VERSION
 set -u
 program=$1
@@ -17,40 +18,48 @@ run() {
   shift 2
   "$program" "$@" > "$work/$name.out" 2> "$work/$name.err"
   status=$?
-  [ $status -eq "$expected" ] || fail "$name: exit status $status, not $expected"
+  [ $status -eq "$expected" ] || fail "$name: exit status $status, not $expected ($(head -c 300 "$work/$name.err"))"
 }
 
-# No display at all: the window's platform could not start, so these must answer before it.
-export QT_QPA_PLATFORM=xcb
-unset DISPLAY WAYLAND_DISPLAY
+usage_line='使い方: pelmora \[オプション\] \[ファイル\.\.\.\]'
+
+# No display at all, and no platform asked for: the window's platform could not start, so all of
+# these must be answered before it is needed.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 run help 0 --help
-head -n 1 "$work/help.out" | grep -qx '使い方: pelmora \[オプション\]' || fail "help: no usage line"
+head -n 1 "$work/help.out" | grep -qx "$usage_line" || fail "help: no usage line"
 grep -q -- '--camera-file PATH' "$work/help.out" || fail "help: --camera-file not described"
 grep -q -- '--version' "$work/help.out" || fail "help: --version not described"
-# The screenshot option is for the project's own documentation, not for users.
-grep -q -- '--screenshot' "$work/help.out" && fail "help: names the hidden --screenshot"
+grep -q -- '--screenshot' "$work/help.out" && fail "help: shows the hidden --screenshot"
 [ -s "$work/help.err" ] && fail "help: wrote to stderr"
 run short_help 0 -h
 cmp -s "$work/help.out" "$work/short_help.out" || fail "-h differs from --help"
 run version 0 --version
 [ "$(cat "$work/version.out")" = "pelmora $version" ] || fail "version: got '$(cat "$work/version.out")'"
 
-# Wrong command lines are refused once the application object has taken its own options.
-export QT_QPA_PLATFORM=offscreen
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-for case in "unknown|不明なオプションです: --bogus|--bogus" \
-            "no value|オプション --camera-file には値が必要です|--camera-file" \
-            "extra argument|余分な引数です: photo.jpg|photo.jpg"; do
-  name=${case%%|*}
-  rest=${case#*|}
-  message=${rest%%|*}
-  argument=${rest#*|}
-  run "$name" 2 "$argument"
-  head -n 1 "$work/$name.err" | grep -qxF "pelmora: $message" || fail "$name: first line '$(head -n 1 "$work/$name.err")'"
-  sed -n 2p "$work/$name.err" | grep -qx '使い方: pelmora \[オプション\]' || fail "$name: no usage after the message"
-  [ -s "$work/$name.out" ] && fail "$name: wrote to stdout"
-done
+# Qt's own options, with their values, are left to Qt; what follows them is still ours.
+run qt_options 0 -platform offscreen --style Fusion -reverse --version
+[ "$(cat "$work/qt_options.out")" = "pelmora $version" ] || fail "Qt's options: got '$(cat "$work/qt_options.out")'"
+
+# check_refused NAME MESSAGE: the message, then the usage, on stderr; nothing on stdout.
+check_refused() {
+  head -n 1 "$work/$1.err" | grep -qxF "pelmora: $2" || fail "$1: first line '$(head -n 1 "$work/$1.err")'"
+  sed -n 2p "$work/$1.err" | grep -qx "$usage_line" || fail "$1: no usage after the message"
+  [ -s "$work/$1.out" ] && fail "$1: wrote to stdout"
+}
+
+# Wrong command lines, still without a display.
+while IFS='|' read -r name message arguments; do
+  # shellcheck disable=SC2086
+  run "$name" 2 $arguments
+  check_refused "$name" "$message"
+done <<'CASES'
+unknown|不明なオプションです: --bogus|--bogus
+unknown after a file|不明なオプションです: --bogus|photo.jpg --bogus
+unknown after Qt's|不明なオプションです: -x|-platform offscreen -x
+no value|オプション --camera-file には値が必要です|--camera-file
+help after a fault|不明なオプションです: --bogus|--bogus --help
+CASES
 
 [ $failures -eq 0 ] && echo "all command line checks passed"
 exit $failures

@@ -1,6 +1,7 @@
-// The window program run as a real process on the offscreen platform with --camera-file, whose
-// picture the window then shows as a camera. The help, the version and wrong options are checked
-// in command_line_test.sh.
+// The window program's command line, run as a real process on the offscreen platform: the help,
+// a wrong option, and --camera-file or a bare file name, whose picture the window then shows as a
+// camera. The help
+// and version without any display are in command_line_test.sh.
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -54,14 +55,20 @@ class TProgramOptionsTest : public QObject {
     magenta.fill(qRgb(255, 0, 255));
     QVERIFY(magenta.save(picture));
 
-    const QString withCamera = work.filePath(QStringLiteral("with.png"));
-    TRun run = RunProgram(
-        {QStringLiteral("--camera-file"), picture, QStringLiteral("--screenshot"), withCamera});
-    QCOMPARE(run.ExitCode, 0);
-    const QImage shot(withCamera);
-    QVERIFY(!shot.isNull());
-    // The preview starts at a fraction of the frame's size: still tens of thousands of pixels.
-    QVERIFY2(CountColour(shot, qRgb(255, 0, 255)) > 20'000, qPrintable(run.Output));
+    // As --camera-file, and as a bare file name, the way a file manager's "Open with" passes it.
+    const QList<QStringList> offers = {{QStringLiteral("--camera-file"), picture}, {picture}};
+    TRun run;
+    for (const QStringList& offer : offers) {
+      const QString withCamera = work.filePath(QStringLiteral("with.png"));
+      QFile::remove(withCamera);
+      run = RunProgram(offer + QStringList{QStringLiteral("--screenshot"), withCamera});
+      QCOMPARE(run.ExitCode, 0);
+      const QImage shot(withCamera);
+      QVERIFY2(!shot.isNull(), qPrintable(offer.join(u' ')));
+      // The preview starts at a fraction of the frame's size: still tens of thousands of pixels.
+      QVERIFY2(CountColour(shot, qRgb(255, 0, 255)) > 20'000,
+               qPrintable(offer.join(u' ') + u'\n' + run.Output));
+    }
 
     if (QDir(QStringLiteral("/dev"))
             .entryList({QStringLiteral("video*")}, QDir::System)

@@ -110,26 +110,66 @@ TEST(TStampSet, OnlyRegularFilesAreRead) {
   EXPECT_TRUE(set.Errors.isEmpty()) << set.Errors.join('\n').toStdString();
 }
 
-// A stamp over 4096 x 4096 pixels is refused by its header alone, naming the file and its size;
-// one of exactly that many pixels is taken. Nothing is decoded while the set is listed.
-TEST(TStampSet, StampsOverTheSizeLimitAreRefusedByTheirHeader) {
+// A stamp wider or higher than 4096 pixels is refused by its header alone, naming the file and
+// its size, however few pixels it has; one of 4096 x 4096 is taken. Nothing is decoded while the
+// set is listed.
+TEST(TStampSet, StampsOverTheSideLimitAreRefusedByTheirHeader) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QByteArray row(4096, '\x80');
-  ASSERT_TRUE(
-      WriteFile(dir.path() + "/largest.png", MakePng(4096, Grey, QList<QByteArray>(4096, row))));
-  ASSERT_TRUE(
-      WriteFile(dir.path() + "/too-large.png", MakePng(4096, Grey, QList<QByteArray>(4097, row))));
+  const auto greyPicture = [](int Width, int Height) {
+    return MakePng(Width, Grey, QList<QByteArray>(Height, QByteArray(Width, '\x80')));
+  };
+  ASSERT_TRUE(WriteFile(dir.path() + "/a-largest.png", greyPicture(4096, 4096)));
+  ASSERT_TRUE(WriteFile(dir.path() + "/b-too-wide.png", greyPicture(4097, 1)));
+  ASSERT_TRUE(WriteFile(dir.path() + "/c-too-high.png", greyPicture(1, 4097)));
+  ASSERT_TRUE(WriteFile(dir.path() + "/d-too-large.png", greyPicture(4096, 4097)));
 
   const TStampSet set = LoadStampSet(dir.path());
 
   ASSERT_EQ(set.Stamps.size(), 1u);
-  EXPECT_EQ(set.Stamps[0].ItemText, "largest");
+  EXPECT_EQ(set.Stamps[0].ItemText, "a-largest");
   EXPECT_EQ(ReadStampPicture(set.Stamps[0]).Image.size(), QSize(4096, 4096));
-  ASSERT_EQ(set.Errors.size(), 1);
-  EXPECT_EQ(set.Errors[0],
-            QString::fromUtf8("スタンプ「too-large.png」を読み込めません: 4096 x 4097 ピクセルで、"
-                              "スタンプの上限 4096 x 4096 ピクセルを超えています"));
+  const QString limit =
+      QString::fromUtf8(" ピクセルで、スタンプの上限 4096 x 4096 ピクセルを超えています");
+  EXPECT_EQ(
+      set.Errors,
+      QStringList(
+          {QString::fromUtf8("スタンプ「b-too-wide.png」を読み込めません: 4097 x 1") + limit,
+           QString::fromUtf8("スタンプ「c-too-high.png」を読み込めません: 1 x 4097") + limit,
+           QString::fromUtf8("スタンプ「d-too-large.png」を読み込めません: 4096 x 4097") + limit}));
+}
+
+// A file whose PNG header cannot be read is reported with what is wrong with it: empty, no PNG at
+// all, or a PNG cut off before its picture data (the signature alone, or the signature and the
+// header chunk).
+TEST(TStampSet, UnreadableHeadersAreReportedWithTheirFault) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray whole = OnePixelPng(10);
+  const QByteArray signature = whole.left(8);
+  const QByteArray headerOnly = whole.left(8 + 4 + 4 + 13 + 4);  // length, "IHDR", data, CRC
+  ASSERT_TRUE(whole.mid(12, 4) == "IHDR" && whole.mid(37, 4) == "IDAT");
+  const struct {
+    const char* Name;
+    QByteArray Contents;
+    const char* Fault;
+  } cases[] = {
+      {"empty.png", {}, "ファイルが空です"},
+      {"text.png", "just some text\n", "PNG ファイルではありません"},
+      {"signature-only.png", signature, "PNG のヘッダーが途中で切れているか壊れています"},
+      {"header-only.png", headerOnly, "PNG のヘッダーが途中で切れているか壊れています"},
+  };
+  for (const auto& one : cases) ASSERT_TRUE(WriteFile(dir.path() + "/" + one.Name, one.Contents));
+
+  const TStampSet set = LoadStampSet(dir.path());
+
+  EXPECT_TRUE(set.Stamps.empty());
+  QStringList expected;
+  for (const auto& one : cases)
+    expected.append(QString::fromUtf8("スタンプ「%1」を読み込めません: %2")
+                        .arg(one.Name, QString::fromUtf8(one.Fault)));
+  expected.sort(Qt::CaseInsensitive);
+  EXPECT_EQ(set.Errors, expected);
 }
 
 // Stamps are decoded when drawn, one at a time: the picture held is the stamp drawn last, and a

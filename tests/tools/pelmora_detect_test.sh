@@ -1,6 +1,6 @@
 #!/bin/sh
 # pelmora-detect's detection modes end to end: PNG, JPEG, PPM and PGM pictures, --raw, --repeat,
-# an unreadable picture among readable ones, and wrong options.
+# an unreadable picture among readable ones, wrong options, and output that cannot be written.
 # Usage: pelmora_detect_test.sh TOOL DATA_DIR
 set -u
 tool=$1
@@ -84,6 +84,20 @@ for bad in "--scale-factor" "--scale-factor abc" "--repeat 0" "--frobnicate" "--
 done
 "$tool" > "$work/none" 2>&1
 [ $? -eq 2 ] || { echo "FAIL no picture should exit with 2"; failures=$((failures + 1)); }
+
+# Output that is lost is an error, not a success: a closed standard output, a full disk.
+lost() {  # lost NAME STATUS: the exit status and the message on stderr of one such run
+  [ "$2" -eq 1 ] || { echo "FAIL $1: exit status $2, not 1"; failures=$((failures + 1)); }
+  expect "$1" "$work/lost-err" "pelmora-detect: cannot write the output: .+"
+}
+for args in "$data/astronaut.png" "--info" "--help"; do
+  # shellcheck disable=SC2086
+  "$tool" $args >&- 2> "$work/lost-err"
+  lost "closed output, $args" $?
+  # shellcheck disable=SC2086
+  "$tool" $args > /dev/full 2> "$work/lost-err"
+  lost "full disk, $args" $?
+done
 
 [ $failures -eq 0 ] && echo "all passed"
 exit $failures

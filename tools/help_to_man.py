@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Writes a program's manual page from what its --help prints, so that the two never disagree.
+
+Usage: tools/help_to_man.py PROGRAM VERSION SUMMARY OUTPUT.1.gz [SEE_ALSO...]
+  e.g. tools/help_to_man.py build/bin/pelmora "Pelmora 0.1" "a photo booth" pelmora.1.gz pelmora-detect
+
+The help is read in the layout both Pelmora programs print:
+  usage: NAME ...               the first line ("使い方:" in Japanese), then more indented
+         NAME ...               usage lines: the synopsis
+  Text ...                      the rest of the first block: the description
+  (blank line)
+  options:                      a block whose title ends with ":" and whose lines are options:
+    -h, --help    text          the option's spellings and value, then its text, which may go
+                  more text     on in the lines indented below it
+  (blank line)
+  Title: text ...               any later block: a section of its own, named by its title
+The page is in the help's language, gzipped as Debian wants it (best compression, no name or
+time in the header, so that the build is reproducible).
+"""
+import gzip
+import re
+import subprocess
+import sys
+
+HEADINGS = {
+    "usage": {"name": "NAME", "synopsis": "SYNOPSIS", "description": "DESCRIPTION",
+              "see_also": "SEE ALSO", "manual": "User Commands"},
+    "使い方": {"name": "名前", "synopsis": "書式", "description": "説明",
+              "see_also": "関連項目", "manual": "ユーザーコマンド"},
+}
+OPTION_LINE = re.compile(r"^  (-\S.*?)(?:  +(\S.*))?$")
+# The first line of a titled block: a short title (a few words) and a colon, text after it or not.
+TITLE = re.compile(r"^([A-Za-z][A-Za-z ]{0,30}|[^\x00-\x7f]{1,12}):(.*)$")
+
+
+def text(words):
+    """Words as roff text: escapes, and a break point after each wide character, since roff breaks
+    lines only at spaces and Japanese has none."""
+    words = words.replace("\\", "\\e").replace("-", "\\-")
+    words = re.sub(r"([^\x00-\x7f])", r"\1\\:", words)
+    return "\\&" + words if words[:1] in (".", "'") else words
+
+
+def label(spellings):
+    """An option's spellings in bold and its value's name in italics: "-h, --help", "--x PATH"."""
+    parts = []
+    for word in spellings.split(" "):
+        name = word.rstrip(",")
+        style = "B" if name.startswith("-") else "I"
+        parts.append("\\f%s%s\\fR%s" % (style, text(name), "," if word.endswith(",") else ""))
+    return " ".join(parts)
+
+
+def joined(lines):
+    """Lines of one paragraph as one: a space between them, except between two wide characters,
+    where Japanese puts none."""
+    result = ""
+    for line in (l.strip() for l in lines):
+        if not line:
+            continue
+        wide = result and ord(result[-1]) > 0x7f and ord(line[0]) > 0x7f
+        result += ("" if wide or not result else " ") + line
+    return result
+
+
+def blocks(lines):
+    block = []
+    for line in lines:
+        if line.strip():
+            block.append(line)
+        elif block:
+            yield block
+            block = []
+    if block:
+        yield block
+
+
+def manual_page(help_text, version, summary, see_also):
+    lines = help_text.rstrip("\n").split("\n")
+    word, _, first_usage = lines[0].partition(":")
+    headings = HEADINGS[word.strip().lower()]
+    name = first_usage.split()[0]
+    out = ['.TH %s 1 "" "%s" "%s"' % (name.upper(), text(version), headings["manual"]), ".ad l", ".nh"]
+    out += [".SH " + headings["name"], "%s \\- %s" % (text(name), text(summary))]
+
+    all_blocks = list(blocks(lines))
+    first = all_blocks[0]
+    usage = [first_usage.strip()]
+    rest = first[1:]
+    while rest and rest[0].startswith(" "):
+        usage.append(rest.pop(0).strip())
+    out.append(".SH " + headings["synopsis"])
+    for i, line in enumerate(usage):
+        command, _, arguments = line.partition(" ")
+        if i > 0:
+            out.append(".br")
+        out += [".B " + text(command), text(arguments)]
+
+    # The description: the rest of the first block and the untitled blocks after it; then a
+    # section for each titled block.
+    out.append(".SH " + headings["description"])
+    paragraphs = [rest] if rest else []
+    for block in all_blocks[1:]:
+        title = TITLE.match(block[0])
+        if not title:
+            paragraphs.append(block)
+            continue
+        if paragraphs:
+            out += [".PP\n".join(text(joined(p)) + "\n" for p in paragraphs).rstrip("\n")]
+            paragraphs = []
+        out.append(".SH " + text(title.group(1).strip().upper()))
+        if title.group(2).strip() or len(block) < 2 or not OPTION_LINE.match(block[1]):
+            paragraphs.append([title.group(2)] + block[1:])
+            continue
+        # One item per option, its text joined from its line and the lines under it.
+        items = []
+        for line in block[1:]:
+            match = OPTION_LINE.match(line)
+            if match:
+                items.append((match.group(1), [match.group(2) or ""]))
+            else:
+                items[-1][1].append(line)
+        for spellings, lines_of_text in items:
+            out += [".TP", label(spellings), text(joined(lines_of_text))]
+    if paragraphs:
+        out += [".PP\n".join(text(joined(p)) + "\n" for p in paragraphs).rstrip("\n")]
+    if see_also:
+        out.append(".SH " + headings["see_also"])
+        out.append(",\n".join("\\fB%s\\fR(1)" % text(other) for other in see_also))
+    return "\n".join(out) + "\n"
+
+
+def main(args):
+    if len(args) < 4:
+        sys.exit(__doc__)
+    program, version, summary, output = args[:4]
+    env = {"LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin"}
+    help_text = subprocess.run([program, "--help"], check=True, capture_output=True, env=env).stdout
+    page = manual_page(help_text.decode(), version, summary, args[4:])
+    with open(output, "wb") as raw:
+        with gzip.GzipFile(filename="", mode="wb", fileobj=raw, compresslevel=9, mtime=0) as packed:
+            packed.write(page.encode())
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
