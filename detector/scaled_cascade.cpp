@@ -1,11 +1,49 @@
 #include "scaled_cascade.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "exact_arith.h"
 
 namespace {
+
+// Whether a real is 0 or far enough from 0 and from the largest doubles that products and
+// quotients with the window's figures (e below 2^16, areas and sums below 2^41) stay normal.
+bool ModerateOrZero(double Value) {
+  const double magnitude = std::fabs(Value);
+  return Value == 0.0 || (magnitude > 0x1p-900 && magnitude < 0x1p900);
+}
+
+// The comparison value >= Threshold x e (value = total / area rounded, the product held to 64
+// bits) is decided as total against q = Threshold x (e x area), both products rounded to double,
+// when they lie further apart than about 2^-40 x |q|: two roundings put q within 2^-52 x |q| of
+// the exact product, and the division and the extended product move their sides by at most 2^-53
+// and 2^-64 relative, so no rounding can carry one side across the other. Closer than that, and at
+// exact ties, the exact comparison decides. Outside the moderate range of ModerateOrZero, where
+// relative bounds may fail, the exact comparison always decides.
+double ClearMargin(const TScaledNode& Node) {
+  bool moderate = ModerateOrZero(Node.Threshold);
+  for (uint32_t i = 0; i < Node.RectCount; ++i)
+    moderate = moderate && ModerateOrZero(Node.Weights[i]);
+  return moderate ? std::fabs(Node.Threshold) * 0x1p-40 : std::numeric_limits<double>::infinity();
+}
+
+// Whole-numbered weights whose weighted sum stays below 2^31 in magnitude in every window: each
+// rectangle sum is at most 255 x the window's area.
+void SetIntegerWeights(TScaledNode& Node, uint32_t Area) {
+  double weightSum = 0.0;
+  for (uint32_t i = 0; i < Node.RectCount; ++i) {
+    const double w = Node.Weights[i];
+    if (!(std::fabs(w) <= 65536.0) || w != std::trunc(w)) return;
+    weightSum += std::fabs(w);
+  }
+  if (255.0 * static_cast<double>(Area) * weightSum >= 0x1p31) return;
+  Node.IntegerWeights = true;
+  for (uint32_t i = 0; i < Node.RectCount; ++i)
+    Node.IntWeights[i] = static_cast<int32_t>(Node.Weights[i]);
+}
 
 class TCascadeScaler {
  public:
@@ -33,6 +71,8 @@ class TCascadeScaler {
     }
     node.RectCount = static_cast<uint32_t>(std::min<size_t>(rects.size(), InlineRects));
     node.ExtraRectCount = static_cast<uint32_t>(fOut.ExtraRects.size()) - node.FirstExtraRect;
+    node.ClearMargin = ClearMargin(node);
+    SetIntegerWeights(node, fOut.Area);
     return node;
   }
 

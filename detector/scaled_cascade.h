@@ -26,6 +26,16 @@ struct TScaledNode {
   TScaledRect Rects[InlineRects];
   double Weights[InlineRects] = {0.0, 0.0, 0.0};
   double Threshold = 0.0;
+  // |Threshold| x 2^-40: times e x the area, how far a weighted sum must lie from Threshold x e x
+  // the area for the comparison to be decided without dividing the sum by the area (see
+  // ClearMargin in scaled_cascade.cpp). Infinite where the threshold or a weight lies outside the
+  // range that reasoning covers, so that the exact comparison always decides.
+  double ClearMargin = 0.0;
+  // The weights as integers, where all of them are whole numbers and the weighted sum of the
+  // inline rectangles fits in a signed 32-bit integer in every window of the scale: the sum of
+  // products then equals the sum of reals exactly.
+  bool IntegerWeights = false;
+  int32_t IntWeights[InlineRects] = {0, 0, 0};
   uint32_t RectCount = 0;       // inline rectangles in use
   uint32_t FirstExtraRect = 0;  // rectangles past the inline ones, in TScaledCascade::ExtraRects
   uint32_t ExtraRectCount = 0;
