@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "exact_arith.h"
 
@@ -43,6 +44,28 @@ void SetIntegerWeights(TScaledNode& Node, uint32_t Area) {
   Node.IntegerWeights = true;
   for (uint32_t i = 0; i < Node.RectCount; ++i)
     Node.IntWeights[i] = static_cast<int32_t>(Node.Weights[i]);
+}
+
+// How groups of windows sum the stump c (see TScaledClassifier::IntegerSum).
+void SetIntegerSum(TScaledClassifier& c) {
+  const TScaledNode& node = c.Node1;
+  for (int i = 0; i < InlineRects; ++i) {
+    const TScaledRect& r = node.Rects[i];
+    c.RectBytes[i] = {4 * r.x1y1, 4 * r.x2y1, 4 * r.x1y2, 4 * r.x2y2};
+  }
+  const int32_t first = node.IntWeights[0];
+  if (node.RectCount < 2 || (first != 1 && first != -1)) {
+    c.IntegerSum = TScaledClassifier::AnyThreeRects;
+    return;
+  }
+  // x2y2 - x1y2 - x2y1 + x1y1 read with x1y2 and x2y2, x1y1 and x2y1 swapped is the sum negated.
+  if (first == -1) {
+    TScaledRect& r = c.RectBytes[0];
+    std::swap(r.x1y2, r.x2y2);
+    std::swap(r.x1y1, r.x2y1);
+  }
+  c.IntegerSum = node.RectCount > 2 ? TScaledClassifier::UnitFirstThreeRects
+                                    : TScaledClassifier::UnitFirstTwoRects;
 }
 
 class TCascadeScaler {
@@ -121,6 +144,9 @@ TScaledCascade ScaleCascade(const std::vector<TStage>& Stages,
   out.WindowFar = out.WindowRight + out.WindowBottom;
   out.SignedRectSums = uint64_t{255} * out.Area < (uint64_t{1} << 31);
 
+  // Every corner offset lies within the window, at most WindowFar.
+  const bool byteOffsetsFit = uint64_t{4} * out.WindowFar <= UINT32_MAX;
+
   TCascadeScaler scaler(Features, FeaturesW, FeaturesH, Scale, ImageHeight, out);
   for (const TStage& stage : Stages) {
     TScaledStage scaledStage;
@@ -148,6 +174,7 @@ TScaledCascade ScaleCascade(const std::vector<TStage>& Stages,
       }
       c.Stump = !c.ToNode2[0] && !c.ToNode2[1] && c.Node1.ExtraRectCount == 0 &&
                 SumsNeverWrap(Features[wc.Idx]);
+      if (c.Stump && c.Node1.IntegerWeights && byteOffsetsFit) SetIntegerSum(c);
       out.Classifiers.push_back(c);
     }
   }

@@ -54,6 +54,18 @@ struct TScaledClassifier {
   // width or height (whose sum would wrap around to a large unsigned value): the common case,
   // which windows evaluate side by side.
   bool Stump = false;
+  // How groups of windows sum a stump whose integer weights (IntegerWeights) let them sum it in
+  // 32-bit integers; NotInteger for every other classifier.
+  enum TIntegerSum : uint32_t {
+    NotInteger,
+    UnitFirstTwoRects,    // two rectangles, the first of weight 1 as RectBytes holds it
+    UnitFirstThreeRects,  // the same with three
+    AnyThreeRects,        // up to three rectangles of any integer weights
+  };
+  TIntegerSum IntegerSum = NotInteger;
+  // The rectangles' corner offsets in bytes, four times those of Node1.Rects; a first rectangle
+  // of weight -1 has its corners swapped so that its sum comes out negated, of weight 1.
+  TScaledRect RectBytes[InlineRects];
   double Leaf1[2] = {0.0, 0.0};  // node 1's leaf values, where that branch ends in a leaf
   bool ToNode2[2] = {false, false};
   uint32_t SecondNode = 0;  // index into TScaledCascade::SecondNodes when a branch leads there

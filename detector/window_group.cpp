@@ -32,28 +32,39 @@ inline void InOrdinaryRegister(uint32_t& Value) {
 #endif
 }
 
-inline uint32_t RectSum32(const uint32_t* Origin, const TScaledRect& Rect) {
-  return Origin[Rect.x2y2] - Origin[Rect.x1y2] - Origin[Rect.x2y1] + Origin[Rect.x1y1];
+// A rectangle's sum from its corner offsets in bytes.
+inline uint32_t RectSum32(const uint32_t* Origin, const TScaledRect& Bytes) {
+  const auto at = [Origin](uint32_t Offset) {
+    return *reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(Origin) + Offset);
+  };
+  return at(Bytes.x2y2) - at(Bytes.x1y2) - at(Bytes.x2y1) + at(Bytes.x1y1);
 }
 
-// The node's weighted rectangle sum in every lane, for integer weights: the sum of the products
+// The stump's weighted rectangle sum in every lane, for integer weights: the sum of the products
 // taken in 32 bits equals the sum of reals that FeatureValue forms, since every product and
 // partial sum of those reals is a whole number below 2^31 (SetIntegerWeights). One window after
-// the other, with the corner offsets held in registers throughout.
-template <bool ThreeRects>
-inline void IntegerTotals(const TScaledNode& Node, const uint32_t* const* Origins,
+// the other, with the corner offsets held in registers throughout. A first rectangle of weight 1
+// (after RectBytes has turned a weight of -1 into 1) needs no product.
+template <TScaledClassifier::TIntegerSum Sum>
+inline void IntegerTotals(const TScaledClassifier& Wc, const uint32_t* const* Origins,
                           int32_t* Totals) {
-  const TScaledRect r0 = Node.Rects[0];
-  const TScaledRect r1 = Node.Rects[1];
-  const TScaledRect r2 = Node.Rects[2];
-  const auto w0 = static_cast<uint32_t>(Node.IntWeights[0]);
-  const auto w1 = static_cast<uint32_t>(Node.IntWeights[1]);
-  const auto w2 = static_cast<uint32_t>(Node.IntWeights[2]);
+  constexpr bool unitFirst = Sum != TScaledClassifier::AnyThreeRects;
+  constexpr bool threeRects = Sum != TScaledClassifier::UnitFirstTwoRects;
+  const TScaledRect r0 = Wc.RectBytes[0];
+  const TScaledRect r1 = Wc.RectBytes[1];
+  const TScaledRect r2 = Wc.RectBytes[2];
+  const auto w0 = static_cast<uint32_t>(Wc.Node1.IntWeights[0]);
+  const auto w1 = static_cast<uint32_t>(Wc.Node1.IntWeights[1]);
+  const auto w2 = static_cast<uint32_t>(Wc.Node1.IntWeights[2]);
 #pragma GCC unroll 1
   for (size_t k = 0; k < Lanes; ++k) {
     const uint32_t* o = Origins[k];
-    uint32_t t = RectSum32(o, r0) * w0 + RectSum32(o, r1) * w1;
-    if constexpr (ThreeRects) t += RectSum32(o, r2) * w2;
+    uint32_t t = RectSum32(o, r1) * w1;
+    if constexpr (unitFirst)
+      t += RectSum32(o, r0);
+    else
+      t += RectSum32(o, r0) * w0;
+    if constexpr (threeRects) t += RectSum32(o, r2) * w2;
     InOrdinaryRegister(t);
     Totals[k] = static_cast<int32_t>(t);
   }
@@ -69,6 +80,21 @@ inline TReals RealsOf(const int32_t* Values) {
   TInts v;
   __builtin_memcpy(&v, Values, sizeof v);
   return __builtin_convertvector(v, TReals);
+}
+
+#if defined(__x86_64__)
+// One instruction, where the compiler makes four of the conversion above.
+__attribute__((target("avx2"))) inline TReals RealsOfWithVectors(const int32_t* Values) {
+  return TReals(_mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Values))));
+}
+#endif
+
+template <bool Vectors>
+inline TReals RealsIn(const int32_t* Values) {
+#if defined(__x86_64__)
+  if constexpr (Vectors) return RealsOfWithVectors(Values);
+#endif
+  return RealsOf(Values);
 }
 
 inline TReals Magnitude(TReals Value) {
@@ -135,12 +161,19 @@ inline void AddStump(const TScaledClassifier& Wc, double AreaReal, const uint32_
                      const double* E, const double* EArea, TReals& Sums0, TReals& Sums1) {
   const TScaledNode& node = Wc.Node1;
   int32_t totals[Lanes];
-  if (node.RectCount > 2)
-    IntegerTotals<true>(node, Origins, totals);
-  else
-    IntegerTotals<false>(node, Origins, totals);
-  const TLaneFigures low{RealsOf(totals), Load(EArea), E};
-  const TLaneFigures high{RealsOf(totals + Width), Load(EArea + Width), E + Width};
+  switch (Wc.IntegerSum) {
+    case TScaledClassifier::UnitFirstTwoRects:
+      IntegerTotals<TScaledClassifier::UnitFirstTwoRects>(Wc, Origins, totals);
+      break;
+    case TScaledClassifier::UnitFirstThreeRects:
+      IntegerTotals<TScaledClassifier::UnitFirstThreeRects>(Wc, Origins, totals);
+      break;
+    default:
+      IntegerTotals<TScaledClassifier::AnyThreeRects>(Wc, Origins, totals);
+      break;
+  }
+  const TLaneFigures low{RealsIn<Vectors>(totals), Load(EArea), E};
+  const TLaneFigures high{RealsIn<Vectors>(totals + Width), Load(EArea + Width), E + Width};
   TMask apart0, above0, apart1, above1;
   ClearSide(node, low, apart0, above0);
   ClearSide(node, high, apart1, above1);
@@ -148,8 +181,10 @@ inline void AddStump(const TScaledClassifier& Wc, double AreaReal, const uint32_
     above0 = ExactSide(node, AreaReal, low, apart0, above0);
     above1 = ExactSide(node, AreaReal, high, apart1, above1);
   }
-  const TReals below = TReals{} + Wc.Leaf1[0];  // a scalar operand is spread over all lanes
-  const TReals atOrAbove = TReals{} + Wc.Leaf1[1];
+  const double l0 = Wc.Leaf1[0];
+  const double l1 = Wc.Leaf1[1];
+  const TReals below = {l0, l0, l0, l0};
+  const TReals atOrAbove = {l1, l1, l1, l1};
   Sums0 += above0 ? atOrAbove : below;
   Sums1 += above1 ? atOrAbove : below;
 }
@@ -178,7 +213,7 @@ inline size_t EvaluateStages(const TScaledCascade& C, const TWindowGroup::TArray
       TReals sums1 = {};
       const TScaledClassifier* wc = classifiers + stage.FirstClassifier;
       for (uint32_t n = 0; n < stage.ClassifierCount; ++n, ++wc) {
-        if (wc->Stump && wc->Node1.IntegerWeights) [[likely]] {
+        if (wc->IntegerSum != TScaledClassifier::NotInteger) [[likely]] {
           AddStump<Vectors>(*wc, C.AreaReal, origins, e, A.EArea + first, sums0, sums1);
         } else {
           for (size_t k = 0; k < Width; ++k) {
