@@ -98,35 +98,40 @@ void SizeIntegralImages(const TImageView& Img, TIntegralImages& Out) {
 void BuildIntegralBand(const TImageView& Img, TIntegralImages& Out, int32_t FirstRow,
                        int32_t EndRow) {
   const int32_t W = Out.Width;
-  const int32_t H = Out.Height;
-  // Integ[x][y] = Integ[x][y - 1] + the sum of row y up to column x: modulo 2^32 the same as the
-  // recurrence Integ[x-1][y] + Integ[x][y-1] - Integ[x-1][y-1] + g. The row sums left of the
-  // current strip are carried from one strip to the next.
+  const auto H = static_cast<size_t>(Out.Height);
   GreyRows(Img, Out, FirstRow, EndRow);
-  const auto rows = static_cast<size_t>(std::max(EndRow - FirstRow, 0));
-  std::vector<uint32_t> carry1(rows, 0);
-  std::vector<uint32_t> carry2(rows, 0);
+  if (EndRow <= FirstRow) return;
+  // Modulo 2^32, Integ[x][y] = Integ[x-1][y] + the sum of column x down to row y, the same as the
+  // recurrence Integ[x-1][y] + Integ[x][y-1] - Integ[x-1][y-1] + g. First every column's own
+  // running sums, a strip of columns at a time, so that the entries written for one row fall
+  // into a few cache lines per array, which the next rows fill further ...
   for (int32_t x0 = 0; x0 < W; x0 += StripWidth) {
     const int32_t columns = std::min(StripWidth, W - x0);
+    uint32_t run1[StripWidth] = {};
+    uint32_t run2[StripWidth] = {};
     for (int32_t y = FirstRow; y < EndRow; ++y) {
-      const uint8_t* greyRow =
+      const uint8_t* grey =
           Out.GreyRows.data() + static_cast<size_t>(y) * static_cast<size_t>(W) + x0;
-      const size_t first = Out.Index(x0, y);
-      uint32_t* sum1 = Out.Integ1.data() + first;
-      uint32_t* sum2 = Out.Integ2.data() + first;
-      uint32_t& run1 = carry1[static_cast<size_t>(y - FirstRow)];
-      uint32_t& run2 = carry2[static_cast<size_t>(y - FirstRow)];
-      // The band's first row has no row above it within the band.
-      const ptrdiff_t above = y > FirstRow ? -1 : 0;
-      const uint32_t keepAbove = y > FirstRow ? ~0u : 0u;
+      uint32_t* sum1 = Out.Integ1.data() + Out.Index(x0, y);
+      uint32_t* sum2 = Out.Integ2.data() + Out.Index(x0, y);
       for (int32_t c = 0; c < columns; ++c) {
-        const ptrdiff_t i = static_cast<ptrdiff_t>(c) * H;
-        const uint32_t g = greyRow[c];
-        run1 += g;
-        run2 += g * g;
-        sum1[i] = (sum1[i + above] & keepAbove) + run1;
-        sum2[i] = (sum2[i + above] & keepAbove) + run2;
+        const uint32_t g = grey[c];
+        run1[c] += g;
+        run2[c] += g * g;
+        sum1[static_cast<size_t>(c) * H] = run1[c];
+        sum2[static_cast<size_t>(c) * H] = run2[c];
       }
+    }
+  }
+  // ... then each column adds the one before it, whose entries lie next to each other.
+  for (int32_t x = 1; x < W; ++x) {
+    uint32_t* sum1 = Out.Integ1.data() + Out.Index(x, FirstRow);
+    uint32_t* sum2 = Out.Integ2.data() + Out.Index(x, FirstRow);
+    const uint32_t* left1 = sum1 - H;
+    const uint32_t* left2 = sum2 - H;
+    for (int32_t i = 0; i < EndRow - FirstRow; ++i) {
+      sum1[i] += left1[i];
+      sum2[i] += left2[i];
     }
   }
 }

@@ -15,13 +15,23 @@
 namespace {
 
 constexpr size_t Lanes = TWindowGroup::Lanes;
-// The reals of Lanes windows are worked in two vectors of Width, the widest that processors
-// with 256-bit vectors hold: wider vectors the compiler splits badly.
-constexpr size_t Width = Lanes / 2;
 
-typedef double TReals __attribute__((vector_size(Width * sizeof(double))));
-typedef int32_t TInts __attribute__((vector_size(Width * sizeof(int32_t))));
-typedef int64_t TMask __attribute__((vector_size(Width * sizeof(int64_t))));
+// The code the evaluation is compiled to: for any processor, or for processors with 256-bit
+// vectors (AVX2).
+enum class TCode { Portable, Vectors };
+
+// The reals of Lanes windows are worked in vectors of Width, the widest that processors with
+// 256-bit vectors hold: wider vectors the compiler splits badly.
+template <TCode Code>
+constexpr size_t Width = 4;
+
+template <TCode Code>
+struct TVectors {
+  static constexpr size_t Parts = Lanes / Width<Code>;
+  typedef double TReals __attribute__((vector_size(Width<Code> * sizeof(double))));
+  typedef int32_t TInts __attribute__((vector_size(Width<Code> * sizeof(int32_t))));
+  typedef int64_t TMask __attribute__((vector_size(Width<Code> * sizeof(int64_t))));
+};
 
 // Keeps a window's sum in an ordinary register, so that the compiler works each window's corners
 // out one after the other, instead of gathering every corner of all lanes into a vector register
@@ -70,84 +80,89 @@ inline void IntegerTotals(const TScaledClassifier& Wc, const uint32_t* const* Or
   }
 }
 
-inline TReals Load(const double* Values) {
-  TReals v;
+template <TCode Code>
+inline typename TVectors<Code>::TReals Load(const double* Values) {
+  typename TVectors<Code>::TReals v;
   __builtin_memcpy(&v, Values, sizeof v);
   return v;
 }
 
-inline TReals RealsOf(const int32_t* Values) {
-  TInts v;
+template <TCode Code>
+inline typename TVectors<Code>::TReals Splat(double Value) {
+  static_assert(Width<Code> == 4);
+  return typename TVectors<Code>::TReals{Value, Value, Value, Value};
+}
+
+#if defined(__x86_64__)
+// Single instructions where the compiler makes several of the generic code below.
+__attribute__((target("avx2"))) inline __m256d RealsWithVectors(const int32_t* Values) {
+  return _mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Values)));
+}
+__attribute__((target("avx2"))) inline bool AllSetWithVectors(__m256i Mask) {
+  return _mm256_movemask_pd(_mm256_castsi256_pd(Mask)) == 0xF;
+}
+#endif
+
+// Width integers converted to reals.
+template <TCode Code>
+inline typename TVectors<Code>::TReals RealsOf(const int32_t* Values) {
+  using TV = TVectors<Code>;
+#if defined(__x86_64__)
+  if constexpr (Code == TCode::Vectors) return typename TV::TReals(RealsWithVectors(Values));
+#endif
+  typename TV::TInts v;
   __builtin_memcpy(&v, Values, sizeof v);
-  return __builtin_convertvector(v, TReals);
+  return __builtin_convertvector(v, typename TV::TReals);
 }
 
+// Whether every lane of Mask is set.
+template <TCode Code>
+inline bool AllSet(typename TVectors<Code>::TMask Mask) {
 #if defined(__x86_64__)
-// One instruction, where the compiler makes four of the conversion above.
-__attribute__((target("avx2"))) inline TReals RealsOfWithVectors(const int32_t* Values) {
-  return TReals(_mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Values))));
-}
+  if constexpr (Code == TCode::Vectors) return AllSetWithVectors(__m256i(Mask));
 #endif
-
-template <bool Vectors>
-inline TReals RealsIn(const int32_t* Values) {
-#if defined(__x86_64__)
-  if constexpr (Vectors) return RealsOfWithVectors(Values);
-#endif
-  return RealsOf(Values);
+  int64_t all = -1;
+  for (size_t k = 0; k < Width<Code>; ++k) all &= Mask[k];
+  return all != 0;
 }
 
-inline TReals Magnitude(TReals Value) {
-  TMask bits;
+template <TCode Code>
+inline typename TVectors<Code>::TReals Magnitude(typename TVectors<Code>::TReals Value) {
+  typename TVectors<Code>::TMask bits;
   __builtin_memcpy(&bits, &Value, sizeof bits);
   bits &= INT64_MAX;
   __builtin_memcpy(&Value, &bits, sizeof bits);
   return Value;
 }
 
-// Whether every lane of both masks is set.
-inline bool AllSet(TMask A, TMask B) {
-  const TMask both = A & B;
-  int64_t all = -1;
-  for (size_t k = 0; k < Width; ++k) all &= both[k];
-  return all != 0;
-}
-
-#if defined(__x86_64__)
-__attribute__((target("avx2"))) inline bool AllSetWithVectors(TMask A, TMask B) {
-  return _mm256_movemask_pd(_mm256_castsi256_pd(__m256i(A & B))) == 0xF;
-}
-#endif
-
-template <bool Vectors>
-inline bool AllSetIn(TMask A, TMask B) {
-#if defined(__x86_64__)
-  if constexpr (Vectors) return AllSetWithVectors(A, B);
-#endif
-  return AllSet(A, B);
-}
-
 // The per-window figures of Width lanes that the stump's comparison reads.
+template <TCode Code>
 struct TLaneFigures {
-  TReals Total;  // the weighted rectangle sum
-  TReals EArea;  // e x the area, rounded
+  typename TVectors<Code>::TReals Total;  // the weighted rectangle sum
+  typename TVectors<Code>::TReals EArea;  // e x the area, rounded
   const double* E;
 };
 
 // The lanes where the stump's sum is clearly on one side of Threshold x e x the area: apart
 // from it by more than the node's ClearMargin x e x the area. There, the sum's side decides
 // (Above); elsewhere, also where a comparison is unordered, the exact comparison must.
-inline void ClearSide(const TScaledNode& Node, const TLaneFigures& L, TMask& Apart, TMask& Above) {
-  const TReals difference = L.Total - Node.Threshold * L.EArea;
-  Apart = Magnitude(difference) > L.EArea * Node.ClearMargin;
+template <TCode Code>
+inline void ClearSide(const TScaledNode& Node, const TLaneFigures<Code>& L,
+                      typename TVectors<Code>::TMask& Apart,
+                      typename TVectors<Code>::TMask& Above) {
+  const auto difference = L.Total - Node.Threshold * L.EArea;
+  Apart = Magnitude<Code>(difference) > L.EArea * Node.ClearMargin;
   Above = difference > 0.0;
 }
 
 // The lanes at or above the threshold by the exact comparison, as the one-window path decides:
 // the feature value Total / area against Threshold x e held to 64 bits.
-inline TMask ExactSide(const TScaledNode& Node, double AreaReal, const TLaneFigures& L, TMask Apart,
-                       TMask Above) {
-  for (size_t k = 0; k < Width; ++k) {
+template <TCode Code>
+inline typename TVectors<Code>::TMask ExactSide(const TScaledNode& Node, double AreaReal,
+                                                const TLaneFigures<Code>& L,
+                                                typename TVectors<Code>::TMask Apart,
+                                                typename TVectors<Code>::TMask Above) {
+  for (size_t k = 0; k < Width<Code>; ++k) {
     if (Apart[k] == 0) Above[k] = AtOrAbove(L.Total[k] / AreaReal, Node.Threshold, L.E[k]) ? -1 : 0;
   }
   return Above;
@@ -156,9 +171,11 @@ inline TMask ExactSide(const TScaledNode& Node, double AreaReal, const TLaneFigu
 // Adds a one-node classifier's contribution to the stage sums of Lanes windows, each lane
 // getting what Contribution gives for its window. The comparison needs no division where the
 // sum lies clearly on one side of the threshold, which is nearly always.
-template <bool Vectors>
+template <TCode Code>
 inline void AddStump(const TScaledClassifier& Wc, double AreaReal, const uint32_t* const* Origins,
-                     const double* E, const double* EArea, TReals& Sums0, TReals& Sums1) {
+                     const double* E, const double* EArea, typename TVectors<Code>::TReals* Sums) {
+  using TV = TVectors<Code>;
+  constexpr size_t width = Width<Code>;
   const TScaledNode& node = Wc.Node1;
   int32_t totals[Lanes];
   switch (Wc.IntegerSum) {
@@ -172,28 +189,29 @@ inline void AddStump(const TScaledClassifier& Wc, double AreaReal, const uint32_
       IntegerTotals<TScaledClassifier::AnyThreeRects>(Wc, Origins, totals);
       break;
   }
-  const TLaneFigures low{RealsIn<Vectors>(totals), Load(EArea), E};
-  const TLaneFigures high{RealsIn<Vectors>(totals + Width), Load(EArea + Width), E + Width};
-  TMask apart0, above0, apart1, above1;
-  ClearSide(node, low, apart0, above0);
-  ClearSide(node, high, apart1, above1);
-  if (!AllSetIn<Vectors>(apart0, apart1)) [[unlikely]] {
-    above0 = ExactSide(node, AreaReal, low, apart0, above0);
-    above1 = ExactSide(node, AreaReal, high, apart1, above1);
+  TLaneFigures<Code> figures[TV::Parts];
+  typename TV::TMask apart[TV::Parts];
+  typename TV::TMask above[TV::Parts];
+  typename TV::TMask allApart = ~typename TV::TMask{};
+  for (size_t p = 0; p < TV::Parts; ++p) {
+    figures[p] = {RealsOf<Code>(totals + p * width), Load<Code>(EArea + p * width), E + p * width};
+    ClearSide<Code>(node, figures[p], apart[p], above[p]);
+    allApart &= apart[p];
   }
-  const double l0 = Wc.Leaf1[0];
-  const double l1 = Wc.Leaf1[1];
-  const TReals below = {l0, l0, l0, l0};
-  const TReals atOrAbove = {l1, l1, l1, l1};
-  Sums0 += above0 ? atOrAbove : below;
-  Sums1 += above1 ? atOrAbove : below;
+  if (!AllSet<Code>(allApart)) [[unlikely]] {
+    for (size_t p = 0; p < TV::Parts; ++p)
+      above[p] = ExactSide<Code>(node, AreaReal, figures[p], apart[p], above[p]);
+  }
+  const auto below = Splat<Code>(Wc.Leaf1[0]);
+  const auto atOrAbove = Splat<Code>(Wc.Leaf1[1]);
+  for (size_t p = 0; p < TV::Parts; ++p) Sums[p] += above[p] ? atOrAbove : below;
 }
 
 size_t Padded(size_t Count) { return (Count + Lanes - 1) / Lanes * Lanes; }
 
 // Runs the windows through the stages: Lanes windows go through a whole stage together, their
 // stage sums kept in registers; then the windows that passed move to the front.
-template <bool Vectors>
+template <TCode Code>
 inline size_t EvaluateStages(const TScaledCascade& C, const TWindowGroup::TArrays& A,
                              size_t Count) {
   for (size_t i = 0; i < Count; ++i) A.EArea[i] = A.E[i] * C.AreaReal;
@@ -209,23 +227,22 @@ inline size_t EvaluateStages(const TScaledCascade& C, const TWindowGroup::TArray
     for (size_t first = 0; first < Count; first += Lanes) {
       const uint32_t* const* origins = A.Origins + first;
       const double* e = A.E + first;
-      TReals sums0 = {};
-      TReals sums1 = {};
+      using TV = TVectors<Code>;
+      constexpr size_t width = Width<Code>;
+      typename TV::TReals sums[TV::Parts] = {};
       const TScaledClassifier* wc = classifiers + stage.FirstClassifier;
       for (uint32_t n = 0; n < stage.ClassifierCount; ++n, ++wc) {
         if (wc->IntegerSum != TScaledClassifier::NotInteger) [[likely]] {
-          AddStump<Vectors>(*wc, C.AreaReal, origins, e, A.EArea + first, sums0, sums1);
+          AddStump<Code>(*wc, C.AreaReal, origins, e, A.EArea + first, sums);
         } else {
-          for (size_t k = 0; k < Width; ++k) {
-            sums0[k] += Contribution(C, *wc, origins[k], e[k]);
-            sums1[k] += Contribution(C, *wc, origins[Width + k], e[Width + k]);
-          }
+          for (size_t k = 0; k < Lanes; ++k)
+            sums[k / width][k % width] += Contribution(C, *wc, origins[k], e[k]);
         }
       }
       // Windows that passed move to the front, in order; the places they move to were read
       // already (kept never passes first + k).
-      const TMask passed0 = sums0 >= stage.Threshold;
-      const TMask passed1 = sums1 >= stage.Threshold;
+      typename TV::TMask passed[TV::Parts];
+      for (size_t p = 0; p < TV::Parts; ++p) passed[p] = sums[p] >= stage.Threshold;
       const size_t live = Count - first < Lanes ? Count - first : Lanes;
       for (size_t k = 0; k < live; ++k) {
         const size_t from = first + k;
@@ -234,7 +251,7 @@ inline size_t EvaluateStages(const TScaledCascade& C, const TWindowGroup::TArray
         A.EArea[kept] = A.EArea[from];
         A.Rows[kept] = A.Rows[from];
         A.Columns[kept] = A.Columns[from];
-        kept += (k < Width ? passed0[k] : passed1[k - Width]) != 0 ? 1 : 0;
+        kept += passed[k / width][k % width] != 0 ? 1 : 0;
       }
     }
     Count = kept;
@@ -245,20 +262,21 @@ inline size_t EvaluateStages(const TScaledCascade& C, const TWindowGroup::TArray
 
 using TEvaluate = size_t (*)(const TScaledCascade&, const TWindowGroup::TArrays&, size_t);
 
-// The evaluation is compiled twice on x86-64, for processors with 256-bit vectors and for any
-// other; the choice is made for each group of windows, so that tests can switch the vectors off.
-// Every helper is inlined into each (flatten), so each gets its own code for its processors.
+// The evaluation is compiled once for every kind of processor that has code of its own; the
+// choice is made for each group of windows, so that tests can switch the vectors off. Every
+// helper is inlined into each (flatten), so each gets code of its own for its processors.
 __attribute__((flatten)) size_t EvaluatePortable(const TScaledCascade& C,
                                                  const TWindowGroup::TArrays& A, size_t Count) {
-  return EvaluateStages<false>(C, A, Count);
+  return EvaluateStages<TCode::Portable>(C, A, Count);
 }
 
 #if defined(__x86_64__)
 __attribute__((target("avx2"), flatten)) size_t EvaluateWithVectors(const TScaledCascade& C,
                                                                     const TWindowGroup::TArrays& A,
                                                                     size_t Count) {
-  return EvaluateStages<true>(C, A, Count);
+  return EvaluateStages<TCode::Vectors>(C, A, Count);
 }
+
 #endif
 
 TEvaluate ChosenEvaluate() {

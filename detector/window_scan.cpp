@@ -31,7 +31,7 @@ void TWindowScan::PrepareScales(const TScanPlan& Plan, int32_t ImageHeight) {
 
 // Windows of neighbouring columns share a group, so that the lanes stay full as windows drop
 // out of the race; groups stay small enough that the threads share the work out evenly.
-constexpr int32_t GroupWindows = 384;
+constexpr int32_t GroupWindows = 512;
 
 void TWindowScan::PlanGroups(const TScanPlan& Plan) {
   fGroupStarts.clear();
