@@ -142,7 +142,6 @@ TScaledCascade ScaleCascade(const std::vector<TStage>& Stages,
   out.WindowRight = static_cast<uint32_t>(out.w) * static_cast<uint32_t>(ImageHeight);
   out.WindowBottom = static_cast<uint32_t>(out.h);
   out.WindowFar = out.WindowRight + out.WindowBottom;
-  out.SignedRectSums = uint64_t{255} * out.Area < (uint64_t{1} << 31);
 
   // Every corner offset lies within the window, at most WindowFar.
   const bool byteOffsetsFit = uint64_t{4} * out.WindowFar <= UINT32_MAX;

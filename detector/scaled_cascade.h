@@ -93,9 +93,6 @@ struct TScaledCascade {
   uint32_t WindowRight = 0;
   uint32_t WindowBottom = 0;
   uint32_t WindowFar = 0;
-  // Every sum of a rectangle with a width and height of 0 or more fits in a signed 32-bit
-  // integer (255 x Area < 2^31), so the sums of several windows can be converted to reals together.
-  bool SignedRectSums = false;
   std::vector<TScaledStage> Stages;
   std::vector<TScaledClassifier> Classifiers;
   std::vector<TScaledSecondNode> SecondNodes;
