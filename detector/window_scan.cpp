@@ -55,6 +55,7 @@ void TWindowScan::EvaluateColumns(const TScanPlan& Plan, uint32_t First, uint32_
   size_t count = 0;
   for (uint32_t c = First; c < End; ++c) count += static_cast<size_t>(Plan.Columns[c].Count);
   Group.Reset(count);
+  const TFixedDivisor divisor(cascade.Area);
   size_t i = 0;
   for (uint32_t c = First; c < End; ++c) {
     const TScanColumn& column = Plan.Columns[c];
@@ -63,9 +64,8 @@ void TWindowScan::EvaluateColumns(const TScanPlan& Plan, uint32_t First, uint32_
       const size_t origin = fImages.Index(column.x, y);
       const uint32_t* origin1 = fImages.Integ1.data() + origin;
       const uint32_t* origin2 = fImages.Integ2.data() + origin;
-      const double e = WindowStatistics(origin1, origin2, cascade.WindowRight, cascade.WindowBottom,
-                                        cascade.WindowFar, cascade.Area)
-                           .e;
+      const double e = WindowNormaliser(origin1, origin2, cascade.WindowRight, cascade.WindowBottom,
+                                        cascade.WindowFar, divisor);
       Group.Set(i, origin1, e, y, c);
     }
   }
