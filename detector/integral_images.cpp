@@ -24,10 +24,6 @@ void CheckView(const TImageView& Img) {
     throw std::length_error("picture has too many pixels for the detector");
 }
 
-// Columns handled together: the writes of one row then fall into a few cache lines per array,
-// which the next rows fill further, instead of a new line for every pixel of a whole row.
-constexpr int32_t StripWidth = 16;
-
 // The grey values of Count pixels from their bytes, one pixel after the other.
 void GreyPixels(const uint8_t* Pixels, int32_t Count, uint8_t* Grey) {
   for (int32_t x = 0; x < Count; ++x, Pixels += 3)
@@ -93,40 +89,95 @@ void SizeIntegralImages(const TImageView& Img, TIntegralImages& Out) {
   Out.GreyRows.resize(count);
 }
 
+// The running sums of columns FirstColumn .. W-1 (each column on its own) of the grey values of
+// rows FirstRow .. EndRow-1 and of their squares, into the integral images. Columns are handled a
+// strip at a time, so that the entries written for one row fall into a few cache lines per
+// array, which the next rows fill further.
+constexpr int32_t StripWidth = 16;
+
+void ColumnSumsPortable(TIntegralImages& Out, int32_t FirstColumn, int32_t FirstRow,
+                        int32_t EndRow) {
+  const int32_t W = Out.Width;
+  const auto H = static_cast<size_t>(Out.Height);
+  for (int32_t x0 = FirstColumn; x0 < W; x0 += StripWidth) {
+    const int32_t columns = std::min(StripWidth, W - x0);
+    uint32_t run1[StripWidth] = {};
+    uint32_t run2[StripWidth] = {};
+    for (int32_t y = FirstRow; y < EndRow; ++y) {
+      const uint8_t* grey =
+          Out.GreyRows.data() + static_cast<size_t>(y) * static_cast<size_t>(W) + x0;
+      uint32_t* sum1 = Out.Integ1.data() + Out.Index(x0, y);
+      uint32_t* sum2 = Out.Integ2.data() + Out.Index(x0, y);
+      for (int32_t c = 0; c < columns; ++c) {
+        const uint32_t g = grey[c];
+        run1[c] += g;
+        run2[c] += g * g;
+        sum1[static_cast<size_t>(c) * H] = run1[c];
+        sum2[static_cast<size_t>(c) * H] = run2[c];
+      }
+    }
+  }
+}
+
+#if defined(__x86_64__)
+// The same, eight columns side by side in vectors; returns the first column left undone (fewer
+// than eight remain).
+__attribute__((target("avx2"))) int32_t ColumnSumsByEight(TIntegralImages& Out, int32_t FirstRow,
+                                                          int32_t EndRow) {
+  const int32_t W = Out.Width;
+  const auto H = static_cast<size_t>(Out.Height);
+  int32_t x0 = 0;
+  for (; x0 + 8 <= W; x0 += 8) {
+    __m256i run1 = _mm256_setzero_si256();
+    __m256i run2 = _mm256_setzero_si256();
+    for (int32_t y = FirstRow; y < EndRow; ++y) {
+      const uint8_t* grey =
+          Out.GreyRows.data() + static_cast<size_t>(y) * static_cast<size_t>(W) + x0;
+      const __m256i g =
+          _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(grey)));
+      run1 = _mm256_add_epi32(run1, g);
+      run2 = _mm256_add_epi32(run2, _mm256_mullo_epi32(g, g));
+      alignas(32) uint32_t sums1[8];
+      alignas(32) uint32_t sums2[8];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(sums1), run1);
+      _mm256_store_si256(reinterpret_cast<__m256i*>(sums2), run2);
+      uint32_t* sum1 = Out.Integ1.data() + Out.Index(x0, y);
+      uint32_t* sum2 = Out.Integ2.data() + Out.Index(x0, y);
+      for (size_t c = 0; c < 8; ++c) {
+        sum1[c * H] = sums1[c];
+        sum2[c * H] = sums2[c];
+      }
+    }
+  }
+  return x0;
+}
+#endif
+
 // Fills rows FirstRow .. EndRow-1 of all three arrays, with the integral images' sums taken over
 // the band's own rows only, as if the picture began at FirstRow.
 void BuildIntegralBand(const TImageView& Img, TIntegralImages& Out, int32_t FirstRow,
                        int32_t EndRow) {
   const int32_t W = Out.Width;
-  const int32_t H = Out.Height;
-  // Integ[x][y] = Integ[x][y - 1] + the sum of row y up to column x: modulo 2^32 the same as the
-  // recurrence Integ[x-1][y] + Integ[x][y-1] - Integ[x-1][y-1] + g. The row sums left of the
-  // current strip are carried from one strip to the next.
+  const auto H = static_cast<size_t>(Out.Height);
   GreyRows(Img, Out, FirstRow, EndRow);
-  const auto rows = static_cast<size_t>(std::max(EndRow - FirstRow, 0));
-  std::vector<uint32_t> carry1(rows, 0);
-  std::vector<uint32_t> carry2(rows, 0);
-  for (int32_t x0 = 0; x0 < W; x0 += StripWidth) {
-    const int32_t columns = std::min(StripWidth, W - x0);
-    for (int32_t y = FirstRow; y < EndRow; ++y) {
-      const uint8_t* greyRow =
-          Out.GreyRows.data() + static_cast<size_t>(y) * static_cast<size_t>(W) + x0;
-      const size_t first = Out.Index(x0, y);
-      uint32_t* sum1 = Out.Integ1.data() + first;
-      uint32_t* sum2 = Out.Integ2.data() + first;
-      uint32_t& run1 = carry1[static_cast<size_t>(y - FirstRow)];
-      uint32_t& run2 = carry2[static_cast<size_t>(y - FirstRow)];
-      // The band's first row has no row above it within the band.
-      const ptrdiff_t above = y > FirstRow ? -1 : 0;
-      const uint32_t keepAbove = y > FirstRow ? ~0u : 0u;
-      for (int32_t c = 0; c < columns; ++c) {
-        const ptrdiff_t i = static_cast<ptrdiff_t>(c) * H;
-        const uint32_t g = greyRow[c];
-        run1 += g;
-        run2 += g * g;
-        sum1[i] = (sum1[i + above] & keepAbove) + run1;
-        sum2[i] = (sum2[i + above] & keepAbove) + run2;
-      }
+  if (EndRow <= FirstRow) return;
+  // Modulo 2^32, Integ[x][y] = Integ[x-1][y] + the sum of column x down to row y, the same as the
+  // recurrence Integ[x-1][y] + Integ[x][y-1] - Integ[x-1][y-1] + g. First every column's own
+  // running sums ...
+  int32_t firstColumn = 0;
+#if defined(__x86_64__)
+  if (VectorCodeInUse()) firstColumn = ColumnSumsByEight(Out, FirstRow, EndRow);
+#endif
+  ColumnSumsPortable(Out, firstColumn, FirstRow, EndRow);
+  // ... then each column adds the one before it, whose entries lie next to each other.
+  for (int32_t x = 1; x < W; ++x) {
+    uint32_t* sum1 = Out.Integ1.data() + Out.Index(x, FirstRow);
+    uint32_t* sum2 = Out.Integ2.data() + Out.Index(x, FirstRow);
+    const uint32_t* left1 = sum1 - H;
+    const uint32_t* left2 = sum2 - H;
+    for (int32_t i = 0; i < EndRow - FirstRow; ++i) {
+      sum1[i] += left1[i];
+      sum2[i] += left2[i];
     }
   }
 }

@@ -1,11 +1,72 @@
 #include "scaled_cascade.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 #include "exact_arith.h"
 
 namespace {
+
+// Whether a real is 0 or far enough from 0 and from the largest doubles that products and
+// quotients with the window's figures (e below 2^16, areas and sums below 2^41) stay normal.
+bool ModerateOrZero(double Value) {
+  const double magnitude = std::fabs(Value);
+  return Value == 0.0 || (magnitude > 0x1p-900 && magnitude < 0x1p900);
+}
+
+// The comparison value >= Threshold x e (value = total / area rounded, the product held to 64
+// bits) is decided as total against q = Threshold x (e x area), both products rounded to double,
+// when they lie further apart than about 2^-40 x |q|: two roundings put q within 2^-52 x |q| of
+// the exact product, and the division and the extended product move their sides by at most 2^-53
+// and 2^-64 relative, so no rounding can carry one side across the other. Closer than that, and at
+// exact ties, the exact comparison decides. Outside the moderate range of ModerateOrZero, where
+// relative bounds may fail, the exact comparison always decides.
+double ClearMargin(const TScaledNode& Node) {
+  bool moderate = ModerateOrZero(Node.Threshold);
+  for (uint32_t i = 0; i < Node.RectCount; ++i)
+    moderate = moderate && ModerateOrZero(Node.Weights[i]);
+  return moderate ? std::fabs(Node.Threshold) * 0x1p-40 : std::numeric_limits<double>::infinity();
+}
+
+// Whole-numbered weights whose weighted sum stays below 2^31 in magnitude in every window: each
+// rectangle sum is at most 255 x the window's area.
+void SetIntegerWeights(TScaledNode& Node, uint32_t Area) {
+  double weightSum = 0.0;
+  for (uint32_t i = 0; i < Node.RectCount; ++i) {
+    const double w = Node.Weights[i];
+    if (!(std::fabs(w) <= 65536.0) || w != std::trunc(w)) return;
+    weightSum += std::fabs(w);
+  }
+  if (255.0 * static_cast<double>(Area) * weightSum >= 0x1p31) return;
+  Node.IntegerWeights = true;
+  for (uint32_t i = 0; i < Node.RectCount; ++i)
+    Node.IntWeights[i] = static_cast<int32_t>(Node.Weights[i]);
+}
+
+// How groups of windows sum the stump c (see TScaledClassifier::IntegerSum).
+void SetIntegerSum(TScaledClassifier& c) {
+  const TScaledNode& node = c.Node1;
+  for (int i = 0; i < InlineRects; ++i) {
+    const TScaledRect& r = node.Rects[i];
+    c.RectBytes[i] = {4 * r.x1y1, 4 * r.x2y1, 4 * r.x1y2, 4 * r.x2y2};
+  }
+  const int32_t first = node.IntWeights[0];
+  if (node.RectCount < 2 || (first != 1 && first != -1)) {
+    c.IntegerSum = TScaledClassifier::AnyThreeRects;
+    return;
+  }
+  // x2y2 - x1y2 - x2y1 + x1y1 read with x1y2 and x2y2, x1y1 and x2y1 swapped is the sum negated.
+  if (first == -1) {
+    TScaledRect& r = c.RectBytes[0];
+    std::swap(r.x1y2, r.x2y2);
+    std::swap(r.x1y1, r.x2y1);
+  }
+  c.IntegerSum = node.RectCount > 2 ? TScaledClassifier::UnitFirstThreeRects
+                                    : TScaledClassifier::UnitFirstTwoRects;
+}
 
 class TCascadeScaler {
  public:
@@ -33,6 +94,8 @@ class TCascadeScaler {
     }
     node.RectCount = static_cast<uint32_t>(std::min<size_t>(rects.size(), InlineRects));
     node.ExtraRectCount = static_cast<uint32_t>(fOut.ExtraRects.size()) - node.FirstExtraRect;
+    node.ClearMargin = ClearMargin(node);
+    SetIntegerWeights(node, fOut.Area);
     return node;
   }
 
@@ -79,7 +142,9 @@ TScaledCascade ScaleCascade(const std::vector<TStage>& Stages,
   out.WindowRight = static_cast<uint32_t>(out.w) * static_cast<uint32_t>(ImageHeight);
   out.WindowBottom = static_cast<uint32_t>(out.h);
   out.WindowFar = out.WindowRight + out.WindowBottom;
-  out.SignedRectSums = uint64_t{255} * out.Area < (uint64_t{1} << 31);
+
+  // Every corner offset lies within the window, at most WindowFar.
+  const bool byteOffsetsFit = uint64_t{4} * out.WindowFar <= UINT32_MAX;
 
   TCascadeScaler scaler(Features, FeaturesW, FeaturesH, Scale, ImageHeight, out);
   for (const TStage& stage : Stages) {
@@ -108,6 +173,7 @@ TScaledCascade ScaleCascade(const std::vector<TStage>& Stages,
       }
       c.Stump = !c.ToNode2[0] && !c.ToNode2[1] && c.Node1.ExtraRectCount == 0 &&
                 SumsNeverWrap(Features[wc.Idx]);
+      if (c.Stump && c.Node1.IntegerWeights && byteOffsetsFit) SetIntegerSum(c);
       out.Classifiers.push_back(c);
     }
   }

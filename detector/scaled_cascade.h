@@ -26,6 +26,16 @@ struct TScaledNode {
   TScaledRect Rects[InlineRects];
   double Weights[InlineRects] = {0.0, 0.0, 0.0};
   double Threshold = 0.0;
+  // |Threshold| x 2^-40: times e x the area, how far a weighted sum must lie from Threshold x e x
+  // the area for the comparison to be decided without dividing the sum by the area (see
+  // ClearMargin in scaled_cascade.cpp). Infinite where the threshold or a weight lies outside the
+  // range that reasoning covers, so that the exact comparison always decides.
+  double ClearMargin = 0.0;
+  // The weights as integers, where all of them are whole numbers and the weighted sum of the
+  // inline rectangles fits in a signed 32-bit integer in every window of the scale: the sum of
+  // products then equals the sum of reals exactly.
+  bool IntegerWeights = false;
+  int32_t IntWeights[InlineRects] = {0, 0, 0};
   uint32_t RectCount = 0;       // inline rectangles in use
   uint32_t FirstExtraRect = 0;  // rectangles past the inline ones, in TScaledCascade::ExtraRects
   uint32_t ExtraRectCount = 0;
@@ -44,6 +54,18 @@ struct TScaledClassifier {
   // width or height (whose sum would wrap around to a large unsigned value): the common case,
   // which windows evaluate side by side.
   bool Stump = false;
+  // How groups of windows sum a stump whose integer weights (IntegerWeights) let them sum it in
+  // 32-bit integers; NotInteger for every other classifier.
+  enum TIntegerSum : uint32_t {
+    NotInteger,
+    UnitFirstTwoRects,    // two rectangles, the first of weight 1 as RectBytes holds it
+    UnitFirstThreeRects,  // the same with three
+    AnyThreeRects,        // up to three rectangles of any integer weights
+  };
+  TIntegerSum IntegerSum = NotInteger;
+  // The rectangles' corner offsets in bytes, four times those of Node1.Rects; a first rectangle
+  // of weight -1 has its corners swapped so that its sum comes out negated, of weight 1.
+  TScaledRect RectBytes[InlineRects];
   double Leaf1[2] = {0.0, 0.0};  // node 1's leaf values, where that branch ends in a leaf
   bool ToNode2[2] = {false, false};
   uint32_t SecondNode = 0;  // index into TScaledCascade::SecondNodes when a branch leads there
@@ -71,9 +93,6 @@ struct TScaledCascade {
   uint32_t WindowRight = 0;
   uint32_t WindowBottom = 0;
   uint32_t WindowFar = 0;
-  // Every sum of a rectangle with a width and height of 0 or more fits in a signed 32-bit
-  // integer (255 x Area < 2^31), so the sums of several windows can be converted to reals together.
-  bool SignedRectSums = false;
   std::vector<TScaledStage> Stages;
   std::vector<TScaledClassifier> Classifiers;
   std::vector<TScaledSecondNode> SecondNodes;

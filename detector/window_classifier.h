@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "exact_arith.h"
+#include "fixed_divisor.h"
 #include "scaled_cascade.h"
 
 // Pixel count, sums and brightness spread of one window, in unsigned 32-bit arithmetic with
@@ -29,6 +30,17 @@ inline TWindowStatistics WindowStatistics(const uint32_t* Origin1, const uint32_
   s.Variance = s.SquareSum / Area - s.Mean * s.Mean;
   s.e = s.Variance <= 1 ? 1.0 : std::sqrt(static_cast<double>(s.Variance));
   return s;
+}
+
+// The normaliser e alone, as WindowStatistics works it out, with the area's division done by
+// Divisor (made for Area), which gives the same quotients.
+inline double WindowNormaliser(const uint32_t* Origin1, const uint32_t* Origin2, uint32_t Right,
+                               uint32_t Bottom, uint32_t Far, const TFixedDivisor& Divisor) {
+  const uint32_t sum = Origin1[Far] + Origin1[0] - Origin1[Bottom] - Origin1[Right];
+  const uint32_t squareSum = Origin2[Far] + Origin2[0] - Origin2[Bottom] - Origin2[Right];
+  const uint32_t mean = Divisor.Divide(sum);
+  const uint32_t variance = Divisor.Divide(squareSum) - mean * mean;
+  return variance <= 1 ? 1.0 : std::sqrt(static_cast<double>(variance));
 }
 
 inline double RectSum(const uint32_t* Origin, const TScaledRect& Rect) {

@@ -29,26 +29,51 @@ void TWindowScan::PrepareScales(const TScanPlan& Plan, int32_t ImageHeight) {
   }
 }
 
-void TWindowScan::EvaluateColumn(const TScanPlan& Plan, uint32_t Column, TWindowGroup& Group,
-                                 TCacheLineVector<TKeyedHit>& Out) const {
-  const TScanColumn& column = Plan.Columns[Column];
-  const TScanScale& scale = Plan.Scales[column.ScaleIndex];
-  const TScaledCascade& cascade = fScaled[column.ScaleIndex];
-  const auto count = static_cast<size_t>(column.Count);
+// Windows of neighbouring columns share a group, so that the lanes stay full as windows drop
+// out of the race; groups stay small enough that the threads share the work out evenly.
+constexpr int32_t GroupWindows = 512;
+
+void TWindowScan::PlanGroups(const TScanPlan& Plan) {
+  fGroupStarts.clear();
+  int32_t windows = 0;
+  for (uint32_t i = 0; i < Plan.Columns.size(); ++i) {
+    const TScanColumn& column = Plan.Columns[i];
+    if (i == 0 || windows >= GroupWindows || column.ScaleIndex != Plan.Columns[i - 1].ScaleIndex) {
+      fGroupStarts.push_back(i);
+      windows = 0;
+    }
+    windows += column.Count;
+  }
+  fGroupStarts.push_back(static_cast<uint32_t>(Plan.Columns.size()));
+}
+
+void TWindowScan::EvaluateColumns(const TScanPlan& Plan, uint32_t First, uint32_t End,
+                                  TWindowGroup& Group, TCacheLineVector<TKeyedHit>& Out) const {
+  const uint32_t scaleIndex = Plan.Columns[First].ScaleIndex;
+  const TScanScale& scale = Plan.Scales[scaleIndex];
+  const TScaledCascade& cascade = fScaled[scaleIndex];
+  size_t count = 0;
+  for (uint32_t c = First; c < End; ++c) count += static_cast<size_t>(Plan.Columns[c].Count);
   Group.Reset(count);
-  for (int32_t row = 0; row < column.Count; ++row) {
-    const int32_t y = row * scale.StepY;
-    const size_t origin = fImages.Index(column.x, y);
-    const uint32_t* origin1 = fImages.Integ1.data() + origin;
-    const uint32_t* origin2 = fImages.Integ2.data() + origin;
-    const double e = WindowStatistics(origin1, origin2, cascade.WindowRight, cascade.WindowBottom,
-                                      cascade.WindowFar, cascade.Area)
-                         .e;
-    Group.Set(static_cast<size_t>(row), origin1, e, y);
+  const TFixedDivisor divisor(cascade.Area);
+  size_t i = 0;
+  for (uint32_t c = First; c < End; ++c) {
+    const TScanColumn& column = Plan.Columns[c];
+    for (int32_t row = 0; row < column.Count; ++row, ++i) {
+      const int32_t y = row * scale.StepY;
+      const size_t origin = fImages.Index(column.x, y);
+      const uint32_t* origin1 = fImages.Integ1.data() + origin;
+      const uint32_t* origin2 = fImages.Integ2.data() + origin;
+      const double e = WindowNormaliser(origin1, origin2, cascade.WindowRight, cascade.WindowBottom,
+                                        cascade.WindowFar, divisor);
+      Group.Set(i, origin1, e, y, c);
+    }
   }
   const size_t passed = Group.Evaluate(cascade, count);
-  for (size_t i = 0; i < passed; ++i)
-    Out.push_back({Column, THaarRect{column.x, Group.Row(i), scale.w, scale.h}});
+  for (size_t k = 0; k < passed; ++k) {
+    const uint32_t c = Group.Column(k);
+    Out.push_back({c, THaarRect{Plan.Columns[c].x, Group.Row(k), scale.w, scale.h}});
+  }
 }
 
 std::vector<THaarRect> TWindowScan::Run(const TImageView& Img, const TScanPlan& Plan) {
@@ -58,18 +83,19 @@ std::vector<THaarRect> TWindowScan::Run(const TImageView& Img, const TScanPlan& 
   std::vector<THaarRect> hits;
   if (Plan.Columns.empty()) return hits;
   PrepareScales(Plan, fImages.Height);
+  PlanGroups(Plan);
   for (TWorker& worker : fWorkers) worker.Hits.clear();
 
-  // A worker takes one whole column at a time, so that the column's windows share the vector
-  // lanes. Columns are handed out one at a time from a shared counter, so a worker that drew
-  // cheap columns takes more of them.
+  // A worker takes one whole group of columns at a time, so that its windows share the vector
+  // lanes. Groups are handed out one at a time from a shared counter, so a worker that drew
+  // cheap groups takes more of them.
   std::atomic<uint32_t> next{0};
-  const auto columnCount = static_cast<uint32_t>(Plan.Columns.size());
+  const auto groupCount = static_cast<uint32_t>(fGroupStarts.size() - 1);
   auto job = [&](int32_t Worker) {
     TWorker& worker = fWorkers[static_cast<size_t>(Worker)];
-    for (uint32_t i = next.fetch_add(1, std::memory_order_relaxed); i < columnCount;
-         i = next.fetch_add(1, std::memory_order_relaxed))
-      EvaluateColumn(Plan, i, worker.Group, worker.Hits);
+    for (uint32_t g = next.fetch_add(1, std::memory_order_relaxed); g < groupCount;
+         g = next.fetch_add(1, std::memory_order_relaxed))
+      EvaluateColumns(Plan, fGroupStarts[g], fGroupStarts[g + 1], worker.Group, worker.Hits);
   };
   if (fPool)
     fPool->Run(job);
@@ -78,7 +104,8 @@ std::vector<THaarRect> TWindowScan::Run(const TImageView& Img, const TScanPlan& 
 
   // Hits are keyed by their column, numbered in scan order; within a column one worker kept
   // them top to bottom.
-  std::vector<TKeyedHit> all;
+  std::vector<TKeyedHit>& all = fAllHits;
+  all.clear();
   for (const TWorker& worker : fWorkers)
     all.insert(all.end(), worker.Hits.begin(), worker.Hits.end());
   std::sort(all.begin(), all.end(), [](const TKeyedHit& a, const TKeyedHit& b) {

@@ -39,15 +39,21 @@ class TWindowScan {
   // The scaled cascades of the plan's scales, kept from the previous call while the scale and the
   // picture height stay the same (the window calls with the same frame size every time).
   void PrepareScales(const TScanPlan& Plan, int32_t ImageHeight);
-  // Evaluates the windows of one column together and appends those that pass every stage.
-  void EvaluateColumn(const TScanPlan& Plan, uint32_t Column, TWindowGroup& Group,
-                      TCacheLineVector<TKeyedHit>& Out) const;
+  // Cuts the plan's columns into runs of neighbouring columns of one scale, fGroupStarts.
+  void PlanGroups(const TScanPlan& Plan);
+  // Evaluates the windows of columns First .. End-1 (of one scale) together and appends those
+  // that pass every stage.
+  void EvaluateColumns(const TScanPlan& Plan, uint32_t First, uint32_t End, TWindowGroup& Group,
+                       TCacheLineVector<TKeyedHit>& Out) const;
 
   const TCascadeModel& fModel;
   int32_t fThreads = 0;
   std::unique_ptr<TWorkerPool> fPool;  // made by Run when more than one thread evaluates
   TIntegralImages fImages;             // memory kept from call to call
   std::vector<TScaledCascade> fScaled;
+  // The first column of every group of columns evaluated together, and the end of the last.
+  std::vector<uint32_t> fGroupStarts;
+  std::vector<TKeyedHit> fAllHits;  // every worker's hits, being put in order
   // What each worker writes while it evaluates, apart from every other worker's; kept from call
   // to call so that evaluation allocates nothing.
   struct alignas(CacheLineSize) TWorker {

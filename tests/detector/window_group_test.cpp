@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "detector/integral_images.h"
@@ -120,6 +121,102 @@ TEST_P(WindowGroupCode, EndsLikeOneWindowAtATime) {
   // Both outcomes must be common, or the comparison proves little.
   EXPECT_GT(passed, 1000);
   EXPECT_GT(failed, 1000);
+}
+
+// Thresholds at and around the very feature value of a window, so that Threshold x e x the area
+// lies within a few units in the last place of the window's weighted sum, or just outside the
+// margin within which the group takes the exact comparison: the group must still decide every
+// window as the one-window path does, for integer weights summed in 32 bits (the first weight 1,
+// -1 or another) and for a fractional weight.
+TEST_P(WindowGroupCode, DecidesNearTiesLikeOneWindowAtATime) {
+  const TVectorCodeSetting setting(GetParam());
+  std::mt19937 random(99);
+  const TTestPicture picture(140, 110, [&](int32_t, int32_t) {
+    return static_cast<uint8_t>(std::uniform_int_distribution<int>(0, 255)(random));
+  });
+  const TIntegralImages images = BuildIntegralImages(picture.View());
+  const std::vector<TFeature> features = {
+      TFeature{{{0, 0, 24, 24, -1.0}, {0, 12, 24, 12, 2.0}}},
+      TFeature{{{2, 3, 18, 12, -1.0}, {8, 3, 6, 12, 3.0}, {1, 16, 4, 4, 2.0}}},
+      TFeature{{{4, 4, 10, 10, 2.0}, {6, 6, 6, 6, -1.0}}},
+      TFeature{{{4, 4, 10, 10, 1.0}, {6, 6, 6, 6, -3.0}}},
+      TFeature{{{0, 0, 24, 24, -1.0}, {5, 5, 10, 10, 0.5}}},
+  };
+  const double scale = 2.0 * 1.2;  // windows of 57 x 57 pixels
+  const TScanPlan plan = PlanScan(images.Width, images.Height, 24, 24, {1.2, scale, 0.1}, 13);
+  ASSERT_EQ(plan.Scales[0].Scale, scale);
+  const TScanScale& s = plan.Scales[0];
+
+  int64_t ties = 0;
+  int64_t above = 0;
+  int64_t below = 0;
+  for (size_t f = 0; f < features.size(); ++f) {
+    TCascadeModel model = EmptyCascade();
+    model.Features = {features[f]};
+    TWeakClassifier wc;
+    wc.LeftId = 0;
+    wc.RightId = -1;
+    wc.Leaf[0] = 0.0;
+    wc.Leaf[1] = 1.0;
+    model.Stages = {TStage{1, 0.5, {wc}}};
+    const TScaledCascade probe =
+        ScaleCascade(model.Stages, model.Features, 24, 24, scale, images.Height);
+    for (int32_t xi = 0; xi * s.StepX < images.Width - s.w; xi += 2) {
+      for (int32_t yi = 0; (yi + 1) * s.StepY <= images.Height - s.h; yi += 2) {
+        const size_t origin = images.Index(xi * s.StepX, yi * s.StepY);
+        const uint32_t* o1 = images.Integ1.data() + origin;
+        const uint32_t* o2 = images.Integ2.data() + origin;
+        const double e = WindowStatistics(o1, o2, probe.WindowRight, probe.WindowBottom,
+                                          probe.WindowFar, probe.Area)
+                             .e;
+        const double value = FeatureValue(probe, probe.Classifiers[0].Node1, o1);
+        const double exact = value / e;
+        std::vector<double> thresholds = {exact * (1.0 + 0x1p-39), exact * (1.0 - 0x1p-39)};
+        double up = exact;
+        double down = exact;
+        for (int k = 0; k < 4; ++k) {
+          thresholds.push_back(up);
+          thresholds.push_back(down);
+          up = std::nextafter(up, INFINITY);
+          down = std::nextafter(down, -INFINITY);
+        }
+        for (const double threshold : thresholds) {
+          model.Stages[0].WC[0].Threshold = threshold;
+          const TScaledCascade c =
+              ScaleCascade(model.Stages, model.Features, 24, 24, scale, images.Height);
+          // Every window of the plan in one group, as the scan forms them.
+          TWindowGroup group;
+          std::vector<int32_t> expected;
+          size_t count = 0;
+          for (const TScanColumn& column : plan.Columns) {
+            if (column.ScaleIndex != 0) continue;
+            group.Reset(count + static_cast<size_t>(column.Count));
+            for (int32_t row = 0; row < column.Count; ++row, ++count) {
+              const size_t at = images.Index(column.x, row * s.StepY);
+              const uint32_t* w1 = images.Integ1.data() + at;
+              const uint32_t* w2 = images.Integ2.data() + at;
+              if (WindowPasses(c, w1, w2)) expected.push_back(static_cast<int32_t>(count));
+              group.Set(
+                  count, w1,
+                  WindowStatistics(w1, w2, c.WindowRight, c.WindowBottom, c.WindowFar, c.Area).e,
+                  static_cast<int32_t>(count));
+            }
+          }
+          const size_t passed = group.Evaluate(c, count);
+          std::vector<int32_t> actual;
+          for (size_t i = 0; i < passed; ++i) actual.push_back(group.Row(i));
+          ASSERT_EQ(actual, expected) << "feature " << f << ", threshold " << threshold;
+          // The window the threshold was made for, by the extended product.
+          const bool atOrAbove = AtOrAbove(value, threshold, e);
+          (value == threshold * e ? ties : atOrAbove ? above : below) += 1;
+        }
+      }
+    }
+  }
+  // Each outcome must be common, or the comparison proves little.
+  EXPECT_GT(ties, 50);
+  EXPECT_GT(above, 200);
+  EXPECT_GT(below, 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowGroupCode, testing::Values(true, false),
