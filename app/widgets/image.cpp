@@ -1,5 +1,6 @@
 #include "widgets/image.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "imaging/preview_scaling.h"
@@ -8,32 +9,33 @@ TImage::TImage(QWidget* Parent) : QWidget(Parent) {}
 
 void TImage::SetPicture(const QImage& Picture) {
   fShown = Picture;
-  FitToBox();
+  fScaled = QRect();
   update();
 }
 
 void TImage::setProportional(bool On) {
   fProportional = On;
-  FitToBox();
+  fScaled = QRect();
   update();
 }
 
 void TImage::resizeEvent(QResizeEvent* Event) {
   QWidget::resizeEvent(Event);
-  FitToBox();
+  fScaled = QRect();
 }
 
-void TImage::FitToBox() {
-  // Scaled here, once per picture and box, and not on every paint.
-  if (fProportional)
-    ScaleToFit(fShown, size(), fFitted);
-  else
-    fFitted = QImage();
-}
-
-void TImage::paintEvent(QPaintEvent*) {
+void TImage::paintEvent(QPaintEvent* Event) {
+  if (fShown.isNull()) return;
+  const QRect painted = Event->rect();
+  if (fProportional && !fScaled.contains(painted)) {
+    // Scaled when first painted, once per picture and box: the part to paint and what was
+    // scaled before, so that the scaled part stays one rectangle.
+    const QRect part = fScaled.isNull() ? painted : fScaled.united(painted);
+    ScaleToFit(fShown, size(), fFitted, part);
+    fScaled = fFitted.isNull() ? QRect() : part;
+  }
   const QImage& drawn = fProportional ? fFitted : fShown;
   if (drawn.isNull()) return;
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), drawn);
+  painter.drawImage(painted.topLeft(), drawn, painted);
 }
