@@ -1,16 +1,19 @@
-// What the running window costs with a 1280 x 720 motion-JPEG webcam at 30 frames a second, and
-// how soon it shows the first camera frame. The window runs as the program runs it (offscreen),
-// over GStreamer's device monitor, with a virtual camera that sends one ready-made JPEG frame
-// thirty times a second, so that the camera itself costs next to nothing.
+// What the running window costs with a motion-JPEG webcam at 30 frames a second, and how soon it
+// shows the first camera frame. The window runs as the program runs it, on the display it is given
+// (the benchmark runs it on a virtual X server; offscreen when there is no display), over
+// GStreamer's device monitor, with a virtual camera that sends one ready-made JPEG frame thirty
+// times a second, so that the camera itself costs next to nothing. The preview stays at its
+// default zoom.
 //
-//   pelmora_camera_bench cpu [SECONDS]   CPU time (user + system, from /proc) per second of the
-//                                         whole process over SECONDS (60) after a short warm-up
-//   pelmora_camera_bench stream [SECONDS] the same for the camera's stream alone, without the
-//                                         window: what the camera costs between the window's ticks
-//   pelmora_camera_bench startup         milliseconds from the start of main() to the first
-//                                         camera frame on screen
-//   pelmora_camera_bench screenshot FILE the window on this camera, saved as FILE (run it on a
-//                                         display, for instance under xvfb-run)
+//   pelmora_camera_bench cpu [SECONDS] [WxH]     CPU time (user + system, from /proc) per second
+//                                                 of the whole process over SECONDS (60) after a
+//                                                 short warm-up, with a W x H camera (1280x720)
+//   pelmora_camera_bench stream [SECONDS] [WxH]  the same for the camera's stream alone, without
+//                                                 the window: what the camera costs between ticks
+//   pelmora_camera_bench startup                 milliseconds from the start of main() to the
+//                                                 first camera frame on screen
+//   pelmora_camera_bench screenshot FILE         the window on this camera, saved as FILE (run it
+//                                                 on a display, for instance under xvfb-run)
 #include <gst/app/gstappsrc.h>
 
 #include <QApplication>
@@ -38,11 +41,13 @@
 
 namespace {
 
-constexpr int Width = 1280, Height = 720, FramesPerSecond = 30;
+constexpr int FramesPerSecond = 30;
 
+// The camera's size, set once from the command line before the camera is plugged.
+int Width = 1280, Height = 720;
 GstBuffer* Frame = nullptr;
 
-// A 1280 x 720 JPEG with a face in it, so that the detector and the stamps have their usual work.
+// A JPEG with a face in it, so that the detector and the stamps have their usual work.
 GstBuffer* EncodedFrame() {
   QImage picture(Width, Height, QImage::Format_RGB888);
   picture.fill(QColor(70, 90, 110));
@@ -103,7 +108,7 @@ void RunFor(int Milliseconds) {
   loop.exec();
 }
 
-void Measure(int Seconds) {
+void Measure(int Seconds, const QWidget* Preview) {
   RunFor(2000);
   const double cpuBefore = ProcessCpuSeconds();
   QElapsedTimer wall;
@@ -111,10 +116,17 @@ void Measure(int Seconds) {
   RunFor(Seconds * 1000);
   const double cpu = ProcessCpuSeconds() - cpuBefore;
   const double wallSeconds = wall.elapsed() / 1000.0;
+  // The last number of the line is what the benchmark program reads.
   std::printf(
-      "%.1f s of a 1280x720 30 fps motion-JPEG camera: %.2f s CPU (user + system), %.2f %% of one "
-      "core\n",
-      wallSeconds, cpu, 100.0 * cpu / wallSeconds);
+      "%.1f s of a %dx%d 30 fps motion-JPEG camera on %s: %.2f s CPU (user + system), %% of one "
+      "core: %.2f\n",
+      wallSeconds, Width, Height, qPrintable(QGuiApplication::platformName()), cpu,
+      100.0 * cpu / wallSeconds);
+  if (Preview) {
+    const QRect seen = Preview->visibleRegion().boundingRect();
+    std::fprintf(stderr, "preview %dx%d, %dx%d of it in view\n", Preview->width(),
+                 Preview->height(), seen.width(), seen.height());
+  }
 }
 
 bool WaitForFirstFrame(const TF_Pelmora& Window) {
@@ -129,6 +141,10 @@ int main(int argc, char* argv[]) {
   sinceStart.start();
   const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("cpu");
   const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
+  if (argc > 3 && std::sscanf(argv[3], "%dx%d", &Width, &Height) != 2) {
+    std::fprintf(stderr, "the camera's size is WIDTHxHEIGHT, such as 3840x2160\n");
+    return 2;
+  }
   QTemporaryDir runtime;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -142,8 +158,9 @@ int main(int argc, char* argv[]) {
   VirtualCameras::Register();
   Frame = EncodedFrame();
   VirtualCameras::PlugWithStream(
-      QStringLiteral("Virtual MJPEG 1280x720"),
-      QStringLiteral("image/jpeg, width=1280, height=720, framerate=30/1"), MakeStream);
+      QStringLiteral("Virtual MJPEG %1x%2").arg(Width).arg(Height),
+      QStringLiteral("image/jpeg, width=%1, height=%2, framerate=30/1").arg(Width).arg(Height),
+      MakeStream);
 
   if (mode == "stream") {
     TMachineDevices devices({});
@@ -152,12 +169,13 @@ int main(int argc, char* argv[]) {
     camera.Build();
     camera.SetFormat(camera.MediaTypes().at(0));
     camera.Play();
-    Measure(seconds);
+    Measure(seconds, nullptr);
     return 0;
   }
 
+  // The shipped cascade and stamps; no user stamps, so that the first stamp is the shipped one.
   TF_Pelmora window({std::make_shared<TMachineDevices>(QStringList{}), reporter,
-                     QStringLiteral(PELMORA_BIN_DIR)});
+                     QStringLiteral(PELMORA_SHARE_DIR), QString()});
   window.show();
   if (!WaitForFirstFrame(window)) {
     std::fprintf(stderr, "no camera frame within 10 s\n");
@@ -175,6 +193,6 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
-  Measure(seconds);
+  Measure(seconds, window.findChild<QWidget*>(QStringLiteral("ImgVideo")));
   return 0;
 }
