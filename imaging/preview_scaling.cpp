@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <new>
 #include <vector>
 
 #include "imaging/row_bands.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -187,6 +189,110 @@ void WeighColumns(const int16_t* Sums, const TTaps& Columns, const std::vector<i
 std::vector<int16_t> PairedWeights(const TTaps&) { return {}; }
 #endif
 
+#if defined(__x86_64__)
+// The 256-bit variants of the two passes, for processors with AVX2: the same integers, twice as
+// many at a time.
+__attribute__((target("avx2"))) int SumRowsWithWideVectors(const std::vector<TWeighedRow>& Rows,
+                                                           int From, int To, int16_t* Sums) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i half = _mm256_set1_epi32(1 << (SumShift - 1));
+  int i = From;
+  for (; i + 32 <= To; i += 32) {
+    __m256i sums[4] = {zero, zero, zero, zero};
+    for (size_t r = 0; r < Rows.size(); r += 2) {
+      const TWeighedRow& a = Rows[r];
+      const TWeighedRow& b = r + 1 < Rows.size() ? Rows[r + 1] : TWeighedRow{a.Bytes, 0};
+      const __m256i weights = _mm256_set1_epi32(static_cast<int32_t>(
+          (uint32_t{static_cast<uint16_t>(b.Weight)} << 16) | static_cast<uint16_t>(a.Weight)));
+      const __m256i bytesA = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a.Bytes + i));
+      const __m256i bytesB = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.Bytes + i));
+      // Within each 128-bit half, as in the 128-bit variant.
+      const __m256i lowA = _mm256_unpacklo_epi8(bytesA, zero),
+                    highA = _mm256_unpackhi_epi8(bytesA, zero);
+      const __m256i lowB = _mm256_unpacklo_epi8(bytesB, zero),
+                    highB = _mm256_unpackhi_epi8(bytesB, zero);
+      sums[0] =
+          _mm256_add_epi32(sums[0], _mm256_madd_epi16(_mm256_unpacklo_epi16(lowA, lowB), weights));
+      sums[1] =
+          _mm256_add_epi32(sums[1], _mm256_madd_epi16(_mm256_unpackhi_epi16(lowA, lowB), weights));
+      sums[2] = _mm256_add_epi32(sums[2],
+                                 _mm256_madd_epi16(_mm256_unpacklo_epi16(highA, highB), weights));
+      sums[3] = _mm256_add_epi32(sums[3],
+                                 _mm256_madd_epi16(_mm256_unpackhi_epi16(highA, highB), weights));
+    }
+    for (__m256i& sum : sums) sum = _mm256_srai_epi32(_mm256_add_epi32(sum, half), SumShift);
+    // Bytes 0-7 and 16-23, then 8-15 and 24-31: put back in order.
+    const __m256i first = _mm256_packs_epi32(sums[0], sums[1]);
+    const __m256i second = _mm256_packs_epi32(sums[2], sums[3]);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(Sums + i),
+                        _mm256_permute2x128_si256(first, second, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(Sums + i + 16),
+                        _mm256_permute2x128_si256(first, second, 0x31));
+  }
+  return i;
+}
+
+// Eight 16-bit numbers from First in the first 128-bit half and eight from Second in the other.
+__attribute__((target("avx2"))) __m256i LoadHalves(const int16_t* First, const int16_t* Second) {
+  return _mm256_inserti128_si256(
+      _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(First))),
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(Second)), 1);
+}
+
+// Target pixels X and X + 1 as WeighColumns makes them, one in each 128-bit half, each channel
+// in 32 bits.
+__attribute__((target("avx2"))) __m256i WeighTwoPixels(const int16_t* Sums, const TTaps& Columns,
+                                                       const std::vector<int16_t>& Pairs, int X) {
+  const int taps = Columns.Taps;
+  const int16_t* sums0 = Sums + 3 * Columns.First[static_cast<size_t>(X)];
+  const int16_t* sums1 = Sums + 3 * Columns.First[static_cast<size_t>(X) + 1];
+  const int16_t* weights0 = &Pairs[static_cast<size_t>(X) * static_cast<size_t>(taps) * 4];
+  const int16_t* weights1 = weights0 + static_cast<size_t>(taps) * 4;
+  __m256i channels = _mm256_set1_epi32(1 << (ColumnShift - 1));
+  for (int tap = 0; tap < taps; tap += 2) {
+    const __m256i pixels = LoadHalves(sums0 + 3 * tap, sums1 + 3 * tap);
+    const __m256i pairs = _mm256_unpacklo_epi16(pixels, _mm256_srli_si256(pixels, 6));
+    channels = _mm256_add_epi32(
+        channels, _mm256_madd_epi16(pairs, LoadHalves(weights0 + 4 * tap, weights1 + 4 * tap)));
+  }
+  return _mm256_srai_epi32(channels, ColumnShift);
+}
+
+// Four target pixels at a time; returns where the 128-bit code takes over.
+__attribute__((target("avx2"))) int WeighColumnsWithWideVectors(const int16_t* Sums,
+                                                                const TTaps& Columns,
+                                                                const std::vector<int16_t>& Pairs,
+                                                                uint32_t* Target, int From,
+                                                                int To) {
+  const __m128i opaque = _mm_set1_epi32(static_cast<int32_t>(0xff000000u));
+  const __m128i colours = _mm_set1_epi32(0xffffff);
+  int x = From;
+  for (; x + 4 <= To; x += 4) {
+    // Halves: pixels x, x + 2 in the first and x + 1, x + 3 in the second; then in order.
+    const __m256i words = _mm256_packs_epi32(WeighTwoPixels(Sums, Columns, Pairs, x),
+                                             WeighTwoPixels(Sums, Columns, Pairs, x + 2));
+    const __m256i bytes = _mm256_packus_epi16(words, words);
+    const __m128i ordered =
+        _mm_unpacklo_epi32(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(Target + x),
+                     _mm_or_si128(_mm_and_si128(ordered, colours), opaque));
+  }
+  return x;
+}
+
+// True when the processor has AVX2 and PELMORA_PORTABLE_CODE=1 does not keep it out, so that
+// the tests can run the 128-bit code too.
+bool WideVectorsInUse() {
+  static const bool inUse = [] {
+    const char* portable = std::getenv("PELMORA_PORTABLE_CODE");
+    return __builtin_cpu_supports("avx2") && !(portable && std::strcmp(portable, "1") == 0);
+  }();
+  return inUse;
+}
+#else
+bool WideVectorsInUse() { return false; }
+#endif
+
 // At the frame's own size each pixel is copied as it is.
 void CopyRow(const uchar* Source, uint32_t* Target, int From, int To) {
   for (int x = From; x < To; ++x) {
@@ -233,6 +339,7 @@ void ScaleToFit(const QImage& Frame, const QSize& Box, QImage& Out, const QRect&
   const TTaps columns = AreaTaps(source.width(), fitted.width());
   const TTaps rows = AreaTaps(source.height(), fitted.height());
   const std::vector<int16_t> pairs = PairedWeights(columns);
+  const bool wide = WideVectorsInUse();
   // The frame's bytes under the target columns written.
   const int sourceFrom = 3 * columns.First[static_cast<size_t>(left)];
   const int sourceTo =
@@ -251,12 +358,20 @@ void ScaleToFit(const QImage& Frame, const QSize& Box, QImage& Out, const QRect&
               {source.constScanLine(rows.First[static_cast<size_t>(y)] + tap), weights[tap]});
       }
       int summed = sourceFrom;
+      int weighed = left;
+#if defined(__x86_64__)
+      if (wide) summed = SumRowsWithWideVectors(under, summed, sourceTo, sums.data());
+#endif
 #if defined(__SSE2__)
       summed = SumRowsWithVectors(under, summed, sourceTo, sums.data());
 #endif
       SumRowsPortably(under, summed, sourceTo, sums.data());
-
-      WeighColumns(sums.data(), columns, pairs, targetRow(y), left, right);
+#if defined(__x86_64__)
+      if (wide)
+        weighed =
+            WeighColumnsWithWideVectors(sums.data(), columns, pairs, targetRow(y), left, right);
+#endif
+      WeighColumns(sums.data(), columns, pairs, targetRow(y), weighed, right);
     }
   });
 }
