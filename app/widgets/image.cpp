@@ -10,18 +10,30 @@ TImage::TImage(QWidget* Parent) : QWidget(Parent) {}
 void TImage::SetPicture(const QImage& Picture) {
   fShown = Picture;
   fScaled = QRect();
+  MarkOpaque();
   update();
 }
 
 void TImage::setProportional(bool On) {
   fProportional = On;
   fScaled = QRect();
+  MarkOpaque();
   update();
 }
 
 void TImage::resizeEvent(QResizeEvent* Event) {
   QWidget::resizeEvent(Event);
   fScaled = QRect();
+  MarkOpaque();
+}
+
+void TImage::MarkOpaque() {
+  // A picture without transparency that covers the whole box paints every pixel, so that what
+  // lies under it need not be painted first.
+  const QSize drawn =
+      fProportional ? fShown.size().scaled(size(), Qt::KeepAspectRatio) : fShown.size();
+  setAttribute(Qt::WA_OpaquePaintEvent, !fShown.isNull() && !fShown.hasAlphaChannel() &&
+                                            drawn.width() >= width() && drawn.height() >= height());
 }
 
 void TImage::paintEvent(QPaintEvent* Event) {

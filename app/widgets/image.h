@@ -27,6 +27,8 @@ class TImage : public QWidget {
   void resizeEvent(QResizeEvent* Event) override;
 
  private:
+  void MarkOpaque();
+
   QImage fShown;   // the picture as given
   QImage fFitted;  // Shown scaled to the box, while proportional
   QRect fScaled;   // the part of fFitted that holds the scaled fShown
