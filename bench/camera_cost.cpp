@@ -116,17 +116,17 @@ void Measure(int Seconds, const QWidget* Preview) {
   RunFor(Seconds * 1000);
   const double cpu = ProcessCpuSeconds() - cpuBefore;
   const double wallSeconds = wall.elapsed() / 1000.0;
-  // The last number of the line is what the benchmark program reads.
+  if (Preview) {
+    const QRect seen = Preview->visibleRegion().boundingRect();
+    std::printf("preview %dx%d, %dx%d of it in view\n", Preview->width(), Preview->height(),
+                seen.width(), seen.height());
+  }
+  // The last number of the report is what the benchmark program reads.
   std::printf(
       "%.1f s of a %dx%d 30 fps motion-JPEG camera on %s: %.2f s CPU (user + system), %% of one "
       "core: %.2f\n",
       wallSeconds, Width, Height, qPrintable(QGuiApplication::platformName()), cpu,
       100.0 * cpu / wallSeconds);
-  if (Preview) {
-    const QRect seen = Preview->visibleRegion().boundingRect();
-    std::fprintf(stderr, "preview %dx%d, %dx%d of it in view\n", Preview->width(),
-                 Preview->height(), seen.width(), seen.height());
-  }
 }
 
 bool WaitForFirstFrame(const TF_Pelmora& Window) {
