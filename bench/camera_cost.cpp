@@ -1,16 +1,19 @@
-// What the running window costs with a 1280 x 720 motion-JPEG webcam at 30 frames a second, and
-// how soon it shows the first camera frame. The window runs as the program runs it (offscreen),
-// over GStreamer's device monitor, with a virtual camera that sends one ready-made JPEG frame
-// thirty times a second, so that the camera itself costs next to nothing.
+// What the running window costs with a motion-JPEG webcam at 30 frames a second, and how soon it
+// shows the first camera frame. The window runs as the program runs it, on the display it is given
+// (the benchmark runs it on a virtual X server; offscreen when there is no display), over
+// GStreamer's device monitor, with a virtual camera that sends one ready-made JPEG frame thirty
+// times a second, so that the camera itself costs next to nothing. The preview stays at its
+// default zoom.
 //
-//   pelmora_camera_bench cpu [SECONDS]   CPU time (user + system, from /proc) per second of the
-//                                         whole process over SECONDS (60) after a short warm-up
-//   pelmora_camera_bench stream [SECONDS] the same for the camera's stream alone, without the
-//                                         window: what the camera costs between the window's ticks
-//   pelmora_camera_bench startup         milliseconds from the start of main() to the first
-//                                         camera frame on screen
-//   pelmora_camera_bench screenshot FILE the window on this camera, saved as FILE (run it on a
-//                                         display, for instance under xvfb-run)
+//   pelmora_camera_bench cpu [SECONDS] [WxH]     CPU time (user + system, from /proc) per second
+//                                                 of the whole process over SECONDS (60) after a
+//                                                 short warm-up, with a W x H camera (1280x720)
+//   pelmora_camera_bench stream [SECONDS] [WxH]  the same for the camera's stream alone, without
+//                                                 the window: what the camera costs between ticks
+//   pelmora_camera_bench startup                 milliseconds from the start of main() to the
+//                                                 first camera frame on screen
+//   pelmora_camera_bench screenshot FILE         the window on this camera, saved as FILE (run it
+//                                                 on a display, for instance under xvfb-run)
 #include <gst/app/gstappsrc.h>
 
 #include <QApplication>
@@ -38,11 +41,13 @@
 
 namespace {
 
-constexpr int Width = 1280, Height = 720, FramesPerSecond = 30;
+constexpr int FramesPerSecond = 30;
 
+// The camera's size, set once from the command line before the camera is plugged.
+int Width = 1280, Height = 720;
 GstBuffer* Frame = nullptr;
 
-// A 1280 x 720 JPEG with a face in it, so that the detector and the stamps have their usual work.
+// A JPEG with a face in it, so that the detector and the stamps have their usual work.
 GstBuffer* EncodedFrame() {
   QImage picture(Width, Height, QImage::Format_RGB888);
   picture.fill(QColor(70, 90, 110));
@@ -58,8 +63,8 @@ GstBuffer* EncodedFrame() {
 void NeedData(GstAppSrc* Source, guint, gpointer) {
   using Clock = std::chrono::steady_clock;
   thread_local Clock::time_point next = Clock::now();
-  std::this_thread::sleep_until(Next);
-  Next = std::max(Next + std::chrono::microseconds(1'000'000 / FramesPerSecond),
+  std::this_thread::sleep_until(next);
+  next = std::max(next + std::chrono::microseconds(1'000'000 / FramesPerSecond),
                   Clock::now() - std::chrono::seconds(1));
   gst_app_src_push_buffer(Source, gst_buffer_copy(Frame));
 }
@@ -69,13 +74,13 @@ GstElement* MakeStream() {
   GstCaps* caps =
       gst_caps_new_simple("image/jpeg", "width", G_TYPE_INT, Width, "height", G_TYPE_INT, Height,
                           "framerate", GST_TYPE_FRACTION, FramesPerSecond, 1, nullptr);
-  g_object_set(Source, "is-live", TRUE, "format", GST_FORMAT_TIME, "do-timestamp", TRUE, "caps",
-               Caps, nullptr);
-  gst_caps_unref(Caps);
+  g_object_set(source, "is-live", TRUE, "format", GST_FORMAT_TIME, "do-timestamp", TRUE, "caps",
+               caps, nullptr);
+  gst_caps_unref(caps);
   GstAppSrcCallbacks callbacks{};
-  Callbacks.need_data = NeedData;
-  gst_app_src_set_callbacks(GST_APP_SRC(Source), &Callbacks, nullptr, nullptr);
-  return Source;
+  callbacks.need_data = NeedData;
+  gst_app_src_set_callbacks(GST_APP_SRC(source), &callbacks, nullptr, nullptr);
+  return source;
 }
 
 class TPrintingReporter : public TErrorReporter {
@@ -91,19 +96,19 @@ double ProcessCpuSeconds() {
   if (!stat.open(QIODevice::ReadOnly)) return 0;
   const QByteArray text = stat.readAll();
   // The fields after the command name, which ends with the last ')': utime and stime are 14 and 15.
-  const QList<QByteArray> fields = Text.mid(Text.lastIndexOf(')') + 2).split(' ');
-  return (Fields.at(11).toDouble() + Fields.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+  return (fields.at(11).toDouble() + fields.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
 // Runs the event loop for Milliseconds, as the program's own loop runs (QTest::qWait would wake
 // every few milliseconds and add its own cost).
 void RunFor(int Milliseconds) {
   QEventLoop loop;
-  QTimer::singleShot(Milliseconds, &Loop, &QEventLoop::quit);
-  Loop.exec();
+  QTimer::singleShot(Milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
-void Measure(int Seconds) {
+void Measure(int Seconds, const QWidget* Preview) {
   RunFor(2000);
   const double cpuBefore = ProcessCpuSeconds();
   QElapsedTimer wall;
@@ -111,15 +116,22 @@ void Measure(int Seconds) {
   RunFor(Seconds * 1000);
   const double cpu = ProcessCpuSeconds() - cpuBefore;
   const double wallSeconds = wall.elapsed() / 1000.0;
+  if (Preview) {
+    const QRect seen = Preview->visibleRegion().boundingRect();
+    std::printf("preview %dx%d, %dx%d of it in view\n", Preview->width(), Preview->height(),
+                seen.width(), seen.height());
+  }
+  // The last number of the report is what the benchmark program reads.
   std::printf(
-      "%.1f s of a 1280x720 30 fps motion-JPEG camera: %.2f s CPU (user + system), %.2f %% of one "
-      "core\n",
-      WallSeconds, Cpu, 100.0 * Cpu / WallSeconds);
+      "%.1f s of a %dx%d 30 fps motion-JPEG camera on %s: %.2f s CPU (user + system), %% of one "
+      "core: %.2f\n",
+      wallSeconds, Width, Height, qPrintable(QGuiApplication::platformName()), cpu,
+      100.0 * cpu / wallSeconds);
 }
 
 bool WaitForFirstFrame(const TF_Pelmora& Window) {
   const auto* preview = Window.findChild<TImage*>(QStringLiteral("ImgVideo"));
-  return QTest::qWaitFor([Preview] { return !Preview->Picture().isNull(); }, 10'000);
+  return QTest::qWaitFor([preview] { return !preview->Picture().isNull(); }, 10'000);
 }
 
 }  // namespace
@@ -129,6 +141,10 @@ int main(int argc, char* argv[]) {
   sinceStart.start();
   const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("cpu");
   const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
+  if (argc > 3 && std::sscanf(argv[3], "%dx%d", &Width, &Height) != 2) {
+    std::fprintf(stderr, "the camera's size is WIDTHxHEIGHT, such as 3840x2160\n");
+    return 2;
+  }
   QTemporaryDir runtime;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -138,43 +154,45 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
 
   auto reporter = std::make_shared<TPrintingReporter>();
-  ApplyVisualStyle(Application, *Reporter);
+  ApplyVisualStyle(application, *reporter);
   VirtualCameras::Register();
   Frame = EncodedFrame();
   VirtualCameras::PlugWithStream(
-      QStringLiteral("Virtual MJPEG 1280x720"),
-      QStringLiteral("image/jpeg, width=1280, height=720, framerate=30/1"), MakeStream);
+      QStringLiteral("Virtual MJPEG %1x%2").arg(Width).arg(Height),
+      QStringLiteral("image/jpeg, width=%1, height=%2, framerate=30/1").arg(Width).arg(Height),
+      MakeStream);
 
   if (mode == "stream") {
     TMachineDevices devices({});
-    TDeviceList cameras = Devices.Enumerate();
-    TCaptureDevice& camera = *Cameras.at(0);
+    TDeviceList cameras = devices.Enumerate();
+    TCaptureDevice& camera = *cameras.at(0);
     camera.Build();
     camera.SetFormat(camera.MediaTypes().at(0));
     camera.Play();
-    Measure(seconds);
+    Measure(seconds, nullptr);
     return 0;
   }
 
-  TF_Pelmora window({std::make_shared<TMachineDevices>(QStringList{}), Reporter,
-                     QStringLiteral(PELMORA_BIN_DIR)});
-  Window.show();
-  if (!WaitForFirstFrame(Window)) {
+  // The shipped cascade and stamps; no user stamps, so that the first stamp is the shipped one.
+  TF_Pelmora window({std::make_shared<TMachineDevices>(QStringList{}), reporter,
+                     QStringLiteral(PELMORA_SHARE_DIR), QString()});
+  window.show();
+  if (!WaitForFirstFrame(window)) {
     std::fprintf(stderr, "no camera frame within 10 s\n");
     return 1;
   }
   if (mode == "screenshot") {
     // A few ticks, so that the preview shows the face with its stamp.
     RunFor(1500);
-    return Window.grab().save(QString::fromLocal8Bit(argc > 2 ? argv[2] : "screenshot.png")) ? 0
+    return window.grab().save(QString::fromLocal8Bit(argc > 2 ? argv[2] : "screenshot.png")) ? 0
                                                                                              : 1;
   }
   if (mode == "startup") {
     std::printf("first camera frame on screen %lld ms after main() began\n",
-                static_cast<long long>(SinceStart.elapsed()));
+                static_cast<long long>(sinceStart.elapsed()));
     return 0;
   }
 
-  Measure(seconds);
+  Measure(seconds, window.findChild<QWidget*>(QStringLiteral("ImgVideo")));
   return 0;
 }

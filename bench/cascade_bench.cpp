@@ -18,6 +18,7 @@
 #include "detector/integral_images.h"
 #include "imaging/face_search.h"
 #include "pelmora/haar.h"
+#include "running_cost.h"
 #include "startup_bench.h"
 #include "tick_bench.h"
 
@@ -31,6 +32,14 @@ struct TFrame {
 
 const int ThreadCounts[] = {1, 2};
 constexpr int StartupRuns = 10;  // launches of the program, whose median is reported
+constexpr int RunningCostSeconds = 60;
+
+// The camera sizes whose running cost is measured, with the most it may cost.
+struct TRunningCostCase {
+  int Width, Height;
+  double GoalPercent;
+};
+const TRunningCostCase RunningCostCases[] = {{1280, 720, 3}, {3840, 2160, 15}};
 
 cv::Mat GreyMatOf(const QImage& Work) {
   const TIntegralImages images = BuildIntegralImages(ViewOf(Work));
@@ -227,6 +236,18 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const bool met = reporter.PrintTable(frames);
   reporter.PrintTicks(ticks);
+  std::printf("\n%-26s %10s %10s %8s\n", "running (30 fps MJPEG, X)", "% of core", "goal %",
+              "seconds");
+  for (const TRunningCostCase& one : RunningCostCases) {
+    const double percent = RunningCostPercent(one.Width, one.Height, RunningCostSeconds);
+    const std::string camera =
+        "camera " + std::to_string(one.Width) + "x" + std::to_string(one.Height);
+    if (percent < 0)
+      std::printf("%-26s %10s %10.0f %8d\n", camera.c_str(), "failed", one.GoalPercent, 0);
+    else
+      std::printf("%-26s %10.2f %10.0f %8d\n", camera.c_str(), percent, one.GoalPercent,
+                  RunningCostSeconds);
+  }
   std::vector<double> startup = StartupMillis(StartupRuns);
   std::sort(startup.begin(), startup.end());
   std::printf("\n%-26s %10s %10s %8s\n", "start-up", "median ms", "goal ms", "starts");

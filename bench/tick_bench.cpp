@@ -1,6 +1,7 @@
 // One tick as the window runs it on a frame with two faces and the first stamp chosen, from the
 // frame the camera hands over: the search on the copy 320 pixels wide, the stamp around each face
-// on the full frame, and the preview scaled to its box at the zoom slider's start position (60 %).
+// on the full frame, and the preview scaled to its box at the zoom slider's start position (60 %),
+// as much of it as the scroll box shows.
 #include "tick_bench.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "booth/booth.h"
@@ -21,6 +23,18 @@ namespace {
 
 constexpr int PreviewPercent = 60;
 constexpr int FirstStampIndex = 0;
+
+// The part of a preview of size Box that the window's scroll box shows at the window's default
+// size: 658 x 500 pixels, less 16 for each scroll bar the preview needs. The window scales only
+// that part (the rest when it is scrolled into view).
+QRect InView(const QSize& Box) {
+  constexpr int ViewWidth = 658, ViewHeight = 500, ScrollBar = 16;
+  int width = ViewWidth, height = ViewHeight;
+  if (Box.width() > width) height -= ScrollBar;
+  if (Box.height() > height) width -= ScrollBar;
+  if (Box.width() > width && height == ViewHeight) height -= ScrollBar;
+  return QRect(QPoint(0, 0), Box.boundedTo(QSize(width, height)));
+}
 
 // Two portraits side by side on grey, each as large as the frame allows.
 QImage FrameWithTwoFaces(int Width, int Height) {
@@ -60,15 +74,19 @@ void Tick(benchmark::State& State, int Width, int Height) {
   // The stamp is decoded when first drawn, as in the window, before the timing starts.
   booth.ShowFrame(camera.copy(), FirstStampIndex);
   QImage preview;  // the preview keeps its picture's memory from tick to tick
+  // The capture layer decodes each new frame into the memory of the one before, keeps it and
+  // hands the tick a picture that shares it; decoding is the camera's cost, not the tick's.
+  QImage decoded = camera.copy();
   for (auto _ : State) {
-    // The capture layer hands each tick a frame of its own; making it is the camera's cost.
     State.PauseTiming();
-    QImage frame = camera.copy();
+    std::memcpy(decoded.bits(), camera.constBits(), static_cast<size_t>(camera.sizeInBytes()));
     State.ResumeTiming();
-    ScaleToFit(booth.ShowFrame(std::move(frame), FirstStampIndex), box, preview);
+    ScaleToFit(booth.ShowFrame(decoded, FirstStampIndex), box, preview, InView(box));
     benchmark::DoNotOptimize(preview.constBits());
   }
-  State.counters["faces"] = static_cast<double>(FindFacesInFrame(camera, *booth.Detector()).size());
+  // The booth's detector is its own; the faces are counted with another one on the same cascade.
+  static THaar counter(PELMORA_CASCADE_FILE);
+  State.counters["faces"] = static_cast<double>(FindFacesInFrame(camera, counter).size());
 }
 
 }  // namespace

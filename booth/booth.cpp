@@ -3,9 +3,20 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstring>
+#include <utility>
+
 #include "imaging/face_search.h"
+#include "imaging/row_bands.h"
 #include "imaging/stamp_drawing.h"
 #include "pelmora/haar.h"
+
+namespace {
+
+// Below this many rows per thread, handing rows to other threads costs more than it saves.
+constexpr int MinRowsPerThread = 256;
+
+}  // namespace
 
 TBooth::TBooth() = default;
 TBooth::~TBooth() = default;
@@ -37,12 +48,38 @@ const QImage& TBooth::ShowFrame(QImage Frame, int Stamp) {
     for (const TRect& face : FindFacesInFrame(Frame, *fHaar)) {
       if (Stamp < 0) continue;
       if (const TStampPicture* picture =
-              fStampPictures.For(fStampList.at(static_cast<size_t>(Stamp))))
+              fStampPictures.For(fStampList.at(static_cast<size_t>(Stamp)))) {
+        OwnPixels(Frame);
         DrawStamp(Frame, *picture, StampRectAround(face));
+      }
     }
   }
+  // The picture shown until now is kept for its memory: by the next frame the preview has let
+  // go of it.
+  fSpare = std::move(fShownPicture);
   fShownPicture = std::move(Frame);
   return fShownPicture;
+}
+
+void TBooth::OwnPixels(QImage& Frame) {
+  if (Frame.isDetached()) return;
+  // The camera keeps the frame it handed over, so the stamps go on a copy; made in the spare
+  // picture's memory when it fits, instead of in fresh pages from the system (a 4K frame is
+  // 25 MB, and the system clears every fresh page).
+  if (fSpare.size() == Frame.size() && fSpare.format() == Frame.format() &&
+      fSpare.bytesPerLine() == Frame.bytesPerLine() && fSpare.isDetached()) {
+    uchar* const target = fSpare.bits();
+    const uchar* const source = Frame.constBits();
+    const qsizetype stride = Frame.bytesPerLine();
+    // A 4K frame is copied faster by two processors than by one.
+    ForEachRowBand(Frame.height(), MinRowsPerThread, [&](int First, int End) {
+      std::memcpy(target + First * stride, source + First * stride,
+                  static_cast<size_t>((End - First) * stride));
+    });
+    Frame = std::exchange(fSpare, QImage());
+  } else {
+    Frame.detach();
+  }
 }
 
 void TBooth::Clear() {
@@ -50,4 +87,5 @@ void TBooth::Clear() {
   fStampList.clear();
   fStampPictures = TStampPictures();
   fShownPicture = QImage();
+  fSpare = QImage();
 }

@@ -44,15 +44,23 @@ class TBooth {
   // The picture last shown, null before the first frame and after ForgetShown.
   const QImage& Shown() const { return fShownPicture; }
   // The camera's picture has gone (a stream that stopped): the shutter has nothing to save.
-  void ForgetShown() { fShownPicture = QImage(); }
+  void ForgetShown() {
+    fShownPicture = QImage();
+    fSpare = QImage();
+  }
 
   // Lets the stamps and the detector go, at the window's end.
   void Clear();
 
  private:
+  // Makes Frame's pixels its own before a stamp is drawn on them.
+  void OwnPixels(QImage& Frame);
+
   std::unique_ptr<THaar> fHaar;
   std::vector<TStamp> fStampList;
   // The decoded picture of the stamp drawn last; stamps are decoded when first drawn.
   TStampPictures fStampPictures;
   QImage fShownPicture;
+  // The picture shown before the last one, whose memory the next stamped frame reuses.
+  QImage fSpare;
 };

@@ -37,36 +37,49 @@ std::optional<QImage> TNewestFrame::Picture() {
   }
   // A camera slower than the window's ticks, or a still picture, gives the same frame again.
   if (sample.get() != fConvertedSample.get()) {
-    fConverted = Convert(sample.get());
+    // The new frame goes into the last one's memory, when the window has let go of it.
+    fConvertedSample.reset();
+    Convert(sample.get(), fConverted);
     fConvertedSample = std::move(sample);
   }
   return fConverted;
 }
 
-QImage TNewestFrame::Convert(GstSample* Sample) {
+void TNewestFrame::Convert(GstSample* Sample, QImage& Into) {
   GstCaps* caps = gst_sample_get_caps(Sample);
   GstBuffer* buffer = gst_sample_get_buffer(Sample);
-  if (!caps || !buffer) return QImage();
+  if (!caps || !buffer) {
+    Into = QImage();
+    return;
+  }
   if (gst_structure_has_name(gst_caps_get_structure(caps, 0), "image/jpeg")) {
     GstMapInfo map;
-    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) return QImage();
+    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+      Into = QImage();
+      return;
+    }
     try {
-      QImage picture = DecodeJpegFrame(map.data, map.size);
+      DecodeJpegFrame(map.data, map.size, Into);
       gst_buffer_unmap(buffer, &map);
-      return picture;
     } catch (...) {
       gst_buffer_unmap(buffer, &map);
       throw;
     }
+    return;
   }
-  return ConvertRaw(caps, buffer);
+  ConvertRaw(caps, buffer, Into);
 }
 
-QImage TNewestFrame::ConvertRaw(GstCaps* Caps, GstBuffer* Buffer) {
+void TNewestFrame::ConvertRaw(GstCaps* Caps, GstBuffer* Buffer, QImage& Into) {
   GstVideoInfo input;
-  if (!gst_video_info_from_caps(&input, Caps)) return QImage();
-  QImage picture(GST_VIDEO_INFO_WIDTH(&input), GST_VIDEO_INFO_HEIGHT(&input),
-                 QImage::Format_BGR888);
+  if (!gst_video_info_from_caps(&input, Caps)) {
+    Into = QImage();
+    return;
+  }
+  const QSize size(GST_VIDEO_INFO_WIDTH(&input), GST_VIDEO_INFO_HEIGHT(&input));
+  if (Into.size() != size || Into.format() != QImage::Format_BGR888 || !Into.isDetached())
+    Into = QImage(size, QImage::Format_BGR888);
+  QImage& picture = Into;
   if (picture.isNull()) throw Failure(CaptureText::FrameOutOfMemory());
 
   GstVideoInfo output;
@@ -80,11 +93,17 @@ QImage TNewestFrame::ConvertRaw(GstCaps* Caps, GstBuffer* Buffer) {
     if (fConverter) gst_video_converter_free(fConverter);
     fConverter = gst_video_converter_new(&input, &output, nullptr);
     fConverterInput = input;
-    if (!fConverter) return QImage();
+    if (!fConverter) {
+      Into = QImage();
+      return;
+    }
   }
 
   GstVideoFrame from, to;
-  if (!gst_video_frame_map(&from, &input, Buffer, GST_MAP_READ)) return QImage();
+  if (!gst_video_frame_map(&from, &input, Buffer, GST_MAP_READ)) {
+    Into = QImage();
+    return;
+  }
   GstBuffer* target =
       gst_buffer_new_wrapped_full(GstMemoryFlags(0), picture.bits(), picture.sizeInBytes(), 0,
                                   picture.sizeInBytes(), nullptr, nullptr);
@@ -94,5 +113,4 @@ QImage TNewestFrame::ConvertRaw(GstCaps* Caps, GstBuffer* Buffer) {
   }
   gst_video_frame_unmap(&from);
   gst_buffer_unref(target);
-  return picture;
 }

@@ -33,8 +33,9 @@ class TNewestFrame {
   std::optional<QImage> Picture();
 
  private:
-  QImage Convert(GstSample* Sample);
-  QImage ConvertRaw(GstCaps* Caps, GstBuffer* Buffer);
+  // Into's memory is reused when it fits and nothing else shares it.
+  void Convert(GstSample* Sample, QImage& Into);
+  void ConvertRaw(GstCaps* Caps, GstBuffer* Buffer, QImage& Into);
 
   mutable std::mutex fLock;
   TSampleRef fNewest;

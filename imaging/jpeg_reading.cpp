@@ -48,18 +48,18 @@ bool Decompress(const unsigned char* Bytes, size_t Size, TAllocate Allocate, voi
 
 }  // namespace
 
-QImage DecodeJpegFrame(const unsigned char* Bytes, size_t Size) {
-  QImage picture;
+void DecodeJpegFrame(const unsigned char* Bytes, size_t Size, QImage& Picture) {
   char message[JMSG_LENGTH_MAX] = {};
   const TAllocate allocate = [](void* Context, int Width, int Height,
                                 size_t* Stride) noexcept -> unsigned char* {
     auto* target = static_cast<QImage*>(Context);
-    *target = QImage(Width, Height, QImage::Format_BGR888);
+    if (target->width() != Width || target->height() != Height ||
+        target->format() != QImage::Format_BGR888 || !target->isDetached())
+      *target = QImage(Width, Height, QImage::Format_BGR888);
     if (target->isNull()) return nullptr;
     *Stride = static_cast<size_t>(target->bytesPerLine());
     return target->bits();
   };
-  if (!Decompress(Bytes, Size, allocate, &picture, message))
+  if (!Decompress(Bytes, Size, allocate, &Picture, message))
     throw std::runtime_error(std::string(message));
-  return picture;
 }

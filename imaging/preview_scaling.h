@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 // Frame scaled to the largest size that fits in Box with its aspect ratio kept (as
@@ -11,4 +12,7 @@
 // are scaled by several threads. Out's memory is written over when it already has the size and
 // format and is shared with no other QImage, so that a preview refreshed three times a second does
 // not ask the system for fresh pages each time.
-void ScaleToFit(const QImage& Frame, const QSize& Box, QImage& Out);
+//
+// With Part given, only Out's pixels inside Part are written (the part of a large preview that
+// can be seen); the others keep what they had.
+void ScaleToFit(const QImage& Frame, const QSize& Box, QImage& Out, const QRect& Part = QRect());

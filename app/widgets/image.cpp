@@ -1,5 +1,6 @@
 #include "widgets/image.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "imaging/preview_scaling.h"
@@ -8,32 +9,45 @@ TImage::TImage(QWidget* Parent) : QWidget(Parent) {}
 
 void TImage::SetPicture(const QImage& Picture) {
   fShown = Picture;
-  FitToBox();
+  fScaled = QRect();
+  MarkOpaque();
   update();
 }
 
 void TImage::setProportional(bool On) {
   fProportional = On;
-  FitToBox();
+  fScaled = QRect();
+  MarkOpaque();
   update();
 }
 
 void TImage::resizeEvent(QResizeEvent* Event) {
   QWidget::resizeEvent(Event);
-  FitToBox();
+  fScaled = QRect();
+  MarkOpaque();
 }
 
-void TImage::FitToBox() {
-  // Scaled here, once per picture and box, and not on every paint.
-  if (fProportional)
-    ScaleToFit(fShown, size(), fFitted);
-  else
-    fFitted = QImage();
+void TImage::MarkOpaque() {
+  // A picture without transparency that covers the whole box paints every pixel, so that what
+  // lies under it need not be painted first.
+  const QSize drawn =
+      fProportional ? fShown.size().scaled(size(), Qt::KeepAspectRatio) : fShown.size();
+  setAttribute(Qt::WA_OpaquePaintEvent, !fShown.isNull() && !fShown.hasAlphaChannel() &&
+                                            drawn.width() >= width() && drawn.height() >= height());
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void TImage::paintEvent(QPaintEvent* Event) {
+  if (fShown.isNull()) return;
+  const QRect painted = Event->rect();
+  if (fProportional && !fScaled.contains(painted)) {
+    // Scaled when first painted, once per picture and box: the part to paint and what was
+    // scaled before, so that the scaled part stays one rectangle.
+    const QRect part = fScaled.isNull() ? painted : fScaled.united(painted);
+    ScaleToFit(fShown, size(), fFitted, part);
+    fScaled = fFitted.isNull() ? QRect() : part;
+  }
   const QImage& drawn = fProportional ? fFitted : fShown;
   if (drawn.isNull()) return;
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), drawn);
+  painter.drawImage(painted.topLeft(), drawn, painted);
 }

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "imaging/preview_scaling.h"
 #include "test_main.h"
 #include "widgets/image.h"
 #include "window_fixture.h"
@@ -148,6 +149,45 @@ class TPreviewTest : public QObject {
     }
     QVERIFY2(grey >= 40 && black == 0,
              qPrintable(QString("%1 grey, %2 black").arg(grey).arg(black)));
+  }
+
+  // A preview larger than its scroll box scales the part in view, and the rest as it is scrolled
+  // into view: wherever the box is scrolled, it shows the frame scaled as a whole would be.
+  void ScrolledPreviewShowsTheScaledFrame() {
+    QScrollArea box;
+    box.resize(200, 150);
+    auto* image = new TImage;
+    image->setProportional(true);
+    image->resize(480, 360);
+    box.setWidget(image);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QImage frame(800, 600, QImage::Format_BGR888);
+    for (int y = 0; y < frame.height(); ++y)
+      for (int x = 0; x < frame.width(); ++x) frame.setPixel(x, y, qRgb(x % 256, y % 256, x / 4));
+    image->SetPicture(frame);
+    QImage whole;
+    ScaleToFit(frame, image->size(), whole);
+
+    QScrollBar* across = box.horizontalScrollBar();
+    QScrollBar* down = box.verticalScrollBar();
+    QVERIFY(across->maximum() > 0 && down->maximum() > 0);
+    for (const QPoint& scroll : {QPoint(0, 0), QPoint(across->maximum(), down->maximum()),
+                                 QPoint(across->maximum() / 2, 0)}) {
+      across->setValue(scroll.x());
+      down->setValue(scroll.y());
+      const QImage seen = box.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QPoint offset = -image->pos();
+      QCOMPARE(offset, scroll);
+      for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x)
+          QVERIFY2(seen.pixel(x, y) == whole.pixel(x + offset.x(), y + offset.y()),
+                   qPrintable(QString("(%1, %2) scrolled to (%3, %4)")
+                                  .arg(x)
+                                  .arg(y)
+                                  .arg(scroll.x())
+                                  .arg(scroll.y())));
+    }
   }
 
   // A frame far too narrow for its height (its reduced copy would be 320 x 6,400,000) is shown

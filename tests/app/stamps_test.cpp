@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <vector>
+
 #include "pelmora/haar.h"
 #include "test_main.h"
 #include "widgets/image.h"
@@ -212,6 +214,48 @@ class TStampsTest : public QObject {
     const QString mismatch = CompareStampedFrame(preview->Picture(), portrait, place, Qt::red);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(fixture.Reporter->Reports.size(), 1);  // the broken file, at start-up only
+  }
+
+  // The camera keeps the frame it hands over: stamps go on the picture shown and never on the
+  // camera's frame, also once the pictures shown before lend their memory to the next ones.
+  void StampsNeverReachTheCamerasFrame() {
+    TProgramFolder program;
+    program.AddStamp("a.png", Qt::blue);
+    program.AddStamp("c.png", Qt::red);
+    const QImage portrait = QImage(QStringLiteral(PELMORA_DATA_DIR "/astronaut.png"))
+                                .convertToFormat(QImage::Format_BGR888);
+    const QImage plain = portrait.copy();
+    TWindowFixture fixture;
+    fixture.Machine.Scripts = {{"Cam", {VideoType("RGB24", 512, 512, 24, 0)}, false}};
+    TF_Pelmora& window = fixture.Create(program.Folder.path());
+    window.Timer_FirstTimer();
+    fixture.Machine.Cameras[0]->DeliverFrame(portrait);
+    auto* stamps = fixture.Control<QComboBox>("cb_stamps");
+    auto* preview = fixture.Control<TImage>("ImgVideo");
+    const QRect place(QPoint(108, -7), QPoint(338, 223));  // as in the test above
+
+    const struct {
+      int Item;
+      QColor Colour;
+    } ticks[] = {{2, Qt::red}, {1, Qt::blue}, {2, Qt::red}, {1, Qt::blue}, {0, QColor()}};
+    std::vector<const uchar*> memory;
+    for (const auto& tick : ticks) {
+      stamps->setCurrentIndex(tick.Item);
+      window.TimerGrabTimer();
+      const QImage shown = preview->Picture();
+      if (tick.Item == 0) {
+        QCOMPARE(shown, plain);
+      } else {
+        const QString mismatch = CompareStampedFrame(shown, plain, place, tick.Colour);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        memory.push_back(shown.constBits());
+      }
+      QCOMPARE(portrait, plain);
+    }
+    // From the third stamped picture on, each is made in the memory of the one before last.
+    QCOMPARE(memory[2], memory[0]);
+    QCOMPARE(memory[3], memory[1]);
+    QVERIFY(fixture.Reporter->Reports.isEmpty());
   }
 
   // Two faces in one frame whose stamps overlap: where they do, the stamp of the face found later

@@ -50,6 +50,9 @@ TEST(PreviewScaling, FitsTheBoxWithAspectKeptAveragingTheAreaUnderEachPixel) {
       {{160, 120}, {320, 240}, {320, 240}},   // enlarged
       {{333, 251}, {333, 251}, {333, 251}},   // the same size: a converted copy
       {{1000, 700}, {700, 1000}, {700, 490}},
+      {{1001, 77}, {91, 77}, {91, 7}},           // eleven columns and rows under each pixel
+      {{37, 29}, {23, 18}, {22, 18}},            // rows of bytes that are no multiple of 16
+      {{2560, 1440}, {1536, 864}, {1536, 864}},  // 60 %, as the preview starts
   };
   for (const Case& c : cases) {
     const QImage frame = Numbered(c.Frame.width(), c.Frame.height());
@@ -68,6 +71,35 @@ TEST(PreviewScaling, FitsTheBoxWithAspectKeptAveragingTheAreaUnderEachPixel) {
         ASSERT_LE(std::abs(qGreen(got) - qGreen(expected)), tolerance) << x << "," << y;
         ASSERT_LE(std::abs(qBlue(got) - qBlue(expected)), tolerance) << x << "," << y;
       }
+  }
+}
+
+// A part of the box: its pixels are those of the whole picture scaled, and the others are left
+// as they were; a part reaching past the picture is cut to it.
+TEST(PreviewScaling, OnlyThePartAskedForIsWritten) {
+  struct Case {
+    QSize Frame, Box;
+    QRect Part;
+  } cases[] = {
+      {{1280, 720}, {768, 432}, {0, 0, 658, 432}},         // the scroll box's view at 720p
+      {{3840, 2160}, {2304, 1296}, {700, 900, 642, 484}},  // scrolled to the middle
+      {{640, 480}, {640, 480}, {100, 50, 30, 20}},         // at the frame's own size
+      {{200, 100}, {120, 60}, {100, 40, 500, 500}},        // past the picture's corner
+  };
+  const QRgb untouched = qRgb(1, 2, 3);
+  for (const Case& c : cases) {
+    const QImage frame = Numbered(c.Frame.width(), c.Frame.height());
+    QImage whole;
+    ScaleToFit(frame, c.Box, whole);
+    QImage part(whole.size(), QImage::Format_RGB32);
+    part.fill(untouched);
+    const uchar* memory = part.constBits();
+    ScaleToFit(frame, c.Box, part, c.Part);
+    ASSERT_EQ(part.constBits(), memory);
+    for (int y = 0; y < whole.height(); ++y)
+      for (int x = 0; x < whole.width(); ++x)
+        ASSERT_EQ(part.pixel(x, y), c.Part.contains(x, y) ? whole.pixel(x, y) : untouched)
+            << c.Frame.width() << "x" << c.Frame.height() << " at " << x << "," << y;
   }
 }
 
