@@ -32,16 +32,31 @@ TBooth::TStampListing TBooth::LoadStamps(const QString& DataFolder, const QStrin
 }
 
 const QImage& TBooth::ShowFrame(QImage Frame, int Stamp) {
+  QImage prepared = Prepare(std::move(Frame));
   // Without a detector the frames show plain.
-  if (fHaar) {
-    for (const TRect& face : FindFacesInFrame(Frame, *fHaar)) {
-      if (Stamp < 0) continue;
+  const std::vector<TRect> faces =
+      fHaar ? FindFacesInFrame(prepared, *fHaar, fMinNeighbours) : std::vector<TRect>();
+  return ShowWithFaces(std::move(prepared), faces, Stamp);
+}
+
+QImage TBooth::Prepare(QImage Frame) const { return fMirror ? Frame.mirrored(true, false) : Frame; }
+
+std::function<std::vector<TRect>()> TBooth::FaceSearch(QImage Prepared) {
+  if (!fHaar) return [] { return std::vector<TRect>(); };
+  return [haar = fHaar.get(), frame = std::move(Prepared), n = fMinNeighbours] {
+    return FindFacesInFrame(frame, *haar, n);
+  };
+}
+
+const QImage& TBooth::ShowWithFaces(QImage Prepared, const std::vector<TRect>& Faces, int Stamp) {
+  if (Stamp >= 0) {
+    for (const TRect& face : Faces) {
       if (const TStampPicture* picture =
               fStampPictures.For(fStampList.at(static_cast<size_t>(Stamp))))
-        DrawStamp(Frame, *picture, StampRectAround(face));
+        DrawStamp(Prepared, *picture, StampRectAround(face));
     }
   }
-  fShownPicture = std::move(Frame);
+  fShownPicture = std::move(Prepared);
   return fShownPicture;
 }
 
