@@ -27,6 +27,9 @@ run help 0 --help
 head -n 1 "$work/help.out" | grep -qx '使い方: pelmora \[オプション\]' || fail "help: no usage line"
 grep -q -- '--camera-file PATH' "$work/help.out" || fail "help: --camera-file not described"
 grep -q -- '--version' "$work/help.out" || fail "help: --version not described"
+for option in '--live' '--mirror' '--countdown N' '--fullscreen' '--min-neighbours N'; do
+  grep -q -- "^  $option " "$work/help.out" || fail "help: $option not described"
+done
 # The screenshot option is for the project's own documentation, not for users.
 grep -q -- '--screenshot' "$work/help.out" && fail "help: names the hidden --screenshot"
 [ -s "$work/help.err" ] && fail "help: wrote to stderr"
@@ -41,7 +44,11 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 for case in "unknown|不明なオプションです: --bogus|--bogus" \
             "no value|オプション --camera-file には値が必要です|--camera-file" \
-            "extra argument|余分な引数です: photo.jpg|photo.jpg"; do
+            "extra argument|余分な引数です: photo.jpg|photo.jpg" \
+            "countdown not offered|オプション --countdown の値は 0, 3, 5, 10 のどれかです: 7|--countdown=7" \
+            "countdown not a number|オプション --countdown の値が正しくありません: soon|--countdown=soon" \
+            "no countdown value|オプション --countdown には値が必要です|--countdown" \
+            "no hits asked|オプション --min-neighbours の値が正しくありません: 0|--min-neighbours=0"; do
   name=${case%%|*}
   rest=${case#*|}
   message=${rest%%|*}
