@@ -204,7 +204,7 @@ class TF_Pelmora : public QWidget {
   qint64 LiveFrameKey = 0;
   qint64 SearchedFrameKey = 0;
   qint64 LastLiveShow = 0;
-  bool LiveGliding = false;
+  std::vector<TRect> LiveStampsShown;
   QSize LiveFrameSize;
   QImage LiveFrame;
 };

@@ -21,10 +21,11 @@ namespace {
 
 // How often the live preview looks for a new frame: a frame waits at most this long.
 constexpr int LiveTickMilliseconds = 8;
-// A still picture (a camera file, a held camera) is drawn again this often, so that a change of
-// stamp shows; and at most this often while stamps glide between frames.
+// A camera's frames are drawn as they come. Without a new frame for this long (a camera file, a
+// held camera), stamps that moved are drawn on the last frame again, at this pace.
+constexpr qint64 StillFrameMilliseconds = 50;
+// And a still frame is drawn again this often anyway, so that a change of stamp shows.
 constexpr qint64 LiveRedrawMilliseconds = 300;
-constexpr qint64 GlideRedrawMilliseconds = 33;
 
 }  // namespace
 
@@ -104,12 +105,16 @@ void TF_Pelmora::SetOptions(const TBoothOptions& Options) {
   booth.SetMinNeighbours(Options.MinNeighbours);
   if (Options.Live != old.Live) {
     if (Options.Live) {
+      // The search runs beside the frames on a thread of its own: one thread is enough, and
+      // helpers waiting for work would cost more than they give.
+      booth.SetSearchThreads(1);
       Tracker.Clear();
       LiveFrame = QImage();
       LiveFrameKey = SearchedFrameKey = 0;
       LiveTimer->start();
     } else {
       StopLivePreview();
+      booth.SetSearchThreads(0);
     }
   }
   if (Options.CountdownSeconds == 0) Countdown->Cancel();
@@ -140,11 +145,8 @@ void TF_Pelmora::LiveTick() {
     if (GraphState() != TGraphState::Playing) return;
     const qint64 milliseconds = LiveClock.elapsed();
     const double now = static_cast<double>(milliseconds) / 1000.0;
-    bool facesMoved = false;
-    if (std::optional<std::vector<TRect>> found = LiveSearch->TakeFinished()) {
+    if (std::optional<std::vector<TRect>> found = LiveSearch->TakeFinished())
       Tracker.Update(*found, now);
-      facesMoved = true;
-    }
 
     std::optional<QImage> frame = FilterGraph1->NewestFrame();
     if (!frame || frame->width() <= 0) return;
@@ -166,16 +168,14 @@ void TF_Pelmora::LiveTick() {
       LiveSearch->Start(booth.FaceSearch(LiveFrame));
     }
 
-    // Drawn again while stamps glide, and once more when they have arrived.
     const qint64 sinceShown = milliseconds - LastLiveShow;
-    const bool changing = Tracker.Changing(now);
-    const bool redraw = newFrame || facesMoved || sinceShown >= LiveRedrawMilliseconds ||
-                        ((changing || LiveGliding) && sinceShown >= GlideRedrawMilliseconds);
+    std::vector<TRect> stamps = Tracker.Positions(now);
+    const bool redraw = newFrame || sinceShown >= LiveRedrawMilliseconds ||
+                        (stamps != LiveStampsShown && sinceShown >= StillFrameMilliseconds);
     if (!redraw) return;
     LastLiveShow = milliseconds;
-    LiveGliding = changing;
-    ShowPicture(
-        booth.ShowWithFaces(LiveFrame, Tracker.Positions(now), ui->cb_stamps->currentIndex() - 1));
+    ShowPicture(booth.ShowWithFaces(LiveFrame, stamps, ui->cb_stamps->currentIndex() - 1));
+    LiveStampsShown = std::move(stamps);
   });
 }
 

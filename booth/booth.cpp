@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <thread>
+
 #include "imaging/face_search.h"
 #include "imaging/stamp_drawing.h"
 #include "pelmora/haar.h"
@@ -37,6 +40,12 @@ const QImage& TBooth::ShowFrame(QImage Frame, int Stamp) {
   const std::vector<TRect> faces =
       fHaar ? FindFacesInFrame(prepared, *fHaar, fMinNeighbours) : std::vector<TRect>();
   return ShowWithFaces(std::move(prepared), faces, Stamp);
+}
+
+void TBooth::SetSearchThreads(int Threads) {
+  if (!fHaar) return;
+  const int processors = static_cast<int>(std::thread::hardware_concurrency());
+  fHaar->SetThreadCount(Threads > 0 ? Threads : std::max(1, processors));
 }
 
 QImage TBooth::Prepare(QImage Frame) const { return fMirror ? Frame.mirrored(true, false) : Frame; }

@@ -50,6 +50,9 @@ class TBooth {
   // Drops the faces built from fewer than N raw hits of the detector; 0 or 1 keeps every face.
   void SetMinNeighbours(int N) { fMinNeighbours = N; }
   int MinNeighbours() const { return fMinNeighbours; }
+  // Threads of the face search: by default one per logical processor, so that a tick's search
+  // ends soon; a search apart from the shown frames is cheaper on one. 0 restores the default.
+  void SetSearchThreads(int Threads);
 
   // The steps of ShowFrame one by one, for a preview that searches faces apart from showing
   // frames. Prepare turns a camera frame into the frame the booth works on (mirrored when asked).
