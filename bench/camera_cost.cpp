@@ -3,8 +3,11 @@
 // over GStreamer's device monitor, with a virtual camera that sends one ready-made JPEG frame
 // thirty times a second, so that the camera itself costs next to nothing.
 //
-//   pelmora_camera_bench cpu [SECONDS]   CPU time (user + system, from /proc) per second of the
-//                                         whole process over SECONDS (60) after a short warm-up
+//   pelmora_camera_bench cpu [SECONDS] [live]
+//                                         CPU time (user + system, from /proc) per second of the
+//                                         whole process over SECONDS (60) after a short warm-up,
+//                                         and the pictures shown a second; "live" measures the
+//                                         live preview (every frame shown, stamps following faces)
 //   pelmora_camera_bench stream [SECONDS] the same for the camera's stream alone, without the
 //                                         window: what the camera costs between the window's ticks
 //   pelmora_camera_bench startup         milliseconds from the start of main() to the first
@@ -29,6 +32,7 @@
 #include <unistd.h>
 
 #include "capture/machine_devices.h"
+#include "data_folders.h"
 #include "error_boundary.h"
 #include "imaging/jpeg_writer.h"
 #include "main_window.h"
@@ -58,8 +62,8 @@ GstBuffer* EncodedFrame() {
 void NeedData(GstAppSrc* Source, guint, gpointer) {
   using Clock = std::chrono::steady_clock;
   thread_local Clock::time_point next = Clock::now();
-  std::this_thread::sleep_until(Next);
-  Next = std::max(Next + std::chrono::microseconds(1'000'000 / FramesPerSecond),
+  std::this_thread::sleep_until(next);
+  next = std::max(next + std::chrono::microseconds(1'000'000 / FramesPerSecond),
                   Clock::now() - std::chrono::seconds(1));
   gst_app_src_push_buffer(Source, gst_buffer_copy(Frame));
 }
@@ -69,19 +73,19 @@ GstElement* MakeStream() {
   GstCaps* caps =
       gst_caps_new_simple("image/jpeg", "width", G_TYPE_INT, Width, "height", G_TYPE_INT, Height,
                           "framerate", GST_TYPE_FRACTION, FramesPerSecond, 1, nullptr);
-  g_object_set(Source, "is-live", TRUE, "format", GST_FORMAT_TIME, "do-timestamp", TRUE, "caps",
-               Caps, nullptr);
-  gst_caps_unref(Caps);
+  g_object_set(source, "is-live", TRUE, "format", GST_FORMAT_TIME, "do-timestamp", TRUE, "caps",
+               caps, nullptr);
+  gst_caps_unref(caps);
   GstAppSrcCallbacks callbacks{};
-  Callbacks.need_data = NeedData;
-  gst_app_src_set_callbacks(GST_APP_SRC(Source), &Callbacks, nullptr, nullptr);
-  return Source;
+  callbacks.need_data = NeedData;
+  gst_app_src_set_callbacks(GST_APP_SRC(source), &callbacks, nullptr, nullptr);
+  return source;
 }
 
 class TPrintingReporter : public TErrorReporter {
  public:
-  void Report(const QString& Text) override {
-    std::fprintf(stderr, "message: %s\n", qPrintable(Text));
+  void Report(const QString& text) override {
+    std::fprintf(stderr, "message: %s\n", qPrintable(text));
   }
 };
 
@@ -91,21 +95,22 @@ double ProcessCpuSeconds() {
   if (!stat.open(QIODevice::ReadOnly)) return 0;
   const QByteArray text = stat.readAll();
   // The fields after the command name, which ends with the last ')': utime and stime are 14 and 15.
-  const QList<QByteArray> fields = Text.mid(Text.lastIndexOf(')') + 2).split(' ');
-  return (Fields.at(11).toDouble() + Fields.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+  return (fields.at(11).toDouble() + fields.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
 // Runs the event loop for Milliseconds, as the program's own loop runs (QTest::qWait would wake
 // every few milliseconds and add its own cost).
 void RunFor(int Milliseconds) {
   QEventLoop loop;
-  QTimer::singleShot(Milliseconds, &Loop, &QEventLoop::quit);
-  Loop.exec();
+  QTimer::singleShot(Milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
-void Measure(int Seconds) {
+void Measure(int Seconds, const TF_Pelmora* Window = nullptr) {
   RunFor(2000);
   const double cpuBefore = ProcessCpuSeconds();
+  const int64_t shownBefore = Window ? Window->PicturesShown() : 0;
   QElapsedTimer wall;
   wall.start();
   RunFor(Seconds * 1000);
@@ -114,12 +119,15 @@ void Measure(int Seconds) {
   std::printf(
       "%.1f s of a 1280x720 30 fps motion-JPEG camera: %.2f s CPU (user + system), %.2f %% of one "
       "core\n",
-      WallSeconds, Cpu, 100.0 * Cpu / WallSeconds);
+      wallSeconds, cpu, 100.0 * cpu / wallSeconds);
+  if (Window)
+    std::printf("%.1f pictures shown a second\n",
+                static_cast<double>(Window->PicturesShown() - shownBefore) / wallSeconds);
 }
 
-bool WaitForFirstFrame(const TF_Pelmora& Window) {
-  const auto* preview = Window.findChild<TImage*>(QStringLiteral("ImgVideo"));
-  return QTest::qWaitFor([Preview] { return !Preview->Picture().isNull(); }, 10'000);
+bool WaitForFirstFrame(const TF_Pelmora& window) {
+  const auto* preview = window.findChild<TImage*>(QStringLiteral("ImgVideo"));
+  return QTest::qWaitFor([preview] { return !preview->Picture().isNull(); }, 10'000);
 }
 
 }  // namespace
@@ -138,7 +146,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
 
   auto reporter = std::make_shared<TPrintingReporter>();
-  ApplyVisualStyle(Application, *Reporter);
+  ApplyVisualStyle(application, *reporter);
   VirtualCameras::Register();
   Frame = EncodedFrame();
   VirtualCameras::PlugWithStream(
@@ -147,8 +155,8 @@ int main(int argc, char* argv[]) {
 
   if (mode == "stream") {
     TMachineDevices devices({});
-    TDeviceList cameras = Devices.Enumerate();
-    TCaptureDevice& camera = *Cameras.at(0);
+    TDeviceList cameras = devices.Enumerate();
+    TCaptureDevice& camera = *cameras.at(0);
     camera.Build();
     camera.SetFormat(camera.MediaTypes().at(0));
     camera.Play();
@@ -156,25 +164,26 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
-  TF_Pelmora window({std::make_shared<TMachineDevices>(QStringList{}), Reporter,
-                     QStringLiteral(PELMORA_BIN_DIR)});
-  Window.show();
-  if (!WaitForFirstFrame(Window)) {
+  TF_Pelmora window({std::make_shared<TMachineDevices>(QStringList{}), reporter,
+                     ShippedDataFolder(QStringLiteral(PELMORA_BIN_DIR)), UserStampFolder()});
+  window.show();
+  if (argc > 3 && QByteArray(argv[3]) == "live") window.SetOptions({.Live = true});
+  if (!WaitForFirstFrame(window)) {
     std::fprintf(stderr, "no camera frame within 10 s\n");
     return 1;
   }
   if (mode == "screenshot") {
     // A few ticks, so that the preview shows the face with its stamp.
     RunFor(1500);
-    return Window.grab().save(QString::fromLocal8Bit(argc > 2 ? argv[2] : "screenshot.png")) ? 0
+    return window.grab().save(QString::fromLocal8Bit(argc > 2 ? argv[2] : "screenshot.png")) ? 0
                                                                                              : 1;
   }
   if (mode == "startup") {
     std::printf("first camera frame on screen %lld ms after main() began\n",
-                static_cast<long long>(SinceStart.elapsed()));
+                static_cast<long long>(sinceStart.elapsed()));
     return 0;
   }
 
-  Measure(seconds);
+  Measure(seconds, &window);
   return 0;
 }
