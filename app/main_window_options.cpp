@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -218,6 +219,8 @@ void TF_Pelmora::SetFullScreen(bool On) {
   }
   FullScreen->SetPicture(booth.Shown());
   FullScreen->SetCountdown(Countdown->Remaining());
+  // The screen's size is set too, for a display without a window manager to do it (a kiosk).
+  FullScreen->setGeometry(screen()->geometry());
   FullScreen->showFullScreen();
   FullScreen->raise();
   FullScreen->activateWindow();

@@ -14,13 +14,17 @@
 //                                         camera frame on screen
 //   pelmora_camera_bench screenshot FILE the window on this camera, saved as FILE (run it on a
 //                                         display, for instance under xvfb-run)
+//   pelmora_camera_bench docs FOLDER      the pictures of the README's booth options, saved in
+//                                         FOLDER: menu.png, live.png, fullscreen-countdown.png
 #include <gst/app/gstappsrc.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +38,7 @@
 #include "capture/machine_devices.h"
 #include "data_folders.h"
 #include "error_boundary.h"
+#include "full_screen.h"
 #include "imaging/jpeg_writer.h"
 #include "main_window.h"
 #include "virtual_camera.h"
@@ -177,6 +182,30 @@ int main(int argc, char* argv[]) {
     RunFor(1500);
     return window.grab().save(QString::fromLocal8Bit(argc > 2 ? argv[2] : "screenshot.png")) ? 0
                                                                                              : 1;
+  }
+  if (mode == "docs") {
+    const QDir folder(QString::fromLocal8Bit(argc > 2 ? argv[2] : "."));
+    window.SetOptions({.Live = true});
+    RunFor(1500);
+    if (!window.grab().save(folder.filePath(QStringLiteral("live.png")))) return 1;
+    // The menu is a window of its own: the screen is taken where the two lie.
+    auto* preview = window.findChild<QWidget*>(QStringLiteral("ImgVideo"));
+    window.PreviewMenu()->popup(preview->mapToGlobal(QPoint(preview->width() / 2, 40)));
+    RunFor(500);
+    const QRect area = window.frameGeometry() | window.PreviewMenu()->geometry();
+    if (!window.screen()
+             ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+             .save(folder.filePath(QStringLiteral("menu.png"))))
+      return 1;
+    window.PreviewMenu()->hide();
+    window.SetOptions({.Live = true, .CountdownSeconds = 5, .FullScreen = true});
+    RunFor(500);
+    window.B_TakePictureClick();
+    RunFor(1300);
+    return window.FullScreenView()->grab().save(
+               folder.filePath(QStringLiteral("fullscreen-countdown.png")))
+               ? 0
+               : 1;
   }
   if (mode == "startup") {
     std::printf("first camera frame on screen %lld ms after main() began\n",
