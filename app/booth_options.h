@@ -16,8 +16,10 @@ struct TBoothOptions {
 
 // The countdowns offered, in the order the menu lists them and Ctrl+K steps through them.
 inline constexpr std::array<int, 4> CountdownChoices{0, 3, 5, 10};
-// The hit count the stray-stamp filter asks for when it is switched on from the menu.
-inline constexpr int DefaultMinNeighbours = 3;
+// The hit count the stray-stamp filter asks for when it is switched on from the menu. At the
+// window's search settings a real face gathers only a few hits (pelmora_stray_bench: with 2 the
+// frames of data/'s photos lost 2 of 9 faces found and all 3 false ones; with 3, 8 of the 9).
+inline constexpr int DefaultMinNeighbours = 2;
 
 inline bool IsCountdownChoice(int Seconds) {
   for (int choice : CountdownChoices)

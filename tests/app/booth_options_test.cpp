@@ -168,7 +168,7 @@ class TBoothOptionsTest : public QObject {
         {Qt::CTRL | Qt::Key_K, {.Mirror = true, .CountdownSeconds = 5}},
         {Qt::CTRL | Qt::Key_K, {.Mirror = true, .CountdownSeconds = 10}},
         {Qt::CTRL | Qt::Key_K, {.Mirror = true}},
-        {Qt::CTRL | Qt::Key_R, {.Mirror = true, .MinNeighbours = 3}},
+        {Qt::CTRL | Qt::Key_R, {.Mirror = true, .MinNeighbours = DefaultMinNeighbours}},
         {Qt::CTRL | Qt::Key_R, {.Mirror = true}},
         {Qt::CTRL | Qt::Key_M, {}},
     };
@@ -347,6 +347,34 @@ class TBoothOptionsTest : public QObject {
     fixture.Machine.Cameras[0]->DeliverFrame(plain);
     window.TimerGrabTimer();
     QCOMPARE(ChangedArea(Shown(fixture), plain), still);
+  }
+
+  // Fewer stray stamps: a face built from a single hit (in the cat's picture) loses its stamp,
+  // a face of several hits (Grace Hopper's) keeps it, in the usual tick and the live preview.
+  void FewerStrayStampsDropsThinFaces() {
+    struct TCase {
+      const char* Picture;
+      bool StampedWhenOff;
+      bool StampedWhenOn;
+    };
+    const TCase cases[] = {{"chelsea.png", true, false}, {"grace_hopper_512x512.jpg", true, true}};
+    for (const TCase& c : cases) {
+      const QImage plain = QImage(QStringLiteral(PELMORA_DATA_DIR "/") + QLatin1String(c.Picture))
+                               .convertToFormat(QImage::Format_BGR888);
+      TWindowFixture fixture;
+      TF_Pelmora& window = Playing(fixture, plain);
+      QVERIFY2(ChangedArea(Shown(fixture), plain).isEmpty() != c.StampedWhenOff, c.Picture);
+      window.findChild<QAction*>("ActionFewerStamps")->trigger();
+      QCOMPARE(window.Options().MinNeighbours, DefaultMinNeighbours);
+      window.TimerGrabTimer();
+      QVERIFY2(ChangedArea(Shown(fixture), plain).isEmpty() != c.StampedWhenOn, c.Picture);
+
+      const int64_t shownBefore = window.PicturesShown();
+      window.SetOptions({.Live = true, .MinNeighbours = DefaultMinNeighbours});
+      // Long enough for several searches of the frame, which is shown again every 300 ms.
+      QVERIFY(QTest::qWaitFor([&] { return window.PicturesShown() >= shownBefore + 3; }, 3000));
+      QVERIFY2(ChangedArea(Shown(fixture), plain).isEmpty() != c.StampedWhenOn, c.Picture);
+    }
   }
 
   // Small comforts: a click on the thumbnail opens the last photo; the zoom bar's tip names its
