@@ -68,7 +68,7 @@ void Tick(benchmark::State& State, int Width, int Height) {
     ScaleToFit(booth.ShowFrame(std::move(frame), FirstStampIndex), box, preview);
     benchmark::DoNotOptimize(preview.constBits());
   }
-  State.counters["faces"] = static_cast<double>(FindFacesInFrame(camera, *booth.Detector()).size());
+  State.counters["faces"] = static_cast<double>(booth.FaceSearch(camera)().size());
 }
 
 }  // namespace

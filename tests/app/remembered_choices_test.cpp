@@ -8,8 +8,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "capture/machine_devices.h"
 #include "remembered_choices.h"
 #include "test_main.h"
+#include "virtual_camera.h"
 #include "window_fixture.h"
 
 namespace {
@@ -43,7 +45,54 @@ class TRememberedChoicesTest : public QObject {
   QString File() const { return Folder.filePath(QStringLiteral("pelmora/pelmora.conf")); }
 
  private slots:
+  void initTestCase() { VirtualCameras::Register(); }
   void init() { QFile::remove(File()); }
+  void cleanup() { VirtualCameras::UnplugAll(); }
+
+  // Two webcams of one name are told apart by the port GStreamer gives for each: the one chosen
+  // comes back, also when the system lists them in the other order.
+  void TheWebcamIsKnownByItsPort() {
+    const QString format =
+        QStringLiteral("video/x-raw, format=YUY2, width=320, height=240, framerate=30/1");
+    const auto plug = [&](const char* Port) {
+      VirtualCameras::Plug(QStringLiteral("USB Camera"), format,
+                           QStringLiteral("properties, device.bus_path=%1").arg(Port));
+    };
+    const auto start = [&](TWindowFixture& Fixture) -> TF_Pelmora& {
+      Fixture.Window = std::make_unique<TF_Pelmora>(
+          TWindowServices{std::make_shared<TMachineDevices>(QStringList{}), Fixture.Reporter,
+                          QStringLiteral(PELMORA_SHARE_DIR), UserStampFolder()});
+      Fixture.Window->RememberChoicesIn(std::make_shared<TChoiceStore>(File()));
+      Fixture.Window->Timer_FirstTimer();
+      return *Fixture.Window;
+    };
+    plug("usb-port-1");
+    plug("usb-port-2");
+    {
+      TWindowFixture fixture;
+      TF_Pelmora& window = start(fixture);
+      auto* cameras = fixture.Control<QListWidget>("lb_video");
+      QCOMPARE(cameras->count(), 2);
+      cameras->setCurrentRow(1);
+      window.lb_videoClick();
+      QCOMPARE(QSettings(File(), QSettings::IniFormat).value(ChoiceKeys::CameraId).toString(),
+               QStringLiteral("usb-port-2"));
+    }
+    {
+      TWindowFixture fixture;
+      start(fixture);
+      QCOMPARE(fixture.Control<QListWidget>("lb_video")->currentRow(), 1);
+    }
+    VirtualCameras::UnplugAll();
+    plug("usb-port-2");
+    plug("usb-port-3");
+    plug("usb-port-1");
+    TWindowFixture fixture;
+    TF_Pelmora& window = start(fixture);
+    QCOMPARE(fixture.Control<QListWidget>("lb_video")->currentRow(), 0);
+    QCOMPARE(window.GraphState(), TGraphState::Playing);
+    QVERIFY2(fixture.Reporter->Reports.isEmpty(), qPrintable(fixture.Reporter->Reports.join('\n')));
+  }
 
   // Each choice is written when it is made, and the next window starts with all of them.
   void ChoicesComeBackInTheNextWindow() {
