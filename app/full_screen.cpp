@@ -83,6 +83,11 @@ void TFullScreenView::keyPressEvent(QKeyEvent* Event) {
   }
 }
 
+void TFullScreenView::closeEvent(QCloseEvent* Event) {
+  QWidget::closeEvent(Event);
+  emit Closed();
+}
+
 void TFullScreenView::mouseReleaseEvent(QMouseEvent* Event) {
   if (Event->button() == Qt::LeftButton) emit ShootAsked();
 }

@@ -27,11 +27,14 @@ class TFullScreenView : public QWidget {
 
  signals:
   void ShootAsked();
+  // The view was closed (by the window manager); it is hidden now.
+  void Closed();
 
  protected:
   void paintEvent(QPaintEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
+  void closeEvent(QCloseEvent* Event) override;
 
  private:
   QImage fPicture;

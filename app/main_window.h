@@ -202,7 +202,8 @@ class TF_Pelmora : public QWidget {
   TFaceTracker Tracker;
   QElapsedTimer LiveClock;
   qint64 LiveFrameKey = 0;
-  qint64 SearchedFrameKey = 0;
+  bool LiveFrameMirrored = false;
+  bool LiveFrameSearched = false;
   qint64 LastLiveShow = 0;
   std::vector<TRect> LiveStampsShown;
   QSize LiveFrameSize;

@@ -111,7 +111,6 @@ void TF_Pelmora::SetOptions(const TBoothOptions& Options) {
       booth.SetSearchThreads(1);
       Tracker.Clear();
       LiveFrame = QImage();
-      LiveFrameKey = SearchedFrameKey = 0;
       LiveTimer->start();
     } else {
       StopLivePreview();
@@ -153,19 +152,22 @@ void TF_Pelmora::LiveTick() {
     if (!frame || frame->width() <= 0) return;
     // The camera hands over the same picture until a new frame arrives. Each frame, or the
     // mirror switched, is prepared once; faces of another frame size are no faces here.
-    const qint64 key = frame->cacheKey() * 2 + (BoothOptions.Mirror ? 1 : 0);
-    const bool newFrame = key != LiveFrameKey || LiveFrame.isNull();
+    const qint64 key = frame->cacheKey();
+    const bool newFrame =
+        key != LiveFrameKey || BoothOptions.Mirror != LiveFrameMirrored || LiveFrame.isNull();
     if (frame->size() != LiveFrameSize) {
       Tracker.Clear();
       LiveFrameSize = frame->size();
     }
     if (newFrame) {
       LiveFrameKey = key;
+      LiveFrameMirrored = BoothOptions.Mirror;
       LiveFrame = booth.Prepare(std::move(*frame));
+      LiveFrameSearched = false;
     }
     // One search at a time, always on the newest frame not searched yet.
-    if (!LiveSearch->Busy() && SearchedFrameKey != LiveFrameKey) {
-      SearchedFrameKey = LiveFrameKey;
+    if (!LiveSearch->Busy() && !LiveFrameSearched) {
+      LiveFrameSearched = true;
       LiveSearch->Start(booth.FaceSearch(LiveFrame));
     }
 
@@ -213,6 +215,13 @@ void TF_Pelmora::SetFullScreen(bool On) {
   if (!FullScreen) {
     FullScreen = new TFullScreenView(this);
     connect(FullScreen, &TFullScreenView::ShootAsked, this, &TF_Pelmora::B_TakePictureClick);
+    // Closed from outside (the window manager's close), full screen is over.
+    connect(FullScreen, &TFullScreenView::Closed, this, [this] {
+      if (!BoothOptions.FullScreen) return;
+      TBoothOptions options = BoothOptions;
+      options.FullScreen = false;
+      SetOptions(options);
+    });
     FullScreen->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FullScreen, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& At) { ShowPreviewMenu(FullScreen->mapToGlobal(At)); });

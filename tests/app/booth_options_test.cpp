@@ -284,11 +284,15 @@ class TBoothOptionsTest : public QObject {
     QVERIFY(!window.Options().FullScreen);
     QVERIFY(QTest::qWaitFor([&] { return view.isNull(); }, 2000));
 
-    // F11 leaves as well.
+    // F11 leaves as well, and so does closing the view.
     QVERIFY(Active(window));
     QTest::keyClick(&window, Qt::Key_F11);
     QVERIFY(window.FullScreenView());
     QTest::keyClick(window.FullScreenView(), Qt::Key_F11);
+    QVERIFY(!window.FullScreenView());
+    window.SetOptions({.FullScreen = true});
+    QVERIFY(window.FullScreenView()->close());
+    QVERIFY(!window.Options().FullScreen);
     QVERIFY(!window.FullScreenView());
   }
 
