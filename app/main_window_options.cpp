@@ -45,9 +45,11 @@ void TF_Pelmora::SetUpOptions() {
   for (const QKeySequence& key :
        {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
     auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::ApplicationShortcut);
     connect(shortcut, &QShortcut::activated, this, [this] {
-      const QWidget* box = ui->ScrollBox1->viewport();
-      ShowPreviewMenu(box->mapToGlobal(box->rect().center()));
+      const QWidget* over =
+          FullScreen ? static_cast<QWidget*>(FullScreen) : ui->ScrollBox1->viewport();
+      ShowPreviewMenu(over->mapToGlobal(over->rect().center()));
     });
   }
 
