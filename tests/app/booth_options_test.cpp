@@ -18,9 +18,11 @@
 
 #include <algorithm>
 
+#include "capture/machine_devices.h"
 #include "countdown.h"
 #include "full_screen.h"
 #include "test_main.h"
+#include "virtual_camera.h"
 #include "widgets/image.h"
 #include "window_fixture.h"
 
@@ -112,6 +114,27 @@ class TBoothOptionsTest : public QObject {
   void OpenUrl(const QUrl& Url) { OpenedUrl = Url.toString(); }
 
  private slots:
+  void initTestCase() { VirtualCameras::Register(); }
+  void cleanup() { VirtualCameras::UnplugAll(); }
+
+  // On a real stream (a virtual webcam at 30 frames a second), the live preview shows the frames
+  // as they come: 30 pictures take about a second, where the usual ticks show three a second.
+  void LivePreviewShowsTheCamerasFrames() {
+    VirtualCameras::Plug(QStringLiteral("Virtual Cam"),
+                         QStringLiteral("video/x-raw, format=YUY2, width=320, height=240, "
+                                        "framerate=30/1"));
+    auto reporter = std::make_shared<TRecordingReporter>();
+    TF_Pelmora window({std::make_shared<TMachineDevices>(QStringList{}), reporter,
+                       QStringLiteral(PELMORA_SHARE_DIR), UserStampFolder()});
+    window.Timer_FirstTimer();
+    QVERIFY(QTest::qWaitFor([&] { return window.PicturesShown() > 0; }, 5000));
+    window.SetOptions({.Live = true});
+    const int64_t before = window.PicturesShown();
+    // Three a second would take ten seconds for these.
+    QVERIFY(QTest::qWaitFor([&] { return window.PicturesShown() >= before + 30; }, 5000));
+    QVERIFY2(reporter->Reports.isEmpty(), qPrintable(reporter->Reports.join('\n')));
+  }
+
   void init() {
     QDir pictures(QDir::home().filePath(QStringLiteral("Pictures")));
     QVERIFY(pictures.removeRecursively());
