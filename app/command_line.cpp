@@ -21,6 +21,16 @@ struct TOption {
   void (*Apply)(TCommandLine& Line, const QString& Value);
 };
 
+// Value as a whole number from Lowest to Highest; Problem says what is wrong otherwise.
+std::optional<int> WholeNumber(const QString& Name, const QString& Value, int Lowest, int Highest,
+                               QString& Problem) {
+  bool isNumber = false;
+  const int number = Value.toInt(&isNumber);
+  if (isNumber && number >= Lowest && number <= Highest) return number;
+  Problem = u"オプション %1 の値が正しくありません: %2"_s.arg(Name, Value);
+  return std::nullopt;
+}
+
 const QList<TOption>& Options() {
   static const QList<TOption> options = {
       {{u"--camera-file"_s},
@@ -38,6 +48,34 @@ const QList<TOption>& Options() {
        {u"バージョンを表示して終了します。"_s},
        [](TCommandLine& Line, const QString&) {
          Line.Action = TCommandLine::TAction::ShowVersion;
+       }},
+      {{u"--live"_s},
+       {},
+       {u"なめらか表示: カメラの映像を毎コマ表示し、スタンプが顔を追いかけます。"_s},
+       [](TCommandLine& Line, const QString&) { Line.Live = true; }},
+      {{u"--mirror"_s},
+       {},
+       {u"鏡像表示: 映像を左右反転して表示し、そのまま撮影します。"_s},
+       [](TCommandLine& Line, const QString&) { Line.Mirror = true; }},
+      {{u"--countdown"_s},
+       u"N"_s,
+       {u"撮影までのカウントダウンの秒数 (0, 3, 5, 10)。0 ですぐに撮影します。"_s},
+       [](TCommandLine& Line, const QString& Value) {
+         Line.CountdownSeconds = WholeNumber(u"--countdown"_s, Value, 0, 10, Line.Problem);
+         if (Line.CountdownSeconds && !IsCountdownChoice(*Line.CountdownSeconds))
+           Line.Problem =
+               u"オプション --countdown の値は 0, 3, 5, 10 のどれかです: %1"_s.arg(Value);
+       }},
+      {{u"--fullscreen"_s},
+       {},
+       {u"全画面表示で始めます。F11 か Esc で戻ります。"_s},
+       [](TCommandLine& Line, const QString&) { Line.FullScreen = true; }},
+      {{u"--min-neighbours"_s},
+       u"N"_s,
+       {u"検出の重なりが N 個に満たない顔にはスタンプを付けません"_s,
+        u"(余分なスタンプを減らします。目安は 2)。"_s},
+       [](TCommandLine& Line, const QString& Value) {
+         Line.MinNeighbours = WholeNumber(u"--min-neighbours"_s, Value, 1, 1000, Line.Problem);
        }},
       {{u"--screenshot"_s},
        u"FILE"_s,
@@ -88,6 +126,15 @@ const TOption* FindOption(const QString& Argument, std::optional<QString>& Inlin
 }
 
 }  // namespace
+
+TBoothOptions TCommandLine::AppliedTo(TBoothOptions Options) const {
+  if (Live) Options.Live = true;
+  if (Mirror) Options.Mirror = true;
+  if (FullScreen) Options.FullScreen = true;
+  if (CountdownSeconds) Options.CountdownSeconds = *CountdownSeconds;
+  if (MinNeighbours) Options.MinNeighbours = *MinNeighbours;
+  return Options;
+}
 
 TCommandLine ReadCommandLine(const QStringList& Arguments) {
   TCommandLine line;
@@ -156,7 +203,9 @@ QString HelpText() {
       text += u"  %1  %2\n"_s.arg(line == 0 ? label : QString(), -width).arg(help[line]);
   }
   text +=
-      u"\nスタンプ: PNG ファイルを ~/.local/share/pelmora/stamps に置くと、次の起動から選べます。\n"_s;
+      u"\nスタンプ: PNG ファイルを ~/.local/share/pelmora/stamps に置くと、次の起動から選べます。\n"
+      "プレビューを右クリックするとこれらの設定を変えられます。選んだ設定は\n"
+      "~/.config/pelmora/pelmora.conf に記憶され、次の起動で使われます。\n"_s;
   return text;
 }
 

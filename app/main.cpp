@@ -13,6 +13,7 @@
 #include "first_frame_report.h"
 #include "imaging/picture_reading.h"
 #include "main_window.h"
+#include "remembered_choices.h"
 #include "screenshot.h"
 #include "visual_style.h"
 
@@ -65,6 +66,9 @@ int main(int argc, char* argv[]) {
                      ShippedDataFolder(QApplication::applicationDirPath()), UserStampFolder()});
   if (line.QuitAtFirstFrame) QuitAtFirstFrameShown(window);
   window.show();
+  // The choices of the last run, then what the command line asks for over them.
+  window.RememberChoicesIn(std::make_shared<TChoiceStore>(TChoiceStore::DefaultFile()));
+  window.SetOptions(line.AppliedTo(window.Options()));
   if (!line.Screenshot.isEmpty()) SaveScreenshotWhenShowing(window, line.Screenshot);
   return QApplication::exec();
 }

@@ -16,6 +16,7 @@
 #include "caption_fit.h"
 #include "data_folders.h"
 #include "imaging/photo_file.h"
+#include "live_preview.h"
 #include "pelmora/haar.h"
 #include "widgets/dock.h"
 #include "window_messages.h"
@@ -116,6 +117,8 @@ void TF_Pelmora::SetUpControls() {
   connect(TimerGrab, &QTimer::timeout, this, &TF_Pelmora::TimerGrabTimer);
   connect(TimerTake, &QTimer::timeout, this, &TF_Pelmora::TimerTakeTimer);
   connect(FirstFrameWatch, &QTimer::timeout, this, &TF_Pelmora::FirstFrameWatchTimer);
+
+  SetUpOptions();
 }
 
 void TF_Pelmora::resizeEvent(QResizeEvent* Event) {
@@ -176,6 +179,8 @@ void TF_Pelmora::FormCreate() {
 }
 
 void TF_Pelmora::FormDestroy() {
+  // A live search still running uses the detector, which goes below.
+  StopLivePreview();
   StopGraph();
   ReleaseGraph();
   VideoMediaTypes.reset();

@@ -1,6 +1,7 @@
 // The one window of Pelmora: camera and format lists, the live preview, the shutter.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -10,11 +11,21 @@
 #include <vector>
 
 #include "booth/booth.h"
+#include "booth/face_tracking.h"
+#include "booth_options.h"
 #include "capture/capture_device.h"
 #include "error_boundary.h"
 
+class QMenu;
+class QShortcut;
 class QTimer;
+class TChoiceStore;
+class TCountdown;
+class TCountdownDigits;
+class TFullScreenView;
 class THaar;
+class TLiveSearch;
+class TOptionsMenu;
 namespace Ui {
 class TF_Pelmora;  // the form uic makes from resources/main_window.ui
 }
@@ -44,6 +55,27 @@ class TF_Pelmora : public QWidget {
   const QStringList& DevicePositions() const { return *lb_video2; }
   int32_t PictureWidth() const { return w; }
   int32_t PictureHeight() const { return h; }
+
+  // The booth's options (live preview, mirror, countdown, full screen, fewer stray stamps): the
+  // preview's menu and its keys change them, the program sets them from the command line.
+  const TBoothOptions& Options() const { return BoothOptions; }
+  void SetOptions(const TBoothOptions& Options);
+  // Restores the choices Store keeps (the options, the stamp and the zoom now, the camera and its
+  // format at the first camera listing) and keeps every choice the user makes there from now on.
+  void RememberChoicesIn(std::shared_ptr<TChoiceStore> Store);
+  QMenu* PreviewMenu() const;
+  // The full-screen view while the option is on, else none.
+  TFullScreenView* FullScreenView() const;
+  // The countdown's seconds left, 0 when none runs.
+  int CountdownRemaining() const;
+  // The photo taken last, with its folder; empty before the first.
+  const QString& LastPhotoFile() const { return LastPhoto; }
+  // Pictures put into the preview since the window was made.
+  int64_t PicturesShown() const { return ShownCount; }
+
+ signals:
+  // A new picture is in the preview.
+  void PictureShown();
 
  public slots:
   // Handlers, bound by name to their controls and timers.
@@ -91,6 +123,28 @@ class TF_Pelmora : public QWidget {
   QString PhotoFolder() const;
   void Guard(const std::function<void()>& Handler) noexcept;
 
+  // The booth's options (main_window_options.cpp).
+  void SetUpOptions();
+  // Puts Picture into the preview (and the full-screen view).
+  void ShowPicture(const QImage& Picture);
+  // The shutter's photo, at once: what B_TakePictureClick does without a countdown.
+  void TakePictureNow();
+  // Starts the countdown instead of a photo when one is chosen; true when the shutter's press is
+  // taken care of that way.
+  bool CountDownFirst();
+  // The live preview's tick: shows each new frame with the stamps where the faces are now.
+  void LiveTick();
+  void StopLivePreview();
+  void ShowPreviewMenu(const QPoint& Global);
+  void StepStamp(int Step);
+  // Esc: cancels the countdown, else leaves full screen.
+  void CancelOrLeave();
+  void SetFullScreen(bool On);
+  // The rows the first listing starts with: the remembered camera and format, else the first.
+  int StartCameraRow() const;
+  int StartFormatRow() const;
+  void RememberCamera();
+
   TWindowServices Services;
   // The controls of the layout file, made by SetUpControls and named as in that file.
   std::unique_ptr<Ui::TF_Pelmora> ui;
@@ -133,4 +187,30 @@ class TF_Pelmora : public QWidget {
   bool ListingWaitsForPaint = false;
   // Where the focus went when the shutter was disabled for the slide, if the shutter had it.
   QPointer<QWidget> FocusWhileSliding;
+
+  // The booth's options and what serves them.
+  TBoothOptions BoothOptions;
+  TOptionsMenu* OptionsMenu = nullptr;
+  TCountdown* Countdown = nullptr;
+  TCountdownDigits* CountdownDigits = nullptr;
+  QPointer<TFullScreenView> FullScreen;
+  QShortcut* EscapeKey = nullptr;
+  std::shared_ptr<TChoiceStore> Choices;
+  // Set while the first camera listing restores the remembered camera and format.
+  bool RestoringChoices = false;
+  QString LastPhoto;
+  int64_t ShownCount = 0;
+  // The live preview: its timer, its search, the stamps following the faces, and the frame and
+  // search it last dealt with.
+  QTimer* LiveTimer = nullptr;
+  std::unique_ptr<TLiveSearch> LiveSearch;
+  TFaceTracker Tracker;
+  QElapsedTimer LiveClock;
+  qint64 LiveFrameKey = 0;
+  bool LiveFrameMirrored = false;
+  bool LiveFrameSearched = false;
+  qint64 LastLiveShow = 0;
+  std::vector<TRect> LiveStampsShown;
+  QSize LiveFrameSize;
+  QImage LiveFrame;
 };

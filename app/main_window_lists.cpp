@@ -1,4 +1,5 @@
 // The camera and format lists: the first listing at start-up and the user's choices.
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@
 void TF_Pelmora::Timer_FirstTimer() {
   Guard([this] {
     Timer_First->stop();
+    const QScopedValueRollback restoring(RestoringChoices, true);
     ListVideoDevices();
   });
 }
@@ -18,11 +20,15 @@ void TF_Pelmora::lb_videoClick() {
   Guard([this] {
     ListMediaTypes();
     StartPreview();
+    RememberCamera();
   });
 }
 
 void TF_Pelmora::lb_mediaClick() {
-  Guard([this] { StartPreview(); });
+  Guard([this] {
+    StartPreview();
+    RememberCamera();
+  });
 }
 
 void TF_Pelmora::ListVideoDevices() {
@@ -37,7 +43,7 @@ void TF_Pelmora::ListVideoDevices() {
   CamerasListed = true;
   ShowNoCameraHint();
   if (ui->lb_video->count() > 0) {
-    ui->lb_video->setCurrentRow(0);
+    ui->lb_video->setCurrentRow(StartCameraRow());
     ListMediaTypes();
     StartPreview();
   } else {
@@ -112,5 +118,5 @@ void TF_Pelmora::ListMediaTypes() {
   ui->lb_media->clear();
   for (const TMediaType& type : *VideoMediaTypes)
     ui->lb_media->addItem(ShortMediaDescription(type.Description));
-  ui->lb_media->setCurrentRow(ui->lb_media->count() > 0 ? 0 : -1);
+  ui->lb_media->setCurrentRow(ui->lb_media->count() > 0 ? StartFormatRow() : -1);
 }

@@ -11,6 +11,7 @@
 
 #include "booth/photo_folder.h"
 #include "booth/photo_taking.h"
+#include "full_screen.h"
 #include "main_window.h"
 #include "ui_main_window.h"
 #include "window_messages.h"
@@ -21,6 +22,10 @@ constexpr int ThumbnailStep = 10;
 }  // namespace
 
 void TF_Pelmora::B_TakePictureClick() {
+  if (!CountDownFirst()) TakePictureNow();
+}
+
+void TF_Pelmora::TakePictureNow() {
   Guard([this] {
     if (GraphState() != TGraphState::Playing) return;
     // The photo is the picture last shown, not a new frame.
@@ -43,12 +48,14 @@ void TF_Pelmora::B_TakePictureClick() {
     ui->img_prev->move(ui->img_prev->x(), ThumbnailStartTop);
     ui->img_prev->show();
     TimerTake->start();
+    if (FullScreen) FullScreen->ShowShot(shown);
 
     // A photo never replaces a file that is there (one copied in, or one taken before the clock
     // was set back). On a first run the folder, and the Pictures folder above it, are made.
     // After a failed save the status bar says so, instead of naming the photo saved before.
     try {
       const QString name = TakePhoto(shown, PhotoFolder(), QDateTime::currentDateTime());
+      LastPhoto = QDir(PhotoFolder()).filePath(name);
       ui->StatusBar1->showMessage(WindowText::PhotoSaved(name));
     } catch (...) {
       ui->StatusBar1->showMessage(WindowText::PhotoNotSaved());
@@ -87,5 +94,15 @@ void TF_Pelmora::B_ShowClick() {
 
 bool TF_Pelmora::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == VideoWindow1_ && Event->type() == QEvent::MouseButtonRelease) VideoWindow1_Click();
+  // A click on the thumbnail opens the last photo in the desktop's picture viewer.
+  if (Watched == ui->img_prev && Event->type() == QEvent::MouseButtonRelease &&
+      !LastPhoto.isEmpty())
+    Guard([this] {
+      if (!QDesktopServices::openUrl(QUrl::fromLocalFile(LastPhoto)))
+        throw std::runtime_error(
+            QStringLiteral("写真「%1」を開けません。写真を表示するアプリが見つかりません。")
+                .arg(QDir::toNativeSeparators(LastPhoto))
+                .toStdString());
+    });
   return QWidget::eventFilter(Watched, Event);
 }

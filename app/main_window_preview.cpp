@@ -38,8 +38,8 @@ void TF_Pelmora::FirstFrameWatchTimer() {
 
 void TF_Pelmora::TimerGrabTimer() {
   Guard([this] {
-    // Only a playing graph has frames.
-    if (GraphState() != TGraphState::Playing) return;
+    // Only a playing graph has frames; the live preview shows them on its own timer.
+    if (GraphState() != TGraphState::Playing || BoothOptions.Live) return;
 
     // This tick's frame: a 24-bit BGR copy of the newest frame, released when the tick ends.
     std::optional<QImage> frame = FilterGraph1->NewestFrame();
@@ -50,8 +50,7 @@ void TF_Pelmora::TimerGrabTimer() {
     // The booth searches the faces and draws the chosen stamp around each; item 0 and no
     // selection mean no stamp. The preview shows the result, stamps and all, and the shutter
     // saves what it shows.
-    ui->ImgVideo->SetPicture(booth.ShowFrame(std::move(*frame), ui->cb_stamps->currentIndex() - 1));
-    FrameShown = true;
+    ShowPicture(booth.ShowFrame(std::move(*frame), ui->cb_stamps->currentIndex() - 1));
   });
 }
 

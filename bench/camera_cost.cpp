@@ -5,22 +5,31 @@
 // times a second, so that the camera itself costs next to nothing. The preview stays at its
 // default zoom.
 //
-//   pelmora_camera_bench cpu [SECONDS] [WxH]     CPU time (user + system, from /proc) per second
+//   pelmora_camera_bench cpu [SECONDS] [WxH] [live]
+//                                                 CPU time (user + system, from /proc) per second
 //                                                 of the whole process over SECONDS (60) after a
-//                                                 short warm-up, with a W x H camera (1280x720)
+//                                                 short warm-up, with a W x H camera (1280x720),
+//                                                 and the pictures shown a second; "live" measures
+//                                                 the live preview (every frame shown, stamps
+//                                                 following faces)
 //   pelmora_camera_bench stream [SECONDS] [WxH]  the same for the camera's stream alone, without
 //                                                 the window: what the camera costs between ticks
 //   pelmora_camera_bench startup                 milliseconds from the start of main() to the
 //                                                 first camera frame on screen
 //   pelmora_camera_bench screenshot FILE         the window on this camera, saved as FILE (run it
 //                                                 on a display, for instance under xvfb-run)
+//   pelmora_camera_bench docs FOLDER              the pictures of the README's booth options, saved
+//                                                 in FOLDER: menu.png, live.png,
+//                                                 fullscreen-countdown.png
 #include <gst/app/gstappsrc.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +42,7 @@
 
 #include "capture/machine_devices.h"
 #include "error_boundary.h"
+#include "full_screen.h"
 #include "imaging/jpeg_writer.h"
 #include "main_window.h"
 #include "virtual_camera.h"
@@ -108,17 +118,21 @@ void RunFor(int Milliseconds) {
   loop.exec();
 }
 
-void Measure(int Seconds, const QWidget* Preview) {
+void Measure(int Seconds, const TF_Pelmora* Window) {
   RunFor(2000);
   const double cpuBefore = ProcessCpuSeconds();
+  const int64_t shownBefore = Window ? Window->PicturesShown() : 0;
   QElapsedTimer wall;
   wall.start();
   RunFor(Seconds * 1000);
   const double cpu = ProcessCpuSeconds() - cpuBefore;
   const double wallSeconds = wall.elapsed() / 1000.0;
-  if (Preview) {
-    const QRect seen = Preview->visibleRegion().boundingRect();
-    std::printf("preview %dx%d, %dx%d of it in view\n", Preview->width(), Preview->height(),
+  if (Window) {
+    const auto* preview = Window->findChild<QWidget*>(QStringLiteral("ImgVideo"));
+    std::printf("%.1f pictures shown a second\n",
+                static_cast<double>(Window->PicturesShown() - shownBefore) / wallSeconds);
+    const QRect seen = preview->visibleRegion().boundingRect();
+    std::printf("preview %dx%d, %dx%d of it in view\n", preview->width(), preview->height(),
                 seen.width(), seen.height());
   }
   // The last number of the report is what the benchmark program reads.
@@ -129,8 +143,8 @@ void Measure(int Seconds, const QWidget* Preview) {
       100.0 * cpu / wallSeconds);
 }
 
-bool WaitForFirstFrame(const TF_Pelmora& Window) {
-  const auto* preview = Window.findChild<TImage*>(QStringLiteral("ImgVideo"));
+bool WaitForFirstFrame(const TF_Pelmora& window) {
+  const auto* preview = window.findChild<TImage*>(QStringLiteral("ImgVideo"));
   return QTest::qWaitFor([preview] { return !preview->Picture().isNull(); }, 10'000);
 }
 
@@ -141,9 +155,14 @@ int main(int argc, char* argv[]) {
   sinceStart.start();
   const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("cpu");
   const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
-  if (argc > 3 && std::sscanf(argv[3], "%dx%d", &Width, &Height) != 2) {
-    std::fprintf(stderr, "the camera's size is WIDTHxHEIGHT, such as 3840x2160\n");
-    return 2;
+  bool live = false;
+  for (int i = 3; i < argc; ++i) {
+    if (QByteArray(argv[i]) == "live") {
+      live = true;
+    } else if (std::sscanf(argv[i], "%dx%d", &Width, &Height) != 2) {
+      std::fprintf(stderr, "the camera's size is WIDTHxHEIGHT, such as 3840x2160\n");
+      return 2;
+    }
   }
   QTemporaryDir runtime;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -177,6 +196,7 @@ int main(int argc, char* argv[]) {
   TF_Pelmora window({std::make_shared<TMachineDevices>(QStringList{}), reporter,
                      QStringLiteral(PELMORA_SHARE_DIR), QString()});
   window.show();
+  if (live) window.SetOptions({.Live = true});
   if (!WaitForFirstFrame(window)) {
     std::fprintf(stderr, "no camera frame within 10 s\n");
     return 1;
@@ -187,12 +207,36 @@ int main(int argc, char* argv[]) {
     return window.grab().save(QString::fromLocal8Bit(argc > 2 ? argv[2] : "screenshot.png")) ? 0
                                                                                              : 1;
   }
+  if (mode == "docs") {
+    const QDir folder(QString::fromLocal8Bit(argc > 2 ? argv[2] : "."));
+    window.SetOptions({.Live = true});
+    RunFor(1500);
+    if (!window.grab().save(folder.filePath(QStringLiteral("live.png")))) return 1;
+    // The menu is a window of its own: the screen is taken where the two lie.
+    auto* preview = window.findChild<QWidget*>(QStringLiteral("ImgVideo"));
+    window.PreviewMenu()->popup(preview->mapToGlobal(QPoint(preview->width() / 2, 40)));
+    RunFor(500);
+    const QRect area = window.frameGeometry() | window.PreviewMenu()->geometry();
+    if (!window.screen()
+             ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+             .save(folder.filePath(QStringLiteral("menu.png"))))
+      return 1;
+    window.PreviewMenu()->hide();
+    window.SetOptions({.Live = true, .CountdownSeconds = 5, .FullScreen = true});
+    RunFor(500);
+    window.B_TakePictureClick();
+    RunFor(1300);
+    return window.FullScreenView()->grab().save(
+               folder.filePath(QStringLiteral("fullscreen-countdown.png")))
+               ? 0
+               : 1;
+  }
   if (mode == "startup") {
     std::printf("first camera frame on screen %lld ms after main() began\n",
                 static_cast<long long>(sinceStart.elapsed()));
     return 0;
   }
 
-  Measure(seconds, window.findChild<QWidget*>(QStringLiteral("ImgVideo")));
+  Measure(seconds, &window);
   return 0;
 }

@@ -84,9 +84,7 @@ void Tick(benchmark::State& State, int Width, int Height) {
     ScaleToFit(booth.ShowFrame(decoded, FirstStampIndex), box, preview, InView(box));
     benchmark::DoNotOptimize(preview.constBits());
   }
-  // The booth's detector is its own; the faces are counted with another one on the same cascade.
-  static THaar counter(PELMORA_CASCADE_FILE);
-  State.counters["faces"] = static_cast<double>(FindFacesInFrame(camera, counter).size());
+  State.counters["faces"] = static_cast<double>(booth.FaceSearch(camera)().size());
 }
 
 }  // namespace

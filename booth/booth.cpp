@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 #include "imaging/face_search.h"
@@ -43,21 +45,42 @@ TBooth::TStampListing TBooth::LoadStamps(const QString& DataFolder, const QStrin
 }
 
 const QImage& TBooth::ShowFrame(QImage Frame, int Stamp) {
+  QImage prepared = Prepare(std::move(Frame));
   // Without a detector the frames show plain.
-  if (fHaar) {
-    for (const TRect& face : FindFacesInFrame(Frame, *fHaar)) {
-      if (Stamp < 0) continue;
+  const std::vector<TRect> faces =
+      fHaar ? FindFacesInFrame(prepared, *fHaar, fMinNeighbours) : std::vector<TRect>();
+  return ShowWithFaces(std::move(prepared), faces, Stamp);
+}
+
+void TBooth::SetSearchThreads(int Threads) {
+  if (!fHaar) return;
+  const int processors = static_cast<int>(std::thread::hardware_concurrency());
+  fHaar->SetThreadCount(Threads > 0 ? Threads : std::max(1, processors));
+}
+
+QImage TBooth::Prepare(QImage Frame) const { return fMirror ? Frame.mirrored(true, false) : Frame; }
+
+std::function<std::vector<TRect>()> TBooth::FaceSearch(QImage Prepared) {
+  if (!fHaar) return [] { return std::vector<TRect>(); };
+  return [haar = fHaar.get(), frame = std::move(Prepared), n = fMinNeighbours] {
+    return FindFacesInFrame(frame, *haar, n);
+  };
+}
+
+const QImage& TBooth::ShowWithFaces(QImage Prepared, const std::vector<TRect>& Faces, int Stamp) {
+  if (Stamp >= 0) {
+    for (const TRect& face : Faces) {
       if (const TStampPicture* picture =
               fStampPictures.For(fStampList.at(static_cast<size_t>(Stamp)))) {
-        OwnPixels(Frame);
-        DrawStamp(Frame, *picture, StampRectAround(face));
+        OwnPixels(Prepared);
+        DrawStamp(Prepared, *picture, StampRectAround(face));
       }
     }
   }
   // The picture shown until now is kept for its memory: by the next frame the preview has let
   // go of it.
   fSpare = std::move(fShownPicture);
-  fShownPicture = std::move(Frame);
+  fShownPicture = std::move(Prepared);
   return fShownPicture;
 }
 

@@ -7,10 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "imaging/stamp_set.h"
+#include "pelmora/haar.h"
 
 class THaar;
 
@@ -41,6 +43,27 @@ class TBooth {
   // it was) and then draws nothing. Returns the new picture shown.
   const QImage& ShowFrame(QImage Frame, int Stamp);
 
+  // Mirrors every frame left to right before anything else is done with it, so that the faces
+  // are searched, the stamps drawn and the photo saved on the picture the user sees.
+  void SetMirror(bool On) { fMirror = On; }
+  bool Mirror() const { return fMirror; }
+  // Drops the faces built from fewer than N raw hits of the detector; 0 or 1 keeps every face.
+  void SetMinNeighbours(int N) { fMinNeighbours = N; }
+  int MinNeighbours() const { return fMinNeighbours; }
+  // Threads of the face search: by default one per logical processor, so that a tick's search
+  // ends soon; a search apart from the shown frames is cheaper on one. 0 restores the default.
+  void SetSearchThreads(int Threads);
+
+  // The steps of ShowFrame one by one, for a preview that searches faces apart from showing
+  // frames. Prepare turns a camera frame into the frame the booth works on (mirrored when asked).
+  QImage Prepare(QImage Frame) const;
+  // A search of Prepared with the detector and the settings of now, to run on any thread while
+  // no other search of this booth runs; it finds nothing without a detector.
+  std::function<std::vector<TRect>()> FaceSearch(QImage Prepared);
+  // Draws stamp number Stamp around each of Faces over Prepared and makes it the picture shown,
+  // as ShowFrame does.
+  const QImage& ShowWithFaces(QImage Prepared, const std::vector<TRect>& Faces, int Stamp);
+
   // The picture last shown, null before the first frame and after ForgetShown.
   const QImage& Shown() const { return fShownPicture; }
   // The camera's picture has gone (a stream that stopped): the shutter has nothing to save.
@@ -63,4 +86,6 @@ class TBooth {
   QImage fShownPicture;
   // The picture shown before the last one, whose memory the next stamped frame reuses.
   QImage fSpare;
+  bool fMirror = false;
+  int fMinNeighbours = 0;
 };

@@ -32,6 +32,9 @@ class TCaptureDevice : public QObject {
   ~TCaptureDevice() override = default;
 
   virtual QString FriendlyName() const = 0;
+  // What tells this device from others of the same name across runs (for a webcam the system's
+  // place of it, such as its USB port); by default the name.
+  virtual QString Identity() const { return FriendlyName(); }
 
   // The device's formats, in its own order; reading them never starts a stream. Throws
   // std::runtime_error when the device cannot be opened (in use, gone) or the graph is not built.

@@ -33,6 +33,22 @@ TWebcam::~TWebcam() { Release(); }
 
 QString TWebcam::FriendlyName() const { return fName; }
 
+QString TWebcam::Identity() const {
+  // The device's properties as its provider gives them: the USB port survives a renumbering of
+  // /dev/video*, the node's path or PipeWire's object path serve otherwise.
+  GstStructure* properties = gst_device_get_properties(fSource.get());
+  QString identity;
+  for (const char* key : {"device.bus_path", "device.path", "api.v4l2.path", "object.path"}) {
+    const gchar* value = properties ? gst_structure_get_string(properties, key) : nullptr;
+    if (value && *value) {
+      identity = QString::fromUtf8(value);
+      break;
+    }
+  }
+  if (properties) gst_structure_free(properties);
+  return identity.isEmpty() ? fName : identity;
+}
+
 void TWebcam::RequireBuilt() const {
   if (!fBuilt) throw Failure(CaptureText::GraphNotBuilt());
 }

@@ -22,6 +22,7 @@ class TWebcam : public TCaptureDevice {
   ~TWebcam() override;
 
   QString FriendlyName() const override;
+  QString Identity() const override;
   TMediaTypeList MediaTypes() override;
   void Build() override;
   void Release() override;

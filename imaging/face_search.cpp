@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "pelmora/group_sizes.h"
 #include "pelmora/trunc_product.h"
 
 namespace {
@@ -82,4 +83,14 @@ std::vector<TRect> FindFacesInFrame(const QImage& Frame, THaar& Haar) {
                DetectionWindowMoveRate);
   for (TRect& face : faces) face = ScaleToFrame(face, work.Factor);
   return faces;
+}
+
+std::vector<TRect> FindFacesInFrame(const QImage& Frame, THaar& Haar, int32_t MinNeighbours) {
+  std::vector<TRect> faces = FindFacesInFrame(Frame, Haar);
+  if (MinNeighbours <= 1 || faces.empty()) return faces;
+  const std::vector<int32_t> sizes = GroupSizes(Haar.LastHits());
+  std::vector<TRect> kept;
+  for (size_t i = 0; i < faces.size() && i < sizes.size(); ++i)
+    if (sizes[i] >= MinNeighbours) kept.push_back(faces[i]);
+  return kept;
 }

@@ -49,3 +49,6 @@ TImageView ViewOf(const QImage& Bgr888);
 // frame pixels, in the detector's order. A frame without pixels, or too narrow to be searched,
 // has no faces.
 std::vector<TRect> FindFacesInFrame(const QImage& Frame, THaar& Haar);
+// The same search, keeping only the faces built from at least MinNeighbours raw hits; 0 or 1
+// keeps every face.
+std::vector<TRect> FindFacesInFrame(const QImage& Frame, THaar& Haar, int32_t MinNeighbours);

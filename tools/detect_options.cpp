@@ -6,7 +6,7 @@
 
 const char* const DetectUsage =
     "usage: pelmora-detect [--cascade FILE] [--raw] [--scale-factor F] [--min-scale S] "
-    "[--move-rate R] [--repeat N] IMAGE...\n"
+    "[--move-rate R] [--repeat N] [--min-neighbours N] IMAGE...\n"
     "       pelmora-detect --info [--cascade FILE]";
 
 const char* const DetectHelp =
@@ -60,6 +60,15 @@ int RepeatValue(const std::string& Text) {
   return static_cast<int>(value);
 }
 
+int MinNeighboursValue(const std::string& Text) {
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(Text.c_str(), &end, 10);
+  if (Text.empty() || *end != '\0' || errno == ERANGE || value < 1 || value > 1000)
+    throw TUsageError("--min-neighbours needs a whole number from 1 to 1000, not \"" + Text + "\"");
+  return static_cast<int>(value);
+}
+
 }  // namespace
 
 TDetectOptions ParseDetectOptions(const std::vector<std::string>& Args) {
@@ -82,6 +91,8 @@ TDetectOptions ParseDetectOptions(const std::vector<std::string>& Args) {
       options.WindowMoveRate = RealValue(arg, OptionValue(Args, i));
     else if (arg == "--repeat")
       options.Repeat = RepeatValue(OptionValue(Args, i));
+    else if (arg == "--min-neighbours")
+      options.MinNeighbours = MinNeighboursValue(OptionValue(Args, i));
     else if (arg.starts_with("-"))
       throw TUsageError("unknown option " + arg);
     else

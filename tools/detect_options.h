@@ -13,7 +13,8 @@ struct TDetectOptions {
   double ScaleFactor = 1.2;
   double MinScale = 2.0;
   double WindowMoveRate = 0.1;
-  int Repeat = 0;  // 0: no timing; N: run the search N times and print the median time
+  int Repeat = 0;         // 0: no timing; N: run the search N times and print the median time
+  int MinNeighbours = 0;  // 0: every face; N: only faces built from at least N raw hits
   std::vector<std::string> Images;
 };
 

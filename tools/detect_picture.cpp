@@ -10,6 +10,7 @@
 
 #include "imaging/face_search.h"
 #include "imaging/picture_reading.h"
+#include "pelmora/group_sizes.h"
 
 namespace {
 
@@ -22,6 +23,14 @@ double TimedCascade(THaar& Haar, const TImageView& View, const TDetectOptions& O
     Haar.Cascade(View, Faces, Options.ScaleFactor, Options.MinScale, Options.WindowMoveRate);
     const auto end = std::chrono::steady_clock::now();
     millis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  // Faces of fewer hits than asked for go, as in the window with its stray-stamp option.
+  if (Options.MinNeighbours > 1) {
+    const std::vector<int32_t> sizes = GroupSizes(Haar.LastHits());
+    std::vector<TRect> kept;
+    for (size_t i = 0; i < Faces.size() && i < sizes.size(); ++i)
+      if (sizes[i] >= Options.MinNeighbours) kept.push_back(Faces[i]);
+    Faces = std::move(kept);
   }
   std::sort(millis.begin(), millis.end());
   const size_t middle = millis.size() / 2;

@@ -1,6 +1,7 @@
 // pelmora-detect: the face detector on the command line.
 //   pelmora-detect [--cascade FILE] [--raw] [--scale-factor F] [--min-scale S] [--move-rate R]
-//                  [--repeat N] IMAGE...   prints one JSON line of faces per picture
+//                  [--repeat N] [--min-neighbours N] IMAGE...   prints one JSON line of faces per
+//                  picture
 //   pelmora-detect --info [--cascade FILE]   prints the cascade's counts as one JSON line
 // Exit status: 0 done, 1 the cascade failed to load, a picture could not be read (the other
 // pictures are still searched) or the output could not be written, 2 wrong options.

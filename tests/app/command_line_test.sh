@@ -30,6 +30,10 @@ run help 0 --help
 head -n 1 "$work/help.out" | grep -qx "$usage_line" || fail "help: no usage line"
 grep -q -- '--camera-file PATH' "$work/help.out" || fail "help: --camera-file not described"
 grep -q -- '--version' "$work/help.out" || fail "help: --version not described"
+for option in '--live' '--mirror' '--countdown N' '--fullscreen' '--min-neighbours N'; do
+  grep -q -- "^  $option " "$work/help.out" || fail "help: $option not described"
+done
+# The screenshot option is for the project's own documentation, not for users.
 grep -q -- '--screenshot' "$work/help.out" && fail "help: shows the hidden --screenshot"
 [ -s "$work/help.err" ] && fail "help: wrote to stderr"
 run short_help 0 -h
@@ -59,6 +63,10 @@ unknown after a file|不明なオプションです: --bogus|photo.jpg --bogus
 unknown after Qt's|不明なオプションです: -x|-platform offscreen -x
 no value|オプション --camera-file には値が必要です|--camera-file
 help after a fault|不明なオプションです: --bogus|--bogus --help
+countdown not offered|オプション --countdown の値は 0, 3, 5, 10 のどれかです: 7|--countdown=7
+countdown not a number|オプション --countdown の値が正しくありません: soon|--countdown=soon
+no countdown value|オプション --countdown には値が必要です|--countdown
+no hits asked|オプション --min-neighbours の値が正しくありません: 0|--min-neighbours=0
 CASES
 
 [ $failures -eq 0 ] && echo "all command line checks passed"

@@ -177,11 +177,15 @@ GstDevice* PlugWithStream(const QString& Name, const QString& Caps, GstElement* 
   return device;
 }
 
-GstDevice* Plug(const QString& Name, const QString& Caps) {
+GstDevice* Plug(const QString& Name, const QString& Caps, const QString& Properties) {
   GstCaps* formats = gst_caps_from_string(Caps.toUtf8().constData());
+  GstStructure* properties =
+      Properties.isEmpty() ? nullptr
+                           : gst_structure_from_string(Properties.toUtf8().constData(), nullptr);
   auto* device = GST_DEVICE(g_object_new(pelmora_virtual_device_get_type(), "display-name",
                                          Name.toUtf8().constData(), "caps", formats, "device-class",
-                                         "Video/Source", nullptr));
+                                         "Video/Source", "properties", properties, nullptr));
+  if (properties) gst_structure_free(properties);
   gst_caps_unref(formats);
   gst_object_ref_sink(device);
   Plugged.push_back(device);

@@ -17,7 +17,9 @@ void Register();
 
 // A new device with Name and the formats of Caps (structures separated by ";"). It is listed by
 // monitors started from now on, and announced to running ones as plugged in.
-GstDevice* Plug(const QString& Name, const QString& Caps);
+// Properties, when given, are the device's properties as a GstStructure text
+// ("properties, device.path=/dev/video4"), as a V4L2 provider gives them.
+GstDevice* Plug(const QString& Name, const QString& Caps, const QString& Properties = {});
 // A device whose streams MakeStream makes (an element with one "src" pad giving one of Caps)
 // instead of the moving test picture.
 GstDevice* PlugWithStream(const QString& Name, const QString& Caps, GstElement* (*MakeStream)());

@@ -38,6 +38,17 @@ expect unreadable "$work/err" "pelmora-detect: $work/missing.png: .*"
 "$tool" --raw --repeat 3 "$data/astronaut.png" > "$work/raw" 2>&1 || { echo "FAIL --raw exit status"; failures=$((failures + 1)); }
 expect raw "$work/raw" "\{\"image\": \"$data/astronaut.png\", \"width\": 512, \"height\": 512, \"faces\": \[$face\], \"hits\": \[$face(, $face)*\], \"ms\": [0-9]+\.[0-9]{3}\}"
 
+# --min-neighbours drops the faces built from fewer hits: the cat's picture has one such face of
+# a single hit, which goes with 2, while Grace Hopper's face, of several hits, stays; asking for
+# more hits than any face has leaves none.
+"$tool" "$data/chelsea.png" > "$work/thin" 2>&1
+expect "chelsea without the option" "$work/thin" "\{\"image\": \"$data/chelsea.png\", \"width\": 451, \"height\": 300, \"faces\": \[$face\]\}"
+"$tool" --min-neighbours 2 "$data/chelsea.png" "$data/grace_hopper_512x512.jpg" > "$work/thick" 2>&1
+expect "chelsea with 2" "$work/thick" "\{\"image\": \"$data/chelsea.png\", \"width\": 451, \"height\": 300, \"faces\": \[\]\}"
+expect "grace with 2" "$work/thick" "\{\"image\": \"$data/grace_hopper_512x512.jpg\", \"width\": 512, \"height\": 512, \"faces\": \[$face\]\}"
+"$tool" --min-neighbours 1000 "$data/grace_hopper_512x512.jpg" > "$work/none" 2>&1
+expect "grace with 1000" "$work/none" "\{\"image\": \"$data/grace_hopper_512x512.jpg\", \"width\": 512, \"height\": 512, \"faces\": \[\]\}"
+
 # A 1 x 20000 PNG (119 bytes) is too narrow for its reduced copy (320 x 6,400,000) to be searched:
 # reported, not searched, exit status 0.
 python3 - "$work/narrow.png" <<'PNG'
@@ -76,7 +87,7 @@ expect huge "$work/big-err" "pelmora-detect: $work/huge.png: cannot be read as a
 
 for bad in "--scale-factor" "--scale-factor abc" "--repeat 0" "--frobnicate" "--info" \
     "--scale-factor nan" "--scale-factor -1" "--scale-factor inf" "--min-scale -2" "--min-scale 0" \
-    "--move-rate nan" "--move-rate -0.1"; do
+    "--move-rate nan" "--move-rate -0.1" "--min-neighbours 0" "--min-neighbours x"; do
   # shellcheck disable=SC2086
   "$tool" $bad "$work/tiny.ppm" > "$work/bad" 2>&1
   [ $? -eq 2 ] || { echo "FAIL options '$bad' should exit with 2"; failures=$((failures + 1)); }

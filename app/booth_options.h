@@ -1,0 +1,28 @@
+// The booth's options beyond the window's controls, as the preview's menu, the keys and the
+// command line set them. The defaults are the plain booth: frames three times a second, not
+// mirrored, the shutter at once, in the window, every face stamped.
+#pragma once
+
+#include <array>
+
+struct TBoothOptions {
+  bool Live = false;    // なめらか表示: every frame shown, faces followed between searches
+  bool Mirror = false;  // 鏡像表示: frames mirrored left to right before anything else
+  int CountdownSeconds = 0;  // seconds from the shutter to the shot; 0 shoots at once
+  bool FullScreen = false;   // the preview alone, filling the screen
+  int MinNeighbours = 0;     // faces built from fewer raw hits are dropped; 0 or 1 keeps all
+  friend bool operator==(const TBoothOptions&, const TBoothOptions&) = default;
+};
+
+// The countdowns offered, in the order the menu lists them and Ctrl+K steps through them.
+inline constexpr std::array<int, 4> CountdownChoices{0, 3, 5, 10};
+// The hit count the stray-stamp filter asks for when it is switched on from the menu. At the
+// window's search settings a real face gathers only a few hits (pelmora_stray_bench: with 2 the
+// frames of data/'s photos lost 2 of 9 faces found and all 3 false ones; with 3, 8 of the 9).
+inline constexpr int DefaultMinNeighbours = 2;
+
+inline bool IsCountdownChoice(int Seconds) {
+  for (int choice : CountdownChoices)
+    if (choice == Seconds) return true;
+  return false;
+}

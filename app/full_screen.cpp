@@ -1,0 +1,93 @@
+#include "full_screen.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "countdown.h"
+
+namespace {
+constexpr int FlashMilliseconds = 250;
+constexpr int FlashFrameMilliseconds = 16;
+constexpr int ThumbnailFraction = 6;  // of the view's width
+constexpr int ThumbnailMargin = 16;
+}  // namespace
+
+TFullScreenView::TFullScreenView(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+  setObjectName(QStringLiteral("FullScreenView"));
+  setWindowTitle(QStringLiteral("Pelmora"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::BlankCursor);
+  fFlash.setInterval(FlashFrameMilliseconds);
+  connect(&fFlash, &QTimer::timeout, this, [this] {
+    if (fFlashAge.elapsed() >= FlashMilliseconds) fFlash.stop();
+    update();
+  });
+}
+
+void TFullScreenView::SetPicture(const QImage& Picture) {
+  fPicture = Picture;
+  update();
+}
+
+void TFullScreenView::SetCountdown(int Remaining) {
+  fCountdown = Remaining;
+  update();
+}
+
+void TFullScreenView::ShowShot(const QImage& Photo) {
+  if (!Photo.isNull())
+    fThumbnail =
+        Photo.scaledToWidth(std::max(1, width() / ThumbnailFraction), Qt::SmoothTransformation);
+  fFlashAge.start();
+  fFlash.start();
+  update();
+}
+
+QRect TFullScreenView::PictureArea() const {
+  if (fPicture.isNull()) return {};
+  const QSize fitted = fPicture.size().scaled(size(), Qt::KeepAspectRatio);
+  return {QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted};
+}
+
+void TFullScreenView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::black);
+  if (!fPicture.isNull()) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(PictureArea(), fPicture);
+  }
+  if (!fThumbnail.isNull()) {
+    const QRect place(QPoint(ThumbnailMargin, height() - ThumbnailMargin - fThumbnail.height()),
+                      fThumbnail.size());
+    painter.fillRect(place.adjusted(-3, -3, 3, 3), Qt::white);
+    painter.drawImage(place, fThumbnail);
+  }
+  PaintCountdownDigits(painter, PictureArea().isEmpty() ? rect() : PictureArea(), fCountdown);
+  if (fFlash.isActive()) {
+    const double left = 1.0 - static_cast<double>(fFlashAge.elapsed()) / FlashMilliseconds;
+    painter.fillRect(rect(), QColor(255, 255, 255, static_cast<int>(255 * std::max(0.0, left))));
+  }
+}
+
+void TFullScreenView::keyPressEvent(QKeyEvent* Event) {
+  switch (Event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!Event->isAutoRepeat()) emit ShootAsked();
+      return;
+    default:
+      QWidget::keyPressEvent(Event);
+  }
+}
+
+void TFullScreenView::closeEvent(QCloseEvent* Event) {
+  QWidget::closeEvent(Event);
+  emit Closed();
+}
+
+void TFullScreenView::mouseReleaseEvent(QMouseEvent* Event) {
+  if (Event->button() == Qt::LeftButton) emit ShootAsked();
+}

@@ -1,0 +1,45 @@
+// The preview alone on the whole screen, for a booth at a party: the picture fills the screen
+// with its aspect kept, the countdown's digits lie over it, a short white flash and the last
+// photo's thumbnail show each shot. Space, Enter or a click asks for a shot.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+class TFullScreenView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFullScreenView(QWidget* Parent = nullptr);
+
+  void SetPicture(const QImage& Picture);
+  const QImage& Picture() const { return fPicture; }
+  // The countdown's seconds left, 0 for none.
+  void SetCountdown(int Remaining);
+  // A photo was taken: the flash starts and Photo becomes the thumbnail.
+  void ShowShot(const QImage& Photo);
+  bool Flashing() const { return fFlash.isActive(); }
+  const QImage& Thumbnail() const { return fThumbnail; }
+  // Where the picture lies on the view, its aspect kept.
+  QRect PictureArea() const;
+
+ signals:
+  void ShootAsked();
+  // The view was closed (by the window manager); it is hidden now.
+  void Closed();
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+  void closeEvent(QCloseEvent* Event) override;
+
+ private:
+  QImage fPicture;
+  QImage fThumbnail;
+  int fCountdown = 0;
+  QTimer fFlash;  // repaints while the flash fades
+  QElapsedTimer fFlashAge;
+};

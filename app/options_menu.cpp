@@ -1,0 +1,94 @@
+#include "options_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QWidget>
+
+TOptionsMenu::TOptionsMenu(QWidget* Window) : QObject(Window), fMenu(new QMenu(Window)) {
+  fMenu->setObjectName(QStringLiteral("PreviewMenu"));
+  fLive = Toggle("ActionLive", QStringLiteral("なめらか表示"), QKeySequence(Qt::CTRL | Qt::Key_L));
+  fMirror = Toggle("ActionMirror", QStringLiteral("鏡像表示"), QKeySequence(Qt::CTRL | Qt::Key_M));
+
+  QMenu* countdown = fMenu->addMenu(QStringLiteral("カウントダウン"));
+  countdown->setObjectName(QStringLiteral("CountdownMenu"));
+  auto* group = new QActionGroup(this);
+  for (size_t i = 0; i < CountdownChoices.size(); ++i) {
+    const int seconds = CountdownChoices[i];
+    QAction* action = countdown->addAction(seconds == 0 ? QStringLiteral("なし")
+                                                        : QStringLiteral("%1 秒").arg(seconds));
+    action->setObjectName(QStringLiteral("ActionCountdown%1").arg(seconds));
+    action->setCheckable(true);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, seconds] {
+      TBoothOptions options = fShown;
+      options.CountdownSeconds = seconds;
+      Choose(options);
+    });
+    fCountdowns[i] = action;
+  }
+  // Ctrl+K steps through the countdowns, from none to the longest and round again.
+  auto* next = new QAction(QStringLiteral("次のカウントダウン"), Window);
+  next->setObjectName(QStringLiteral("ActionNextCountdown"));
+  next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  next->setShortcutContext(Qt::ApplicationShortcut);
+  Window->addAction(next);
+  connect(next, &QAction::triggered, this, [this] {
+    TBoothOptions options = fShown;
+    size_t i = 0;
+    while (i < CountdownChoices.size() && CountdownChoices[i] != options.CountdownSeconds) ++i;
+    options.CountdownSeconds = CountdownChoices[(i + 1) % CountdownChoices.size()];
+    Choose(options);
+  });
+  countdown->menuAction()->setShortcut(next->shortcut());
+
+  fFullScreen = Toggle("ActionFullScreen", QStringLiteral("全画面表示"), QKeySequence(Qt::Key_F11));
+  fMenu->addSeparator();
+  fFewerStamps = Toggle("ActionFewerStamps", QStringLiteral("余分なスタンプを減らす"),
+                        QKeySequence(Qt::CTRL | Qt::Key_R));
+
+  connect(fLive, &QAction::triggered, this, [this](bool On) {
+    TBoothOptions options = fShown;
+    options.Live = On;
+    Choose(options);
+  });
+  connect(fMirror, &QAction::triggered, this, [this](bool On) {
+    TBoothOptions options = fShown;
+    options.Mirror = On;
+    Choose(options);
+  });
+  connect(fFullScreen, &QAction::triggered, this, [this](bool On) {
+    TBoothOptions options = fShown;
+    options.FullScreen = On;
+    Choose(options);
+  });
+  connect(fFewerStamps, &QAction::triggered, this, [this](bool On) {
+    TBoothOptions options = fShown;
+    options.MinNeighbours = On ? DefaultMinNeighbours : 0;
+    Choose(options);
+  });
+  Show(fShown);
+}
+
+TOptionsMenu::~TOptionsMenu() = default;
+
+QAction* TOptionsMenu::Toggle(const char* Name, const QString& Text, const QKeySequence& Key) {
+  QAction* action = fMenu->addAction(Text);
+  action->setObjectName(QLatin1String(Name));
+  action->setCheckable(true);
+  action->setShortcut(Key);
+  action->setShortcutContext(Qt::ApplicationShortcut);
+  // Keys work with the menu closed: the action belongs to the window too.
+  fMenu->parentWidget()->addAction(action);
+  return action;
+}
+
+void TOptionsMenu::Show(const TBoothOptions& Options) {
+  fShown = Options;
+  fLive->setChecked(Options.Live);
+  fMirror->setChecked(Options.Mirror);
+  fFullScreen->setChecked(Options.FullScreen);
+  fFewerStamps->setChecked(Options.MinNeighbours > 1);
+  for (size_t i = 0; i < CountdownChoices.size(); ++i)
+    fCountdowns[i]->setChecked(CountdownChoices[i] == Options.CountdownSeconds);
+}

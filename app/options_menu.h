@@ -1,0 +1,43 @@
+// The preview's menu (right click on the preview, the menu key, Shift+F10): live preview, mirror,
+// countdown, full screen and fewer stray stamps, each with its key, which works in the window
+// and in full screen alike.
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+#include "booth_options.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+class TOptionsMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  // The actions' keys work while Window or any other window of the program is active.
+  explicit TOptionsMenu(QWidget* Window);
+  ~TOptionsMenu() override;
+
+  QMenu* Menu() const { return fMenu; }
+  // Shows Options in the menu's marks.
+  void Show(const TBoothOptions& Options);
+
+ signals:
+  // The user chose Options.
+  void Chosen(const TBoothOptions& Options);
+
+ private:
+  QAction* Toggle(const char* Name, const QString& Text, const QKeySequence& Key);
+  void Choose(const TBoothOptions& Options) { emit Chosen(Options); }
+
+  QMenu* fMenu;
+  TBoothOptions fShown;
+  QAction* fLive = nullptr;
+  QAction* fMirror = nullptr;
+  QAction* fFullScreen = nullptr;
+  QAction* fFewerStamps = nullptr;
+  std::array<QAction*, CountdownChoices.size()> fCountdowns{};
+};

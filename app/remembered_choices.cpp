@@ -1,0 +1,82 @@
+#include "remembered_choices.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+const QString LiveKey = QStringLiteral("options/live");
+const QString MirrorKey = QStringLiteral("options/mirror");
+const QString CountdownKey = QStringLiteral("options/countdown");
+const QString FullScreenKey = QStringLiteral("options/fullscreen");
+const QString MinNeighboursKey = QStringLiteral("options/min_neighbours");
+
+void SayNotUsed(const QString& File, const char* Why) {
+  std::fprintf(stderr, "pelmora: 設定ファイル %s は%sため使いません\n",
+               QDir::toNativeSeparators(File).toLocal8Bit().constData(), Why);
+}
+
+}  // namespace
+
+TChoiceStore::TChoiceStore(const QString& File) {
+  const QFileInfo info(File);
+  if (info.exists() && (!info.isFile() || !info.isReadable())) {
+    SayNotUsed(File, "読めない");
+    return;
+  }
+  auto settings = std::make_unique<QSettings>(File, QSettings::IniFormat);
+  if (settings->status() != QSettings::NoError) {
+    SayNotUsed(File, settings->status() == QSettings::FormatError ? "壊れている" : "読めない");
+    return;
+  }
+  fSettings = std::move(settings);
+}
+
+QString TChoiceStore::DefaultFile() {
+  QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (config.isEmpty()) config = QDir::home().filePath(QStringLiteral(".config"));
+  return QDir(config).filePath(QStringLiteral("pelmora/pelmora.conf"));
+}
+
+QVariant TChoiceStore::Value(const QString& Key) const {
+  return fSettings ? fSettings->value(Key) : QVariant();
+}
+
+void TChoiceStore::Remember(const QString& Key, const QVariant& Value) {
+  if (!fSettings) return;
+  fSettings->setValue(Key, Value);
+  fSettings->sync();
+}
+
+TBoothOptions TChoiceStore::Options(TBoothOptions Defaults) const {
+  TBoothOptions options = Defaults;
+  const auto flag = [this](const QString& Key, bool& Into) {
+    const QVariant value = Value(Key);
+    const QString text = value.toString();
+    if (text == QLatin1String("true") || text == QLatin1String("false")) Into = value.toBool();
+  };
+  const auto number = [this](const QString& Key, int& Into, auto Acceptable) {
+    bool isNumber = false;
+    const int value = Value(Key).toString().toInt(&isNumber);
+    if (isNumber && Acceptable(value)) Into = value;
+  };
+  flag(LiveKey, options.Live);
+  flag(MirrorKey, options.Mirror);
+  flag(FullScreenKey, options.FullScreen);
+  number(CountdownKey, options.CountdownSeconds, IsCountdownChoice);
+  number(MinNeighboursKey, options.MinNeighbours, [](int N) { return N >= 0 && N <= 1000; });
+  return options;
+}
+
+void TChoiceStore::RememberOptions(const TBoothOptions& Options) {
+  if (!fSettings) return;
+  fSettings->setValue(LiveKey, Options.Live);
+  fSettings->setValue(MirrorKey, Options.Mirror);
+  fSettings->setValue(CountdownKey, Options.CountdownSeconds);
+  fSettings->setValue(FullScreenKey, Options.FullScreen);
+  fSettings->setValue(MinNeighboursKey, Options.MinNeighbours);
+  fSettings->sync();
+}

@@ -1,0 +1,37 @@
+// Stamps that follow faces between searches: the live preview shows many frames for each search,
+// so each stamp keeps to its face, glides to where the next search finds it instead of jumping,
+// and stays a moment when one search misses its face, so that stamps do not flicker.
+#pragma once
+
+#include <vector>
+
+#include "pelmora/haar.h"
+
+class TFaceTracker {
+ public:
+  // A face missed by the searches stays this long after the first search that missed it.
+  static constexpr double GraceSeconds = 0.5;
+  // A found face that moved is reached this long after the search that found it there.
+  static constexpr double GlideSeconds = 0.15;
+
+  // Takes the faces of a search that finished at Now (seconds on any steady clock). A face that
+  // overlaps a followed one is the same face seen again; the others are new.
+  void Update(const std::vector<TRect>& Found, double Now);
+  // Where the stamps go at Now, in the order the faces were first seen.
+  std::vector<TRect> Positions(double Now) const;
+  // True while a stamp glides or waits out its grace, so that a still picture is drawn again.
+  bool Changing(double Now) const;
+  void Clear() { fTracks.clear(); }
+
+ private:
+  struct TTrack {
+    TRect From;
+    TRect To;
+    double Since = 0;         // when it set off from From to To
+    double MissedSince = -1;  // when a search first missed it since it was last found; -1: found
+  };
+  static TRect PositionOf(const TTrack& Track, double Now);
+  bool Expired(const TTrack& Track, double Now) const;
+
+  std::vector<TTrack> fTracks;
+};

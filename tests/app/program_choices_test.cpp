@@ -1,0 +1,112 @@
+// The booth's options from the program's command line, and the choices the program remembers in
+// the user's configuration folder for its next run; a broken configuration file costs one line
+// on stderr and nothing else. Run as real processes on the offscreen platform.
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "test_main.h"
+
+namespace {
+
+struct TRun {
+  int ExitCode = -1;
+  QString Errors;  // standard error
+};
+
+TRun RunProgram(const QString& ConfigHome, const QStringList& Arguments) {
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigHome);
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(PELMORA_BIN_DIR "/pelmora"), Arguments);
+  if (!program.waitForFinished(30'000)) {
+    program.kill();
+    program.waitForFinished();
+    return {};
+  }
+  return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+          QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+// The leftmost column of Shot with a pixel of exactly Colour, or -1.
+int LeftmostOf(const QImage& Shot, QRgb Colour) {
+  for (int x = 0; x < Shot.width(); ++x)
+    for (int y = 0; y < Shot.height(); ++y)
+      if ((Shot.pixel(x, y) & 0xFFFFFF) == (Colour & 0xFFFFFF)) return x;
+  return -1;
+}
+
+}  // namespace
+
+class TProgramChoicesTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir Work;
+  QString Camera;  // a camera file: left half red, right half blue
+
+  QString Config() const { return Work.filePath(QStringLiteral("config")); }
+  QString ConfigFile() const { return Config() + QStringLiteral("/pelmora/pelmora.conf"); }
+
+  // The window's screenshot with Arguments; whether blue shows left of red in it.
+  bool ShowsMirrored(const QStringList& Arguments, QString* Errors = nullptr) {
+    const QString shot = Work.filePath(QStringLiteral("shot.png"));
+    QFile::remove(shot);
+    const TRun run = RunProgram(
+        Config(), QStringList{"--camera-file", Camera, "--screenshot", shot} + Arguments);
+    if (Errors) *Errors = run.Errors;
+    const QImage picture(shot);
+    const int red = LeftmostOf(picture, qRgb(255, 0, 0));
+    const int blue = LeftmostOf(picture, qRgb(0, 0, 255));
+    if (run.ExitCode != 0 || red < 0 || blue < 0) {
+      qWarning("exit %d, red %d, blue %d: %s", run.ExitCode, red, blue, qPrintable(run.Errors));
+      return false;
+    }
+    return blue < red;
+  }
+
+ private slots:
+  void initTestCase() {
+    Camera = Work.filePath(QStringLiteral("red_blue.png"));
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 0, 255));
+    for (int y = 0; y < 240; ++y)
+      for (int x = 0; x < 160; ++x) picture.setPixel(x, y, qRgb(255, 0, 0));
+    QVERIFY(picture.save(Camera));
+  }
+
+  // --mirror mirrors the preview and is remembered, with the countdown, for the next run, which
+  // is mirrored without the option.
+  void OptionsFromTheCommandLineAreRemembered() {
+    QDir(Config()).removeRecursively();
+    QVERIFY(!ShowsMirrored({}));
+    QVERIFY(ShowsMirrored({"--mirror", "--countdown", "5", "--min-neighbours=4"}));
+    const QSettings kept(ConfigFile(), QSettings::IniFormat);
+    QCOMPARE(kept.value(QStringLiteral("options/mirror")).toString(), QStringLiteral("true"));
+    QCOMPARE(kept.value(QStringLiteral("options/countdown")).toInt(), 5);
+    QCOMPARE(kept.value(QStringLiteral("options/min_neighbours")).toInt(), 4);
+    QVERIFY(ShowsMirrored({}));
+  }
+
+  // A broken file: one line on stderr, the program runs with the defaults, the file stays.
+  void ABrokenConfigurationFileIsIgnored() {
+    QDir(Config()).removeRecursively();
+    QVERIFY(QDir().mkpath(Config() + QStringLiteral("/pelmora")));
+    QFile file(ConfigFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[options\nmirror=true\n\xff\xfe");
+    file.close();
+    QString errors;
+    QVERIFY(!ShowsMirrored({}, &errors));
+    const QStringList lines = errors.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith("pelmora: 設定ファイル ") && lines[0].contains(ConfigFile()),
+             qPrintable(lines[0]));
+    QVERIFY(ShowsMirrored({"--mirror"}));
+  }
+};
+
+PELMORA_TEST_MAIN(TProgramChoicesTest)
+#include "program_choices_test.moc"

@@ -1,0 +1,212 @@
+// Remembered choices on the real window: the camera, its format, the stamp, the zoom and the
+// booth's options are kept in the file as soon as they change and restored by the next window;
+// a choice that no longer exists gives way to the first, as without a file; a broken or
+// unreadable file is not used.
+#include <QComboBox>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "capture/machine_devices.h"
+#include "remembered_choices.h"
+#include "test_main.h"
+#include "virtual_camera.h"
+#include "window_fixture.h"
+
+namespace {
+
+std::vector<TCameraScript> TwoCameras() {
+  return {{"Front Cam",
+           {VideoType("YUY2", 640, 480, 16, 0), VideoType("MJPG", 1280, 720, 24, 1)},
+           false},
+          {"Side Cam",
+           {VideoType("YUY2", 320, 240, 16, 0), VideoType("MJPG", 800, 600, 24, 1),
+            VideoType("NV12", 1920, 1080, 12, 2)},
+           false}};
+}
+
+// A window over Cameras that remembers its choices in File, started as the program starts it.
+TF_Pelmora& StartRemembering(TWindowFixture& Fixture, const QString& File,
+                             std::vector<TCameraScript> Cameras = TwoCameras()) {
+  Fixture.Machine.Scripts = std::move(Cameras);
+  TF_Pelmora& window = Fixture.Create();
+  window.RememberChoicesIn(std::make_shared<TChoiceStore>(File));
+  window.Timer_FirstTimer();
+  return window;
+}
+
+}  // namespace
+
+class TRememberedChoicesTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir Folder;
+  QString File() const { return Folder.filePath(QStringLiteral("pelmora/pelmora.conf")); }
+
+ private slots:
+  void initTestCase() { VirtualCameras::Register(); }
+  void init() { QFile::remove(File()); }
+  void cleanup() { VirtualCameras::UnplugAll(); }
+
+  // Two webcams of one name are told apart by the port GStreamer gives for each: the one chosen
+  // comes back, also when the system lists them in the other order.
+  void TheWebcamIsKnownByItsPort() {
+    const QString format =
+        QStringLiteral("video/x-raw, format=YUY2, width=320, height=240, framerate=30/1");
+    const auto plug = [&](const char* Port) {
+      VirtualCameras::Plug(QStringLiteral("USB Camera"), format,
+                           QStringLiteral("properties, device.bus_path=%1").arg(Port));
+    };
+    const auto start = [&](TWindowFixture& Fixture) -> TF_Pelmora& {
+      Fixture.Window = std::make_unique<TF_Pelmora>(
+          TWindowServices{std::make_shared<TMachineDevices>(QStringList{}), Fixture.Reporter,
+                          QStringLiteral(PELMORA_SHARE_DIR), UserStampFolder()});
+      Fixture.Window->RememberChoicesIn(std::make_shared<TChoiceStore>(File()));
+      Fixture.Window->Timer_FirstTimer();
+      return *Fixture.Window;
+    };
+    plug("usb-port-1");
+    plug("usb-port-2");
+    {
+      TWindowFixture fixture;
+      TF_Pelmora& window = start(fixture);
+      auto* cameras = fixture.Control<QListWidget>("lb_video");
+      QCOMPARE(cameras->count(), 2);
+      cameras->setCurrentRow(1);
+      window.lb_videoClick();
+      QCOMPARE(QSettings(File(), QSettings::IniFormat).value(ChoiceKeys::CameraId).toString(),
+               QStringLiteral("usb-port-2"));
+    }
+    {
+      TWindowFixture fixture;
+      start(fixture);
+      QCOMPARE(fixture.Control<QListWidget>("lb_video")->currentRow(), 1);
+    }
+    VirtualCameras::UnplugAll();
+    plug("usb-port-2");
+    plug("usb-port-3");
+    plug("usb-port-1");
+    TWindowFixture fixture;
+    TF_Pelmora& window = start(fixture);
+    QCOMPARE(fixture.Control<QListWidget>("lb_video")->currentRow(), 0);
+    QCOMPARE(window.GraphState(), TGraphState::Playing);
+    QVERIFY2(fixture.Reporter->Reports.isEmpty(), qPrintable(fixture.Reporter->Reports.join('\n')));
+  }
+
+  // Each choice is written when it is made, and the next window starts with all of them.
+  void ChoicesComeBackInTheNextWindow() {
+    {
+      TWindowFixture fixture;
+      TF_Pelmora& window = StartRemembering(fixture, File());
+      auto* cameras = fixture.Control<QListWidget>("lb_video");
+      auto* formats = fixture.Control<QListWidget>("lb_media");
+      cameras->setCurrentRow(1);
+      window.lb_videoClick();
+      formats->setCurrentRow(2);
+      window.lb_mediaClick();
+      fixture.Control<QComboBox>("cb_stamps")->setCurrentIndex(3);
+      fixture.Control<QScrollBar>("ScrollBar1")->setValue(85);
+      window.SetOptions({.Live = true, .Mirror = true, .CountdownSeconds = 5, .MinNeighbours = 3});
+
+      // Already in the file while the window runs.
+      const QSettings written(File(), QSettings::IniFormat);
+      QCOMPARE(written.value(ChoiceKeys::CameraName).toString(), QStringLiteral("Side Cam"));
+      QCOMPARE(written.value(ChoiceKeys::Format).toString(), TwoCameras()[1].Types[2].Description);
+      QCOMPARE(written.value(ChoiceKeys::Stamp).toString(),
+               fixture.Control<QComboBox>("cb_stamps")->itemText(3));
+      QCOMPARE(written.value(ChoiceKeys::Zoom).toInt(), 85);
+      QCOMPARE(written.value(QStringLiteral("options/countdown")).toInt(), 5);
+    }
+
+    TWindowFixture fixture;
+    TF_Pelmora& window = StartRemembering(fixture, File());
+    QCOMPARE(fixture.Control<QListWidget>("lb_video")->currentRow(), 1);
+    QCOMPARE(fixture.Control<QListWidget>("lb_media")->currentRow(), 2);
+    QCOMPARE(window.PictureWidth(), 1920);
+    QCOMPARE(window.GraphState(), TGraphState::Playing);
+    QCOMPARE(fixture.Control<QComboBox>("cb_stamps")->currentIndex(), 3);
+    QCOMPARE(fixture.Control<QScrollBar>("ScrollBar1")->value(), 85);
+    QCOMPARE(
+        window.Options(),
+        (TBoothOptions{.Live = true, .Mirror = true, .CountdownSeconds = 5, .MinNeighbours = 3}));
+    QVERIFY2(fixture.Reporter->Reports.isEmpty(), qPrintable(fixture.Reporter->Reports.join('\n')));
+  }
+
+  // What is gone or out of range gives way to what a window without the file starts with.
+  void ChoicesThatNoLongerExistGiveWayToTheFirst() {
+    struct TCase {
+      const char* What;
+      QStringList Lines;
+      int Camera;
+      int Format;
+    };
+    const TCase cases[] = {
+        {"a camera that is gone, with a format the first camera also has",
+         {"[camera]", "id=Gone Cam", "name=Gone Cam",
+          "format=" + TwoCameras()[0].Types[1].Description},
+         0,
+         0},
+        {"the camera, with a format it no longer offers",
+         {"[camera]", "id=Side Cam", "name=Side Cam", "format=nothing like this"},
+         1,
+         0},
+        {"nonsense values",
+         {"[stamp]", "name=no such stamp", "[preview]", "zoom=500", "[options]", "countdown=7",
+          "live=maybe", "mirror=2", "min_neighbours=-4"},
+         0,
+         0},
+    };
+    for (const TCase& c : cases) {
+      QDir().mkpath(QFileInfo(File()).path());
+      QFile file(File());
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(c.Lines.join('\n').toUtf8() + '\n');
+      file.close();
+
+      TWindowFixture fixture;
+      TF_Pelmora& window = StartRemembering(fixture, File());
+      QVERIFY2(fixture.Control<QListWidget>("lb_video")->currentRow() == c.Camera, c.What);
+      QVERIFY2(fixture.Control<QListWidget>("lb_media")->currentRow() == c.Format, c.What);
+      QVERIFY2(fixture.Control<QComboBox>("cb_stamps")->currentIndex() == 1, c.What);
+      QVERIFY2(fixture.Control<QScrollBar>("ScrollBar1")->value() == 60, c.What);
+      QVERIFY2(window.Options() == TBoothOptions{}, c.What);
+      QVERIFY2(window.GraphState() == TGraphState::Playing, c.What);
+    }
+  }
+
+  // A file that cannot be parsed, or is no file, is neither used nor overwritten.
+  void ABrokenFileIsNotUsed() {
+    QDir().mkpath(QFileInfo(File()).path());
+    const QByteArray broken("[camera\nname=Side Cam\n[options]\nmirror=true\n");
+    QFile file(File());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(broken);
+    file.close();
+    {
+      TWindowFixture fixture;
+      TF_Pelmora& window = StartRemembering(fixture, File());
+      QCOMPARE(fixture.Control<QListWidget>("lb_video")->currentRow(), 0);
+      QCOMPARE(window.Options(), TBoothOptions{});
+      window.SetOptions({.Mirror = true});
+      fixture.Control<QScrollBar>("ScrollBar1")->setValue(70);
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), broken);
+    file.close();
+
+    // A folder where the file should be.
+    QVERIFY(QFile::remove(File()));
+    QVERIFY(QDir().mkpath(File()));
+    TChoiceStore store(File());
+    QVERIFY(!store.Usable());
+    TWindowFixture fixture;
+    TF_Pelmora& window = StartRemembering(fixture, File());
+    window.SetOptions({.Mirror = true});
+    QCOMPARE(window.GraphState(), TGraphState::Playing);
+    QVERIFY(QDir(File()).removeRecursively());
+  }
+};
+
+PELMORA_TEST_MAIN(TRememberedChoicesTest)
+#include "remembered_choices_test.moc"
