@@ -13,6 +13,7 @@
 #include "capture/capture_device.h"
 #include "error_boundary.h"
 
+class QLabel;
 class QTimer;
 class THaar;
 namespace Ui {
@@ -44,6 +45,9 @@ class TF_Pelmora : public QWidget {
   const QStringList& DevicePositions() const { return *lb_video2; }
   int32_t PictureWidth() const { return w; }
   int32_t PictureHeight() const { return h; }
+  // What the line over the preview says about the chosen camera (it stopped, failed, or sends
+  // nothing good), or "" while it is live.
+  QString CameraProblem() const { return CameraTrouble; }
 
  public slots:
   // Handlers, bound by name to their controls and timers.
@@ -66,6 +70,8 @@ class TF_Pelmora : public QWidget {
   void CameraFailed(const QString& Reason);
   void CamerasPlugged();
   void CameraUnplugged();
+  void CameraReplugged();
+  void CameraTroubled(const QString& Text);
   // Shows the hint in the preview area while the cameras have been listed and none was found.
   void ShowNoCameraHint();
 
@@ -79,6 +85,10 @@ class TF_Pelmora : public QWidget {
   void LoadStamps();
   // Adds Device at the end of VideoDevices, and of the camera list unless its name says capture.
   void AppendDevice(std::unique_ptr<TCaptureDevice> Device);
+  // Adds the row of the device at Position of VideoDevices, unless its name says capture.
+  void AppendRow(size_t Position);
+  // The camera list's row of Device, or -1.
+  int RowOf(const TCaptureDevice* Device) const;
 
   // The device at position lb_video2[selected row] of the current listing.
   TCaptureDevice& SelectedDevice() const;
@@ -86,6 +96,11 @@ class TF_Pelmora : public QWidget {
   void StopGraph();
   void ReleaseGraph();
   void SetSavePathText(const QString& Text);
+  // Shows Text on the line over the preview and in the status bar, and shows the picture as no
+  // longer live (dimmed, not saved by the shutter); ClearCameraProblem takes both back.
+  void ShowCameraProblem(const QString& Text);
+  void ClearCameraProblem();
+  void PlaceCameraProblemLine();
   QString PhotoFolder() const;
   void Guard(const std::function<void()>& Handler) noexcept;
 
@@ -126,6 +141,9 @@ class TF_Pelmora : public QWidget {
   TCaptureDevice* FilterGraph1 = nullptr;
   // Set by the first camera listing.
   bool CamerasListed = false;
+  // The line over the preview that tells why no live picture shows, and its text ("" when none).
+  QLabel* l_CameraTrouble = nullptr;
+  QString CameraTrouble;
   // Where the focus went when the shutter was disabled for the slide, if the shutter had it.
   QPointer<QWidget> FocusWhileSliding;
 };

@@ -9,6 +9,7 @@
 
 #include <stdexcept>
 
+#include "booth/booth_messages.h"
 #include "booth/photo_folder.h"
 #include "booth/photo_taking.h"
 #include "main_window.h"
@@ -21,6 +22,12 @@ constexpr int ThumbnailStep = 10;
 
 void TF_Pelmora::B_TakePictureClick() {
   Guard([this] {
+    // A camera that stopped or sends nothing good has no picture to save: the status bar says
+    // why.
+    if (!CameraTrouble.isEmpty()) {
+      ui->StatusBar1->showMessage(BoothText::PhotoNotTaken(CameraTrouble));
+      return;
+    }
     if (GraphState() != TGraphState::Playing) return;
     // The photo is the picture last shown, not a new frame.
     const QImage shown = booth.Shown();

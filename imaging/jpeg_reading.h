@@ -6,5 +6,7 @@
 
 #include <cstddef>
 
-// Throws std::runtime_error with libjpeg's reason when the bytes are not a JPEG it can decode.
+// Throws std::runtime_error with libjpeg's reason when the bytes are not a JPEG it can decode,
+// when they are damaged (cut short, corrupt data), or when the picture would take more memory
+// than any picture may (PictureMemoryLimitMB).
 QImage DecodeJpegFrame(const unsigned char* Bytes, size_t Size);
