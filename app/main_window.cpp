@@ -49,6 +49,8 @@ QTimer* MakeTimer(QObject* Owner, const char* Name, int Interval, bool Enabled) 
 TF_Pelmora::TF_Pelmora(TWindowServices Services, QWidget* Parent)
     : QWidget(Parent), Services(std::move(Services)) {
   SetUpControls();
+  PhotoSaving = std::make_unique<TPhotoSaving>(
+      [this](const QString& Name, const QString& Failure) { PhotoSaved(Name, Failure); });
   connect(this->Services.Devices.get(), &TDeviceSource::Plugged, this, &TF_Pelmora::CamerasPlugged);
   Guard([this] { FormCreate(); });
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "booth/booth.h"
+#include "booth/photo_saving.h"
 #include "capture/capture_device.h"
 #include "error_boundary.h"
 
@@ -48,6 +49,8 @@ class TF_Pelmora : public QWidget {
   // What the line over the preview says about the chosen camera (it stopped, failed, or sends
   // nothing good), or "" while it is live.
   QString CameraProblem() const { return CameraTrouble; }
+  // Whether photos are being saved or wait to be.
+  bool SavingPhotos() const { return PhotoSaving->Busy(); }
 
  public slots:
   // Handlers, bound by name to their controls and timers.
@@ -96,6 +99,8 @@ class TF_Pelmora : public QWidget {
   void StopGraph();
   void ReleaseGraph();
   void SetSavePathText(const QString& Text);
+  // A shot has been saved as Name, or could not be (Failure).
+  void PhotoSaved(const QString& Name, const QString& Failure);
   // Shows Text on the line over the preview and in the status bar, and shows the picture as no
   // longer live (dimmed, not saved by the shutter); ClearCameraProblem takes both back.
   void ShowCameraProblem(const QString& Text);
@@ -141,6 +146,8 @@ class TF_Pelmora : public QWidget {
   TCaptureDevice* FilterGraph1 = nullptr;
   // Set by the first camera listing.
   bool CamerasListed = false;
+  // Saves the shots off the window's thread, one after another.
+  std::unique_ptr<TPhotoSaving> PhotoSaving;
   // The line over the preview that tells why no live picture shows, and its text ("" when none).
   QLabel* l_CameraTrouble = nullptr;
   QString CameraTrouble;

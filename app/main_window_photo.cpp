@@ -11,7 +11,6 @@
 
 #include "booth/booth_messages.h"
 #include "booth/photo_folder.h"
-#include "booth/photo_taking.h"
 #include "main_window.h"
 #include "ui_main_window.h"
 
@@ -47,11 +46,20 @@ void TF_Pelmora::B_TakePictureClick() {
     ui->img_prev->show();
     TimerTake->start();
 
-    // A photo never replaces a file that is there (one copied in, or one taken before the clock
-    // was set back). On a first run the folder, and the Pictures folder above it, are made.
-    const QString name = TakePhoto(shown, PhotoFolder(), QDateTime::currentDateTime());
-    ui->StatusBar1->showMessage(name + QStringLiteral(" ファイルを保存しました"));
+    // Saved off the window's thread, after any shot still being saved; the status bar names the
+    // file once it is saved (PhotoSaved). A photo never replaces a file that is there (one copied
+    // in, or one taken before the clock was set back). On a first run the folder, and the
+    // Pictures folder above it, are made.
+    PhotoSaving->Take(shown, PhotoFolder(), QDateTime::currentDateTime());
   });
+}
+
+void TF_Pelmora::PhotoSaved(const QString& Name, const QString& Failure) {
+  if (!Failure.isEmpty()) {
+    Services.Reporter->Report(Failure);
+    return;
+  }
+  ui->StatusBar1->showMessage(Name + QStringLiteral(" ファイルを保存しました"));
 }
 
 void TF_Pelmora::VideoWindow1_Click() { B_TakePictureClick(); }
