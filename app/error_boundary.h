@@ -2,8 +2,9 @@
 // program goes on. No exception crosses Qt's event loop.
 #pragma once
 
-#include <QSet>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,14 +14,25 @@ class TErrorReporter {
   virtual void Report(const QString& Text) = 0;
 };
 
-// Shows each error in a message box. While a box with the same text is open, the same error
-// again (say from the next timer tick) opens no second one.
+// Shows each error in a message box, one box at a time: an error reported while a box is open
+// waits for it to close. The same error again while its box is open or it waits (say from the
+// next timer tick) is not shown twice.
 class TMessageBoxReporter : public TErrorReporter {
  public:
   void Report(const QString& Text) override;
 
  private:
-  QSet<QString> OpenTexts;
+  // InEventLoop: shown without waiting, from the event loop; otherwise the box waits for its
+  // answer.
+  void Show(const QString& Text, bool InEventLoop);
+  // An open box's answer, from the event loop: the next waiting message is shown.
+  void Closed();
+
+  // Ends the deferred calls of this reporter with it.
+  QObject Context;
+  bool Open = false;
+  QString OpenText;
+  QStringList Waiting;
 };
 
 // Runs Handler; whatever it throws is handed to Reporter.

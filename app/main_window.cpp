@@ -5,7 +5,10 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFont>
+#include <QLabel>
+#include <QPainter>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <exception>
@@ -52,6 +55,8 @@ QTimer* MakeTimer(QObject* Owner, const char* Name, int Interval, bool Enabled) 
 TF_Pelmora::TF_Pelmora(TWindowServices Services, QWidget* Parent)
     : QWidget(Parent), Services(std::move(Services)) {
   SetUpControls();
+  PhotoSaving = std::make_unique<TPhotoSaving>(
+      [this](const QString& Name, const QString& Failure) { PhotoSaved(Name, Failure); });
   connect(this->Services.Devices.get(), &TDeviceSource::Plugged, this, &TF_Pelmora::CamerasPlugged);
   Guard([this] { FormCreate(); });
 }
@@ -99,6 +104,17 @@ void TF_Pelmora::SetUpControls() {
   connect(ui->lb_video->model(), &QAbstractItemModel::modelReset, this,
           &TF_Pelmora::ShowNoCameraHint);
 
+  // The line over the preview for a camera in trouble; clicks go through it.
+  l_CameraTrouble = new QLabel(ui->Panel5);
+  l_CameraTrouble->setObjectName(QStringLiteral("l_CameraTrouble"));
+  l_CameraTrouble->setWordWrap(true);
+  l_CameraTrouble->setAlignment(Qt::AlignCenter);
+  l_CameraTrouble->setMargin(6);
+  l_CameraTrouble->setStyleSheet(
+      QStringLiteral("background-color: rgba(0, 0, 0, 170); color: white;"));
+  l_CameraTrouble->setAttribute(Qt::WA_TransparentForMouseEvents);
+  l_CameraTrouble->hide();
+
   // The capture graph's video window never shows a picture here; it stays a hidden, empty place.
   VideoWindow1_ = new QWidget(ui->ScrollBox1->viewport());
   VideoWindow1_->setObjectName(QStringLiteral("VideoWindow1_"));
@@ -124,6 +140,39 @@ void TF_Pelmora::SetUpControls() {
 void TF_Pelmora::resizeEvent(QResizeEvent* Event) {
   QWidget::resizeEvent(Event);
   DockChildren(this, rect());
+  PlaceCameraProblemLine();
+}
+
+void TF_Pelmora::PlaceCameraProblemLine() {
+  // Across the top of the preview area, as high as its text needs.
+  const QRect area = ui->ScrollBox1->geometry();
+  l_CameraTrouble->setGeometry(area.x(), area.y(), area.width(),
+                               l_CameraTrouble->heightForWidth(area.width()));
+  l_CameraTrouble->raise();
+}
+
+void TF_Pelmora::ShowCameraProblem(const QString& Text) {
+  CameraTrouble = Text;
+  l_CameraTrouble->setText(Text);
+  PlaceCameraProblemLine();
+  l_CameraTrouble->show();
+  ui->StatusBar1->showMessage(Text);
+  // The last picture stays, dimmed, so that it does not pass for a live one; the shutter has
+  // nothing to save.
+  QImage dimmed = ui->ImgVideo->Picture();
+  if (!dimmed.isNull()) {
+    QPainter painter(&dimmed);
+    painter.fillRect(dimmed.rect(), QColor(0, 0, 0, 150));
+  }
+  ui->ImgVideo->SetPicture(dimmed);
+  booth.ForgetShown();
+}
+
+void TF_Pelmora::ClearCameraProblem() {
+  if (CameraTrouble.isEmpty()) return;
+  if (ui->StatusBar1->currentMessage() == CameraTrouble) ui->StatusBar1->clearMessage();
+  CameraTrouble.clear();
+  l_CameraTrouble->hide();
 }
 
 void TF_Pelmora::showEvent(QShowEvent* Event) {
@@ -218,4 +267,16 @@ void TF_Pelmora::ShowNoCameraHint() {
   ui->l_NoCamera->setVisible(CamerasListed && ui->lb_video->count() == 0);
 }
 
-void TF_Pelmora::CameraFailed(const QString& Reason) { Services.Reporter->Report(Reason); }
+void TF_Pelmora::CameraFailed(const QString& Reason) {
+  // The chosen camera's stream has ended: what it showed stays dimmed, with the reason over it.
+  if (sender() == FilterGraph1 && GraphState() != TGraphState::Playing) ShowCameraProblem(Reason);
+  Services.Reporter->Report(Reason);
+}
+
+void TF_Pelmora::CameraTroubled(const QString& Text) {
+  if (sender() != FilterGraph1 || GraphState() != TGraphState::Playing) return;
+  if (Text.isEmpty())
+    ClearCameraProblem();
+  else
+    ShowCameraProblem(Text);
+}

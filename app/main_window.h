@@ -12,10 +12,12 @@
 
 #include "booth/booth.h"
 #include "booth/face_tracking.h"
+#include "booth/photo_saving.h"
 #include "booth_options.h"
 #include "capture/capture_device.h"
 #include "error_boundary.h"
 
+class QLabel;
 class QMenu;
 class QShortcut;
 class QTimer;
@@ -55,6 +57,11 @@ class TF_Pelmora : public QWidget {
   const QStringList& DevicePositions() const { return *lb_video2; }
   int32_t PictureWidth() const { return w; }
   int32_t PictureHeight() const { return h; }
+  // What the line over the preview says about the chosen camera (it stopped, failed, or sends
+  // nothing good), or "" while it is live.
+  QString CameraProblem() const { return CameraTrouble; }
+  // Whether photos are being saved or wait to be.
+  bool SavingPhotos() const { return PhotoSaving->Busy(); }
 
   // The booth's options (live preview, mirror, countdown, full screen, fewer stray stamps): the
   // preview's menu and its keys change them, the program sets them from the command line.
@@ -100,6 +107,8 @@ class TF_Pelmora : public QWidget {
   void CameraFailed(const QString& Reason);
   void CamerasPlugged();
   void CameraUnplugged();
+  void CameraReplugged();
+  void CameraTroubled(const QString& Text);
   // Shows the hint in the preview area while the cameras have been listed and none was found.
   void ShowNoCameraHint();
 
@@ -113,6 +122,10 @@ class TF_Pelmora : public QWidget {
   void LoadStamps();
   // Adds Device at the end of VideoDevices, and of the camera list unless its name says capture.
   void AppendDevice(std::unique_ptr<TCaptureDevice> Device);
+  // Adds the row of the device at Position of VideoDevices, unless its name says capture.
+  void AppendRow(size_t Position);
+  // The camera list's row of Device, or -1.
+  int RowOf(const TCaptureDevice* Device) const;
 
   // The device at position lb_video2[selected row] of the current listing.
   TCaptureDevice& SelectedDevice() const;
@@ -120,6 +133,13 @@ class TF_Pelmora : public QWidget {
   void StopGraph();
   void ReleaseGraph();
   void SetSavePathText(const QString& Text);
+  // A shot has been saved as Name, or could not be (Failure).
+  void PhotoSaved(const QString& Name, const QString& Failure);
+  // Shows Text on the line over the preview and in the status bar, and shows the picture as no
+  // longer live (dimmed, not saved by the shutter); ClearCameraProblem takes both back.
+  void ShowCameraProblem(const QString& Text);
+  void ClearCameraProblem();
+  void PlaceCameraProblemLine();
   QString PhotoFolder() const;
   void Guard(const std::function<void()>& Handler) noexcept;
 
@@ -185,6 +205,11 @@ class TF_Pelmora : public QWidget {
   // Shown before its first paint, the window holds the first listing back until it has painted,
   // so that it never stands black while GStreamer looks for cameras.
   bool ListingWaitsForPaint = false;
+  // Saves the shots off the window's thread, one after another.
+  std::unique_ptr<TPhotoSaving> PhotoSaving;
+  // The line over the preview that tells why no live picture shows, and its text ("" when none).
+  QLabel* l_CameraTrouble = nullptr;
+  QString CameraTrouble;
   // Where the focus went when the shutter was disabled for the slide, if the shutter had it.
   QPointer<QWidget> FocusWhileSliding;
 

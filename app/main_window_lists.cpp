@@ -58,33 +58,64 @@ void TF_Pelmora::AppendDevice(std::unique_ptr<TCaptureDevice> Device) {
           Qt::QueuedConnection);
   connect(Device.get(), &TCaptureDevice::Unplugged, this, &TF_Pelmora::CameraUnplugged,
           Qt::QueuedConnection);
-  const QString name = Device->FriendlyName();
+  connect(Device.get(), &TCaptureDevice::Replugged, this, &TF_Pelmora::CameraReplugged,
+          Qt::QueuedConnection);
+  connect(Device.get(), &TCaptureDevice::Troubled, this, &TF_Pelmora::CameraTroubled,
+          Qt::QueuedConnection);
   VideoDevices->push_back(std::move(Device));
+  AppendRow(VideoDevices->size() - 1);
+}
+
+void TF_Pelmora::AppendRow(size_t Position) {
+  const QString name = (*VideoDevices)[Position]->FriendlyName();
   if (IsCaptureDevice(name)) return;
   ui->lb_video->addItem(name);
   ui->lb_video->item(ui->lb_video->count() - 1)->setToolTip(name);
-  lb_video2->append(QString::number(VideoDevices->size() - 1));
+  lb_video2->append(QString::number(Position));
+}
+
+int TF_Pelmora::RowOf(const TCaptureDevice* Device) const {
+  for (int row = 0; row < lb_video2->size(); ++row) {
+    const auto position = static_cast<size_t>(lb_video2->at(row).toInt());
+    if (position < VideoDevices->size() && (*VideoDevices)[position].get() == Device) return row;
+  }
+  return -1;
 }
 
 void TF_Pelmora::CamerasPlugged() {
   // Before the first listing the new cameras are part of it.
   if (!VideoDevices) return;
+  const bool wasEmpty = ui->lb_video->count() == 0;
   // New rows go at the end, so no row the user sees moves and the selection stays.
   for (auto& device : Services.Devices->TakePlugged()) AppendDevice(std::move(device));
+  // The first camera of an empty list starts as the first listing starts one.
+  if (wasEmpty && ui->lb_video->count() > 0) {
+    Guard([this] {
+      ui->lb_video->setCurrentRow(0);
+      ListMediaTypes();
+      StartPreview();
+    });
+  }
 }
 
 void TF_Pelmora::CameraUnplugged() {
   auto* gone = qobject_cast<TCaptureDevice*>(sender());
   if (!VideoDevices || !gone) return;
-  for (int row = 0; row < lb_video2->size(); ++row) {
-    const auto position = static_cast<size_t>(lb_video2->at(row).toInt());
-    if (position >= VideoDevices->size() || (*VideoDevices)[position].get() != gone) continue;
-    // The chosen camera keeps its row: its stream has reported the loss, and a click on it says
-    // it is gone. Positions stay as they are; the device object lives on unused.
-    if (row == ui->lb_video->currentRow()) return;
-    delete ui->lb_video->takeItem(row);
-    lb_video2->removeAt(row);
-    return;
+  const int row = RowOf(gone);
+  // The chosen camera keeps its row: its stream has reported the loss, a click on it says it is
+  // gone, and it takes the row back when it is plugged in again. Positions stay as they are; the
+  // device object lives on unused.
+  if (row < 0 || row == ui->lb_video->currentRow()) return;
+  delete ui->lb_video->takeItem(row);
+  lb_video2->removeAt(row);
+}
+
+void TF_Pelmora::CameraReplugged() {
+  auto* back = qobject_cast<TCaptureDevice*>(sender());
+  if (!VideoDevices || !back) return;
+  for (size_t position = 0; position < VideoDevices->size(); ++position) {
+    // A camera whose row went when it was unplugged gets one again, at the end.
+    if ((*VideoDevices)[position].get() == back && RowOf(back) < 0) AppendRow(position);
   }
 }
 

@@ -9,8 +9,8 @@
 
 #include <stdexcept>
 
+#include "booth/booth_messages.h"
 #include "booth/photo_folder.h"
-#include "booth/photo_taking.h"
 #include "full_screen.h"
 #include "main_window.h"
 #include "ui_main_window.h"
@@ -27,6 +27,12 @@ void TF_Pelmora::B_TakePictureClick() {
 
 void TF_Pelmora::TakePictureNow() {
   Guard([this] {
+    // A camera that stopped or sends nothing good has no picture to save: the status bar says
+    // why.
+    if (!CameraTrouble.isEmpty()) {
+      ui->StatusBar1->showMessage(BoothText::PhotoNotTaken(CameraTrouble));
+      return;
+    }
     if (GraphState() != TGraphState::Playing) return;
     // The photo is the picture last shown, not a new frame.
     const QImage shown = booth.Shown();
@@ -50,18 +56,23 @@ void TF_Pelmora::TakePictureNow() {
     TimerTake->start();
     if (FullScreen) FullScreen->ShowShot(shown);
 
-    // A photo never replaces a file that is there (one copied in, or one taken before the clock
-    // was set back). On a first run the folder, and the Pictures folder above it, are made.
-    // After a failed save the status bar says so, instead of naming the photo saved before.
-    try {
-      const QString name = TakePhoto(shown, PhotoFolder(), QDateTime::currentDateTime());
-      LastPhoto = QDir(PhotoFolder()).filePath(name);
-      ui->StatusBar1->showMessage(WindowText::PhotoSaved(name));
-    } catch (...) {
-      ui->StatusBar1->showMessage(WindowText::PhotoNotSaved());
-      throw;
-    }
+    // Saved off the window's thread, after any shot still being saved; the status bar names the
+    // file once it is saved (PhotoSaved). A photo never replaces a file that is there (one copied
+    // in, or one taken before the clock was set back). On a first run the folder, and the
+    // Pictures folder above it, are made.
+    PhotoSaving->Take(shown, PhotoFolder(), QDateTime::currentDateTime());
   });
+}
+
+void TF_Pelmora::PhotoSaved(const QString& Name, const QString& Failure) {
+  // After a failed save the status bar says so, instead of naming the photo saved before.
+  if (!Failure.isEmpty()) {
+    ui->StatusBar1->showMessage(WindowText::PhotoNotSaved());
+    Services.Reporter->Report(Failure);
+    return;
+  }
+  LastPhoto = QDir(PhotoFolder()).filePath(Name);
+  ui->StatusBar1->showMessage(WindowText::PhotoSaved(Name));
 }
 
 void TF_Pelmora::VideoWindow1_Click() { B_TakePictureClick(); }

@@ -1,6 +1,7 @@
 // The capture graph, the frame timer and the preview zoom.
 #include <QTimer>
 
+#include <exception>
 #include <optional>
 
 #include "main_window.h"
@@ -11,16 +12,23 @@ void TF_Pelmora::StartPreview() {
   // Each preview begins from nothing: the old graph is stopped and released first.
   StopGraph();
   ReleaseGraph();
+  ClearCameraProblem();
   if (ui->lb_video->currentRow() < 0 || ui->lb_media->currentRow() < 0) return;
 
-  FilterGraph1 = &SelectedDevice();
-  FilterGraph1->Build();
-  const TMediaType type = VideoMediaTypes->at(ui->lb_media->currentRow());
-  FilterGraph1->SetFormat(type);
-  w = type.Width;
-  h = type.Height;
-  ui->ImgVideo->resize(PreviewSize(w, h, ui->ScrollBar1->value()));
-  FilterGraph1->Play();
+  try {
+    FilterGraph1 = &SelectedDevice();
+    FilterGraph1->Build();
+    const TMediaType type = VideoMediaTypes->at(ui->lb_media->currentRow());
+    FilterGraph1->SetFormat(type);
+    w = type.Width;
+    h = type.Height;
+    ui->ImgVideo->resize(PreviewSize(w, h, ui->ScrollBar1->value()));
+    FilterGraph1->Play();
+  } catch (const std::exception& failure) {
+    // Nothing plays: the line over the preview says why, as the message does.
+    ShowCameraProblem(QString::fromUtf8(failure.what()));
+    throw;
+  }
   FrameShown = false;
   FirstFrameWatchTicks = 0;
   FirstFrameWatch->start();
@@ -42,10 +50,13 @@ void TF_Pelmora::TimerGrabTimer() {
     if (GraphState() != TGraphState::Playing || BoothOptions.Live) return;
 
     // This tick's frame: a 24-bit BGR copy of the newest frame, released when the tick ends.
+    // It is taken even while the camera is in trouble, so that the camera sees whether its
+    // frames decode again.
     std::optional<QImage> frame = FilterGraph1->NewestFrame();
 
-    // No frame has arrived yet: nothing is searched or shown.
-    if (!frame || frame->width() <= 0) return;
+    // No frame has arrived yet, or the camera sends nothing good (the dimmed picture stays):
+    // nothing is searched or shown.
+    if (!frame || frame->width() <= 0 || !CameraTrouble.isEmpty()) return;
 
     // The booth searches the faces and draws the chosen stamp around each; item 0 and no
     // selection mean no stamp. The preview shows the result, stamps and all, and the shutter

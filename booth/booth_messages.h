@@ -7,5 +7,7 @@
 namespace BoothText {
 
 QString PhotoFolderCannotMake(const QString& Folder, const QString& Reason);
+// The shutter was pressed while the camera shows no live picture; Why says what the camera does.
+QString PhotoNotTaken(const QString& Why);
 
 }  // namespace BoothText

@@ -66,6 +66,11 @@ class TCaptureDevice : public QObject {
   void Failed(const QString& Reason);
   // The device is gone from the machine (unplugged), playing or not.
   void Unplugged();
+  // The device is back on the machine after Unplugged, and can be chosen again.
+  void Replugged();
+  // While playing: the frames stopped coming, or none that came could be shown, for a while
+  // (Text names the device and says which); an empty Text when good frames flow again.
+  void Troubled(const QString& Text);
 };
 
 // The machine's video input devices in enumeration order, owned by the list.

@@ -32,6 +32,16 @@ QString CameraSilent(const QString& Name, int Seconds) {
   return QStringLiteral("カメラ「%1」から %2 秒たっても映像が届きません。").arg(Name).arg(Seconds);
 }
 
+QString CameraStalled(const QString& Name, int Seconds) {
+  return QStringLiteral("カメラ「%1」から %2 秒以上映像が届いていません。").arg(Name).arg(Seconds);
+}
+
+QString CameraFramesDamaged(const QString& Name) {
+  return QStringLiteral(
+             "カメラ「%1」から届く映像が壊れています（USB の接続が不安定かもしれません）。")
+      .arg(Name);
+}
+
 QString FileMissing(const QString& Name) {
   return QStringLiteral("ファイル「%1」がありません。").arg(Name);
 }

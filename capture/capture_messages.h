@@ -17,6 +17,8 @@ QString CameraCannotStart(const QString& Name, const QString& Reason);
 QString CameraStreamEnded(const QString& Name);
 QString CameraStreamStopped(const QString& Name, const QString& Reason);
 QString CameraSilent(const QString& Name, int Seconds);
+QString CameraStalled(const QString& Name, int Seconds);
+QString CameraFramesDamaged(const QString& Name);
 
 // Camera files.
 QString FileMissing(const QString& Name);

@@ -6,6 +6,7 @@
 
 #include "capture/gst_support.h"
 #include "capture/media_description.h"
+#include "imaging/picture_reading.h"
 
 namespace {
 
@@ -34,6 +35,13 @@ void TFileCamera::RequireReadableFile() const {
   }
   if (!file.isReadable()) throw Failure(CaptureText::FileNotReadable(Shown()));
   if (file.size() == 0) throw Failure(CaptureText::FileEmpty(Shown()));
+  // A picture too large for memory (a few hundred bytes can claim 30000 x 30000 pixels) is
+  // refused before any decoder takes memory for it.
+  try {
+    RequirePictureWithinLimit(fPath);
+  } catch (const std::exception& error) {
+    throw Failure(CaptureText::FileCannotRead(Shown(), QString::fromUtf8(error.what())));
+  }
 }
 
 std::unique_ptr<TFramePipeline> TFileCamera::MakePipeline() {

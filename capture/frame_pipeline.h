@@ -51,6 +51,9 @@ class TFramePipeline {
   void Stop();
 
   unsigned FramesArrived() const { return fFrames.Count(); }
+  // Frames that passed the check on arrival, and whether the newest one then failed to decode.
+  unsigned WholeFramesArrived() const { return fFrames.WholeCount(); }
+  bool LastFrameFailed() const { return fFrames.LastFailed(); }
   std::optional<QImage> NewestFrame() { return fFrames.Picture(); }
 
  private:

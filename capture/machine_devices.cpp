@@ -23,10 +23,19 @@ void TMachineDevices::StartMonitor() {
 }
 
 std::unique_ptr<TWebcam> TMachineDevices::Adopt(GstDevice* Device) {
-  const bool listed =
-      std::any_of(fKnown.begin(), fKnown.end(),
-                  [Device](const TKnownCamera& Entry) { return Entry.Device.get() == Device; });
-  if (listed) return nullptr;
+  // Cameras the window has let go are forgotten.
+  std::erase_if(fKnown, [](const TKnownCamera& Entry) { return !Entry.Camera; });
+  for (TKnownCamera& known : fKnown) {
+    if (known.Device.get() == Device && !known.Camera->IsGone()) return nullptr;
+  }
+  // A camera plugged in again takes its old place: the same device, or the same name and path.
+  for (TKnownCamera& known : fKnown) {
+    if (known.Camera->IsGone() && known.Camera->IsSameCamera(Device)) {
+      known.Device.reset(GST_DEVICE(gst_object_ref(Device)));
+      known.Camera->Replug(Device);
+      return nullptr;
+    }
+  }
   auto camera = std::make_unique<TWebcam>(Device);
   fKnown.push_back({TGstRef<GstDevice>(GST_DEVICE(gst_object_ref(Device))), camera.get()});
   return camera;
@@ -67,13 +76,13 @@ void TMachineDevices::Handle(GstMessage* Message) {
       break;
     case GST_MESSAGE_DEVICE_REMOVED: {
       gst_message_parse_device_removed(Message, &device);
-      const auto entry = std::find_if(
-          fKnown.begin(), fKnown.end(),
-          [device](const TKnownCamera& Known) { return Known.Device.get() == device; });
-      if (entry != fKnown.end()) {
-        const QPointer<TWebcam> camera = entry->Camera;
-        fKnown.erase(entry);
-        if (camera) camera->MarkUnplugged();
+      // The camera stays known while it lives, so that it can come back.
+      for (const TKnownCamera& known : fKnown) {
+        if (known.Device.get() == device && known.Camera) {
+          const QPointer<TWebcam> camera = known.Camera;
+          camera->MarkUnplugged();
+          break;
+        }
       }
       break;
     }

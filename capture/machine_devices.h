@@ -1,7 +1,7 @@
 // The devices the window offers: the machine's cameras as GStreamer's device monitor lists them
 // ("Video/Source"), each once, then one file camera for each file named on the command line.
 // The monitor keeps watching: a camera plugged in later is handed over through Plugged, and one
-// that is unplugged is told so (TWebcam::MarkUnplugged).
+// that is unplugged is told so (TWebcam::MarkUnplugged), and told again when it comes back.
 #pragma once
 
 #include <gst/gst.h>
@@ -35,7 +35,8 @@ class TMachineDevices : public TDeviceSource {
 
   void StartMonitor();
   // A webcam for Device, or none when it is already listed (a provider may announce a device it
-  // had already listed).
+  // had already listed) or is a camera that was unplugged and now comes back, which takes its
+  // old place (TWebcam::Replug).
   std::unique_ptr<TWebcam> Adopt(GstDevice* Device);
   void Handle(GstMessage* Message);
 

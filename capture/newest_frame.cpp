@@ -1,6 +1,10 @@
 #include "capture/newest_frame.h"
 #include "capture/capture_messages.h"
 
+#include <exception>
+#include <utility>
+
+#include "capture/frame_check.h"
 #include "imaging/jpeg_reading.h"
 
 TNewestFrame::~TNewestFrame() {
@@ -9,11 +13,14 @@ TNewestFrame::~TNewestFrame() {
 
 void TNewestFrame::Keep(GstSample* Sample) {
   TSampleRef incoming(Sample);
+  ++fArrived;
+  // A damaged frame is dropped as it comes: the frame kept stays the last whole one.
+  if (!FrameIsWhole(gst_sample_get_caps(Sample), gst_sample_get_buffer(Sample))) return;
   {
     std::lock_guard hold(fLock);
     fNewest.swap(incoming);
   }
-  ++fArrived;
+  ++fWhole;
   // The sample replaced is let go here, outside the lock.
 }
 
@@ -24,8 +31,10 @@ void TNewestFrame::Clear() {
     fNewest.swap(dropped);
   }
   fArrived = 0;
+  fWhole = 0;
   fConvertedSample.reset();
   fConverted = QImage();
+  fLastFailed = false;
 }
 
 std::optional<QImage> TNewestFrame::Picture() {
@@ -37,11 +46,20 @@ std::optional<QImage> TNewestFrame::Picture() {
   }
   // A camera slower than the window's ticks, or a still picture, gives the same frame again.
   if (sample.get() != fConvertedSample.get()) {
-    // The new frame goes into the last one's memory, when the window has let go of it.
-    fConvertedSample.reset();
-    Convert(sample.get(), fConverted);
+    // A frame that does not decode (damaged inside, past what its header shows) is dropped: the
+    // picture stays the last good one. The new frame goes into the memory of the good one before
+    // it, when the window has let go of that one.
+    bool decoded = false;
+    try {
+      Convert(sample.get(), fSpare);
+      decoded = !fSpare.isNull();
+    } catch (const std::exception&) {
+    }
+    fLastFailed = !decoded;
+    if (decoded) std::swap(fConverted, fSpare);
     fConvertedSample = std::move(sample);
   }
+  if (fConverted.isNull()) return std::nullopt;
   return fConverted;
 }
 

@@ -21,15 +21,19 @@ class TNewestFrame {
   TNewestFrame(const TNewestFrame&) = delete;
   TNewestFrame& operator=(const TNewestFrame&) = delete;
 
-  // Any thread: the stream's sample replaces the one kept; the frame's reference passes here.
+  // Any thread: the stream's sample replaces the one kept, unless it is damaged (FrameIsWhole);
+  // the frame's reference passes here.
   void Keep(GstSample* Sample);
-  // Any thread: frames kept since the last Clear.
+  // Any thread: frames that arrived since the last Clear, damaged or not, and those kept.
   unsigned Count() const { return fArrived.load(); }
+  unsigned WholeCount() const { return fWhole.load(); }
+  // Whether the newest frame kept failed to decode or convert when last asked for.
+  bool LastFailed() const { return fLastFailed; }
   // Forgets the kept frame.
   void Clear();
 
-  // The kept frame as Format_BGR888, or none before the first. Converted once per new frame;
-  // throws with the decoder's reason when the frame cannot be converted.
+  // The kept frame as Format_BGR888, or none before the first good one. Converted once per new
+  // frame; a frame that cannot be decoded or converted leaves the last good picture.
   std::optional<QImage> Picture();
 
  private:
@@ -40,11 +44,15 @@ class TNewestFrame {
   mutable std::mutex fLock;
   TSampleRef fNewest;
   std::atomic<unsigned> fArrived{0};
+  std::atomic<unsigned> fWhole{0};
 
   // Window thread only: the frame converted last, and the converter kept for the next frames of
   // the same format.
   TSampleRef fConvertedSample;
   QImage fConverted;
+  // The good frame before fConverted, whose memory the next frame is decoded into.
+  QImage fSpare;
+  bool fLastFailed = false;
   GstVideoConverter* fConverter = nullptr;
   GstVideoInfo fConverterInput{};
 };

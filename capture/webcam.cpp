@@ -3,15 +3,38 @@
 
 #include "capture/media_description.h"
 
+#include <utility>
+
 namespace {
 
-// A camera that has sent nothing this long after Play is reported (once) instead of leaving a
-// silent, empty preview; it keeps playing, so frames that come later still show.
-constexpr int FirstFrameSeconds = 5;
+// A camera that has sent nothing this long (since Play, or since its last frame) is reported
+// instead of leaving a silent or frozen preview; it keeps playing, so frames that come later
+// still show, and clear the report.
+constexpr int StallSeconds = 5;
+// Frames that arrive but none of which can be shown, for this long, are reported as damage.
+constexpr int DamageMilliseconds = 3000;
+constexpr int HealthCheckMilliseconds = 250;
+// A camera pulled out usually fails its stream a moment before the device monitor reports it
+// gone: a stream error waits this long, so that it is reported as the removal it is.
+constexpr int UnplugGraceMilliseconds = 1500;
 
 // The frame rate asked for when a format offers several: the camera's usual rate, short
 // exposures, and no cost to speak of, since only the frames the window shows are decoded.
 constexpr int PreferredFramesPerSecond = 30;
+
+// Where the device sits on the machine, as its provider tells it (V4L2, PipeWire), or "".
+QString DevicePath(GstDevice* Device) {
+  GstStructure* properties = gst_device_get_properties(Device);
+  QString path;
+  for (const char* key : {"device.path", "api.v4l2.path", "object.path"}) {
+    if (const gchar* value = properties ? gst_structure_get_string(properties, key) : nullptr) {
+      path = QString::fromUtf8(value);
+      break;
+    }
+  }
+  if (properties) gst_structure_free(properties);
+  return path;
+}
 
 bool NeedsDecoder(const GstStructure* Structure) {
   return !gst_structure_has_name(Structure, "video/x-raw") &&
@@ -24,9 +47,12 @@ TWebcam::TWebcam(GstDevice* Device) : fSource(GST_DEVICE(gst_object_ref(Device))
   gchar* displayName = gst_device_get_display_name(Device);
   fName = QString::fromUtf8(displayName);
   g_free(displayName);
-  fFirstFrameWatch.setSingleShot(true);
-  fFirstFrameWatch.setInterval(FirstFrameSeconds * 1000);
-  connect(&fFirstFrameWatch, &QTimer::timeout, this, &TWebcam::FirstFrameOverdue);
+  fPath = DevicePath(Device);
+  fHealthWatch.setInterval(HealthCheckMilliseconds);
+  connect(&fHealthWatch, &QTimer::timeout, this, &TWebcam::CheckHealth);
+  fFailureGrace.setSingleShot(true);
+  fFailureGrace.setInterval(UnplugGraceMilliseconds);
+  connect(&fFailureGrace, &QTimer::timeout, this, &TWebcam::ReportPendingFailure);
 }
 
 TWebcam::~TWebcam() { Release(); }
@@ -73,6 +99,14 @@ TMediaTypeList TWebcam::MediaTypes() {
   return types;
 }
 
+bool TWebcam::IsSameCamera(GstDevice* Device) const {
+  if (Device == fSource.get()) return true;
+  gchar* displayName = gst_device_get_display_name(Device);
+  const bool sameName = QString::fromUtf8(displayName) == fName;
+  g_free(displayName);
+  return sameName && DevicePath(Device) == fPath;
+}
+
 void TWebcam::Build() {
   Release();
   RequirePresent();
@@ -81,6 +115,8 @@ void TWebcam::Build() {
 
 void TWebcam::Release() {
   Stop();
+  fFailureGrace.stop();
+  fPendingFailure.clear();
   fPipeline.reset();
   fChosen.reset();
   fBuilt = false;
@@ -121,11 +157,18 @@ void TWebcam::Play() {
     throw Failure(CaptureText::CameraCannotStart(fName, QString::fromUtf8(error.what())));
   }
   fPlaying = true;
-  fFirstFrameWatch.start();
+  fFailureGrace.stop();
+  fPendingFailure.clear();
+  fTrouble.clear();
+  fSeenArrived = fSeenWhole = 0;
+  fSinceFrame.start();
+  fSinceGood.start();
+  fHealthWatch.start();
 }
 
 void TWebcam::Stop() {
-  fFirstFrameWatch.stop();
+  fHealthWatch.stop();
+  fTrouble.clear();
   fPlaying = false;
   if (fPipeline) fPipeline->Stop();
 }
@@ -143,18 +186,62 @@ std::optional<QImage> TWebcam::NewestFrame() {
 void TWebcam::MarkUnplugged() {
   if (fGone) return;
   fGone = true;
-  FailWhilePlaying(CaptureText::CameraUnplugged(fName));
+  if (!fPendingFailure.isEmpty()) {
+    // The stream's error was the removal.
+    fFailureGrace.stop();
+    fPendingFailure.clear();
+    emit Failed(CaptureText::CameraUnplugged(fName));
+  } else {
+    FailWhilePlaying(CaptureText::CameraUnplugged(fName));
+  }
   emit Unplugged();
 }
 
-void TWebcam::StreamFailed(const QString& Reason) {
-  FailWhilePlaying(CaptureText::CameraStreamStopped(fName, Reason));
+void TWebcam::Replug(GstDevice* Device) {
+  if (!fGone) return;
+  fSource.reset(GST_DEVICE(gst_object_ref(Device)));
+  fGone = false;
+  emit Replugged();
 }
 
-void TWebcam::FirstFrameOverdue() {
-  if (!fPlaying || !fPipeline || fPipeline->FramesArrived() > 0) return;
-  // Reported once; the stream goes on, in case the camera is only slow.
-  emit Failed(CaptureText::CameraSilent(fName, FirstFrameSeconds));
+void TWebcam::StreamFailed(const QString& Reason) {
+  if (!fPlaying) return;
+  Stop();
+  fPendingFailure = CaptureText::CameraStreamStopped(fName, Reason);
+  fFailureGrace.start();
+}
+
+void TWebcam::ReportPendingFailure() {
+  if (!fPendingFailure.isEmpty()) emit Failed(std::exchange(fPendingFailure, QString()));
+}
+
+void TWebcam::CheckHealth() {
+  if (!fPlaying || !fPipeline) return;
+  const unsigned arrived = fPipeline->FramesArrived();
+  if (arrived != fSeenArrived) {
+    fSeenArrived = arrived;
+    fSinceFrame.start();
+  }
+  // A frame is good once it passed the check on arrival and, when the window asked for it,
+  // decoded.
+  const unsigned whole = fPipeline->WholeFramesArrived();
+  if (whole != fSeenWhole && !fPipeline->LastFrameFailed()) {
+    fSeenWhole = whole;
+    fSinceGood.start();
+  }
+  QString trouble;
+  if (fSinceFrame.hasExpired(StallSeconds * 1000)) {
+    trouble = arrived == 0 ? CaptureText::CameraSilent(fName, StallSeconds)
+                           : CaptureText::CameraStalled(fName, StallSeconds);
+  } else if (fSinceGood.hasExpired(DamageMilliseconds)) {
+    // Damage while frames still come; frames that stop altogether are a stall, once it is one.
+    trouble = fSinceFrame.hasExpired(HealthCheckMilliseconds * 4)
+                  ? fTrouble
+                  : CaptureText::CameraFramesDamaged(fName);
+  }
+  if (trouble == fTrouble) return;
+  fTrouble = trouble;
+  emit Troubled(trouble);
 }
 
 void TWebcam::FailWhilePlaying(const QString& Reason) {

@@ -5,6 +5,7 @@
 
 #include <gst/gst.h>
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <memory>
@@ -37,21 +38,37 @@ class TWebcam : public TCaptureDevice {
   // asks of the camera afterwards is refused with a message.
   void MarkUnplugged();
   bool IsGone() const { return fGone; }
+  // Whether Device is this camera: the same device object, or one of the same name at the same
+  // place on the machine (plugged in again).
+  bool IsSameCamera(GstDevice* Device) const;
+  // The camera is back on the machine as Device; it can be chosen again.
+  void Replug(GstDevice* Device);
 
  private:
   void RequireBuilt() const;
   void RequirePresent() const;
   void StreamFailed(const QString& Reason);
-  void FirstFrameOverdue();
+  void ReportPendingFailure();
+  // Reports, through Troubled, a stream that has sent nothing, or nothing good, for a while.
+  void CheckHealth();
   // Stops the stream and reports Reason once; nothing happens unless the camera is playing.
   void FailWhilePlaying(const QString& Reason);
 
   TGstRef<GstDevice> fSource;
   QString fName;
+  QString fPath;
   bool fBuilt = false;
   bool fPlaying = false;
   bool fGone = false;
   TCapsRef fChosen;
   std::unique_ptr<TFramePipeline> fPipeline;
-  QTimer fFirstFrameWatch;
+  QTimer fHealthWatch;
+  QElapsedTimer fSinceFrame;
+  QElapsedTimer fSinceGood;
+  unsigned fSeenArrived = 0;
+  unsigned fSeenWhole = 0;
+  QString fTrouble;
+  // A stream error waiting to see whether the device is being unplugged.
+  QTimer fFailureGrace;
+  QString fPendingFailure;
 };

@@ -9,8 +9,23 @@
 #include <jpeglib.h>
 
 #include "imaging/jpeg_errors.h"
+#include "imaging/picture_reading.h"
 
 namespace {
+
+// A damaged frame (cut short, data lost on the USB link) decodes with a warning and shows grey or
+// smeared rows; it fails here instead, so that the caller can drop it. Bytes between segments are
+// harmless and common with cameras.
+void FailOnDamage(j_common_ptr Info, int Level) {
+  if (Level < 0 && Info->err->msg_code != JWRN_EXTRANEOUS_DATA) (*Info->err->error_exit)(Info);
+}
+
+// No memory is taken for a picture larger than any picture may be (a damaged header).
+bool WithinPictureLimit(const jpeg_decompress_struct& Info) {
+  const unsigned long long bytes =
+      static_cast<unsigned long long>(Info.output_width) * Info.output_height * 3;
+  return (bytes >> 20) <= static_cast<unsigned long long>(PictureMemoryLimitMB);
+}
 
 // Makes the picture the rows go into, once the size is known; none when there is no memory for it.
 using TAllocate = unsigned char* (*)(void* Context, int Width, int Height, size_t* Stride);
@@ -21,8 +36,8 @@ bool Decompress(const unsigned char* Bytes, size_t Size, TAllocate Allocate, voi
                 char (&Message)[JMSG_LENGTH_MAX]) {
   jpeg_decompress_struct info;
   TJpegErrors errors;
-  // Warnings (a frame cut short, say) are not worth a message: the frame shows what it has.
   UseJpegErrors(*reinterpret_cast<j_common_ptr>(&info), errors, true);
+  errors.Manager.emit_message = FailOnDamage;
   if (setjmp(errors.Jump)) {
     jpeg_destroy_decompress(&info);
     std::snprintf(Message, sizeof Message, "%s", errors.Message);
@@ -32,6 +47,8 @@ bool Decompress(const unsigned char* Bytes, size_t Size, TAllocate Allocate, voi
   jpeg_mem_src(&info, Bytes, static_cast<unsigned long>(Size));
   jpeg_read_header(&info, TRUE);
   info.out_color_space = JCS_EXT_BGR;
+  jpeg_calc_output_dimensions(&info);
+  if (!WithinPictureLimit(info)) ERREXIT(&info, JERR_OUT_OF_MEMORY);
   jpeg_start_decompress(&info);
   size_t stride = 0;
   unsigned char* rows = Allocate(Context, static_cast<int>(info.output_width),

@@ -16,3 +16,8 @@ void AllowLargePictures();
 // Reads the picture file Path (any format Qt reads). Throws std::runtime_error with the reason
 // when it cannot be read; for a picture over the limit the reason gives its size and the limit.
 QImage ReadPicture(const QString& Path);
+
+// Throws, with the same reason as ReadPicture, when Path is a picture whose header gives a size
+// over PictureMemoryLimitMB; reads the header only. Anything that is no picture Qt knows (a video)
+// passes.
+void RequirePictureWithinLimit(const QString& Path);

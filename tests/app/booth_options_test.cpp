@@ -215,7 +215,7 @@ class TBoothOptionsTest : public QObject {
     QCOMPARE(Shown(fixture).pixelColor(0, 0), QColor(Qt::blue));
     QCOMPARE(Shown(fixture).pixelColor(63, 0), QColor(Qt::red));
     window.B_TakePictureClick();
-    QCOMPARE(PhotoFiles().size(), 1);
+    QTRY_COMPARE(PhotoFiles().size(), 1);
     const QImage photo(QDir(PhotoFolder()).filePath(PhotoFiles()[0]));
     QVERIFY(qBlue(photo.pixel(2, 2)) > 200 && qRed(photo.pixel(2, 2)) < 60);
 
@@ -247,7 +247,7 @@ class TBoothOptionsTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return !PhotoFiles().isEmpty(); }, 5000));
     QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!digits->isVisible());
-    QCOMPARE(PhotoFiles().size(), 1);
+    QTRY_COMPARE(PhotoFiles().size(), 1);
 
     // Alt+T, then Esc: nothing is taken. Space starts it again; had the cancelled countdown gone
     // on, its shot would come first, so exactly one more photo shows it was cancelled.
@@ -262,7 +262,7 @@ class TBoothOptionsTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(window.CountdownRemaining(), 3);
     QVERIFY(QTest::qWaitFor([&] { return PhotoFiles().size() == 2; }, 5000));
-    QCOMPARE(PhotoFiles().size(), 2);
+    QTRY_COMPARE(PhotoFiles().size(), 2);
   }
 
   // Full screen: the preview fills the screen with its aspect kept; Space shoots with a flash and
@@ -288,7 +288,7 @@ class TBoothOptionsTest : public QObject {
 
     QVERIFY(QTest::qWaitForWindowActive(view));
     QTest::keyClick(view, Qt::Key_Space);
-    QCOMPARE(PhotoFiles().size(), 1);
+    QTRY_COMPARE(PhotoFiles().size(), 1);
     QVERIFY(view->Flashing());
     QVERIFY(!view->Thumbnail().isNull());
     QVERIFY(QTest::qWaitFor([&] { return !view->Flashing(); }, 2000));
@@ -363,7 +363,7 @@ class TBoothOptionsTest : public QObject {
 
     const QImage shown = Shown(fixture);
     window.B_TakePictureClick();
-    QCOMPARE(PhotoFiles().size(), 1);
+    QTRY_COMPARE(PhotoFiles().size(), 1);
     const QImage photo(QDir(PhotoFolder()).filePath(PhotoFiles()[0]));
     QVERIFY(MeanAbsoluteDifference(photo, shown) < 4.0);
     QVERIFY(MeanAbsoluteDifference(photo, moved) > 4.0);
@@ -415,7 +415,7 @@ class TBoothOptionsTest : public QObject {
     QCOMPARE(zoom->toolTip(), QStringLiteral("85%"));
 
     window.B_TakePictureClick();
-    QCOMPARE(PhotoFiles().size(), 1);
+    QTRY_COMPARE(PhotoFiles().size(), 1);
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenUrl");
     OpenedUrl.clear();
     auto* thumbnail = fixture.Control<TImage>("img_prev");

@@ -12,6 +12,7 @@
 #include "capture/machine_devices.h"
 #include "data_folders.h"
 #include "imaging/jpeg_writer.h"
+#include "imaging/picture_reading.h"
 #include "main_window.h"
 #include "motion_jpeg_avi.h"
 #include "scripted_camera.h"
@@ -165,8 +166,43 @@ class TCameraFileFaultsTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 1, 8000);
     QVERIFY2(reports[0].contains(path), qPrintable(reports[0]));
     QCOMPARE(camera.State(), TGraphState::Stopped);
-    QTest::qWait(500);
+    // The stream is at NULL: whatever was still on its way is delivered now, and must not add a
+    // message.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(reports.size(), 1);
+  }
+
+  // A picture whose header claims more than any picture may take (an 897-byte JPEG that would
+  // decode to gigabytes) is refused before it is decoded, with the size and the limit, as the
+  // detector's command line refuses it.
+  void PictureOverTheLimitRefusedBeforeDecoding() {
+    QImage small(16, 16, QImage::Format_RGB888);
+    small.fill(Qt::gray);
+    QByteArray bomb = EncodeJpeg(small, PhotoJpegQuality);
+    const qsizetype frame = bomb.indexOf(QByteArray("\xFF\xC0", 2));
+    QVERIFY(frame > 0);
+    for (const auto& [At, Value] : {std::pair{5, 30000}, {7, 30000}}) {
+      bomb[frame + At] = char(Value >> 8);
+      bomb[frame + At + 1] = char(Value & 0xFF);
+    }
+    const QString path = Folder.filePath("bomb.jpg");
+    QVERIFY(WriteFile(path, bomb));
+
+    QString detectorReason;
+    AllowLargePictures();
+    try {
+      ReadPicture(path);
+    } catch (const std::exception& error) {
+      detectorReason = QString::fromUtf8(error.what());
+    }
+    QVERIFY2(detectorReason.contains("30000 x 30000"), qPrintable(detectorReason));
+    const QString message = ListingMessage(path);
+    QVERIFY2(message.contains(path) && message.contains(detectorReason), qPrintable(message));
+
+    TFileCamera camera(path);
+    camera.Build();
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, camera.Play());
   }
 
   // An 8000 x 6000 (48 megapixel) photo serves as a camera at its full size.

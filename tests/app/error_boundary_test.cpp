@@ -1,5 +1,4 @@
-// The error boundary: what a handler throws is shown with its text, and the same error while its
-// box is open opens no second box.
+// The error boundary: what a handler throws is shown with its text, in one box at a time.
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
@@ -46,23 +45,25 @@ class TErrorBoundaryTest : public QObject {
              (QStringList{"カメラが見つかりません", "原因の分からないエラーが起きました。"}));
   }
 
-  void SameErrorDoesNotStackBoxes() {
+  // One box at a time: a later error waits until the open box is closed, the same error is not
+  // queued twice, and once its box is closed an error is shown again.
+  void OneBoxAtATime() {
     TMessageBoxReporter reporter;
     InEventLoop([&] {
       reporter.Report("frame failed");
       reporter.Report("frame failed");
       reporter.Report("another failure");
+      reporter.Report("another failure");
     });
     QList<QMessageBox*> boxes = OpenBoxes();
-    QCOMPARE(boxes.size(), 2);
-    QStringList texts;
-    for (QMessageBox* box : boxes) texts.append(box->text());
-    texts.sort();
-    QCOMPARE(texts, (QStringList{"another failure", "frame failed"}));
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0]->text(), QString("frame failed"));
 
-    // Once its box is closed, the error is shown again.
-    for (QMessageBox* box : boxes) box->done(QMessageBox::Ok);
+    boxes[0]->done(QMessageBox::Ok);
+    QTRY_VERIFY(OpenBoxes().size() == 1 && OpenBoxes()[0]->text() == "another failure");
+    OpenBoxes()[0]->done(QMessageBox::Ok);
     QTRY_COMPARE(OpenBoxes().size(), 0);
+
     InEventLoop([&] { reporter.Report("frame failed"); });
     QCOMPARE(OpenBoxes().size(), 1);
     OpenBoxes().first()->done(QMessageBox::Ok);

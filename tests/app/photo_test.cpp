@@ -94,6 +94,16 @@ class TPhotoTest : public QObject {
     button->click();
     const QString after = PhotoFileName(QDateTime::currentDateTime());
 
+    // The slide starts at once: button off, thumbnail of the photo at its start, timer on.
+    auto* thumbnail = fixture.Control<TImage>("img_prev");
+    QVERIFY(!button->isEnabled());
+    QVERIFY(!thumbnail->isHidden());
+    QCOMPARE(thumbnail->y(), 160);
+    QCOMPARE(thumbnail->Picture(), shown);
+    QVERIFY(window.findChild<QTimer*>("TimerTake")->isActive());
+
+    // The photo is saved off the window's thread.
+    QTRY_VERIFY(!window.SavingPhotos());
     QVERIFY2(fixture.Reporter->Reports.isEmpty(), qPrintable(fixture.Reporter->Reports.join('\n')));
     const QStringList files = PhotoFiles();
     QCOMPARE(files.size(), 1);
@@ -114,14 +124,19 @@ class TPhotoTest : public QObject {
              qPrintable(QString::number(MeanAbsoluteDifference(photo, shown))));
     QVERIFY(MeanAbsoluteDifference(photo, fixture.Machine.Cameras[0]->NewestFrame().value()) >
             20.0);
+  }
 
-    // The slide starts: button off, thumbnail of the photo at its start, timer on.
-    auto* thumbnail = fixture.Control<TImage>("img_prev");
-    QVERIFY(!button->isEnabled());
-    QVERIFY(!thumbnail->isHidden());
-    QCOMPARE(thumbnail->y(), 160);
-    QCOMPARE(thumbnail->Picture(), shown);
-    QVERIFY(window.findChild<QTimer*>("TimerTake")->isActive());
+  // Shots taken while one is being saved wait for it: none is lost, each gets its own file, and
+  // the status bar names the last one saved.
+  void ShotsDuringASaveAreNotLost() {
+    TWindowFixture fixture;
+    TF_Pelmora& window = ShowFrame(fixture, Pattern(1600, 1200, 0));
+    for (int shot = 0; shot < 3; ++shot) window.B_TakePictureClick();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.SavingPhotos(), 20000);
+    QVERIFY2(fixture.Reporter->Reports.isEmpty(), qPrintable(fixture.Reporter->Reports.join('\n')));
+    const QStringList files = PhotoFiles();
+    QCOMPARE(files.size(), 3);
+    QCOMPARE(fixture.Control<QStatusBar>("StatusBar1")->currentMessage(), files.last() + Saved);
   }
 
   // Photos already in the folder under the names of the coming seconds (copied in, or taken
@@ -139,9 +154,10 @@ class TPhotoTest : public QObject {
     }
     const QString firstFree = PhotoFileName(moment);
     TWindowFixture fixture;
-    ShowFrame(fixture, Pattern(40, 30, 0));
+    TF_Pelmora& window = ShowFrame(fixture, Pattern(40, 30, 0));
 
     fixture.Control<QPushButton>("B_TakePicture")->click();
+    QTRY_VERIFY(!window.SavingPhotos());
 
     QVERIFY2(fixture.Reporter->Reports.isEmpty(), qPrintable(fixture.Reporter->Reports.join('\n')));
     for (const QString& path : existing) {
@@ -195,7 +211,6 @@ class TPhotoTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), shutter);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(PhotoFiles().size(), 1);
     QVERIFY(!shutter->hasFocus());
     // A second Space during the slide presses no other button (the folder button would open
     // the photo folder) and takes no photo.
@@ -204,8 +219,9 @@ class TPhotoTest : public QObject {
     connect(folderButton, &QPushButton::clicked, [&] { ++folderClicks; });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(folderClicks, 0);
-    QCOMPARE(PhotoFiles().size(), 1);
     timerTake->stop();
+    QTRY_VERIFY(!window.SavingPhotos());
+    QCOMPARE(PhotoFiles().size(), 1);
     for (int tick = 0; tick < 17; ++tick) window.TimerTakeTimer();
     QVERIFY(shutter->isEnabled());
     QCOMPARE(QApplication::focusWidget(), shutter);
@@ -233,7 +249,10 @@ class TPhotoTest : public QObject {
     status->showMessage("earlier");
 
     window.B_TakePictureClick();
+    QVERIFY(!fixture.Control<QPushButton>("B_TakePicture")->isEnabled());
+    QVERIFY(window.findChild<QTimer*>("TimerTake")->isActive());
 
+    QTRY_VERIFY(!window.SavingPhotos());
     QCOMPARE(fixture.Reporter->Reports.size(), 1);
     QVERIFY2(fixture.Reporter->Reports[0].contains("Pelmora"),
              qPrintable(fixture.Reporter->Reports[0]));
@@ -242,8 +261,6 @@ class TPhotoTest : public QObject {
              QStringList{"Pelmora"});
     QCOMPARE(QFileInfo(PhotoFolder()).size(), 0);
     QCOMPARE(status->currentMessage(), QStringLiteral("写真を保存できませんでした"));
-    QVERIFY(!fixture.Control<QPushButton>("B_TakePicture")->isEnabled());
-    QVERIFY(window.findChild<QTimer*>("TimerTake")->isActive());
   }
 
   void ShutterDoesNothingWithoutAShownPicture_data() {
@@ -281,7 +298,7 @@ class TPhotoTest : public QObject {
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(0, 0), QPointF(0, 0), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(videoWindow, &release);
-    QCOMPARE(PhotoFiles().size(), 1);
+    QTRY_COMPARE(PhotoFiles().size(), 1);
     QVERIFY(videoWindow->isHidden());
   }
 
@@ -309,8 +326,9 @@ class TPhotoTest : public QObject {
   void FirstPhotoMakesThePicturesFolder() {
     QVERIFY(QDir(QDir::home().filePath("Pictures")).removeRecursively());
     TWindowFixture fixture;
-    ShowFrame(fixture, Pattern(40, 30, 0));
+    TF_Pelmora& window = ShowFrame(fixture, Pattern(40, 30, 0));
     fixture.Control<QPushButton>("B_TakePicture")->click();
+    QTRY_VERIFY(!window.SavingPhotos());
     QVERIFY2(fixture.Reporter->Reports.isEmpty(), qPrintable(fixture.Reporter->Reports.join('\n')));
     QCOMPARE(PhotoFiles().size(), 1);
   }
@@ -328,7 +346,7 @@ class TPhotoTest : public QObject {
     fixture.Control<QPushButton>("B_Show")->click();
     const QString expected =
         QStringLiteral("写真の保存先フォルダ「%1」を作れません: ").arg(PhotoFolder());
-    QCOMPARE(fixture.Reporter->Reports.size(), 2);
+    QTRY_COMPARE(fixture.Reporter->Reports.size(), 2);
     for (const QString& report : fixture.Reporter->Reports) {
       QVERIFY2(report.startsWith(expected) && report.size() > expected.size(), qPrintable(report));
     }

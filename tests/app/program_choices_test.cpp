@@ -20,6 +20,9 @@ TRun RunProgram(const QString& ConfigHome, const QStringList& Arguments) {
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigHome);
+  // The program's stderr is what the user sees: without the leak tracer the tests run under.
+  environment.remove(QStringLiteral("GST_TRACERS"));
+  environment.remove(QStringLiteral("GST_DEBUG"));
   program.setProcessEnvironment(environment);
   program.start(QStringLiteral(PELMORA_BIN_DIR "/pelmora"), Arguments);
   if (!program.waitForFinished(30'000)) {

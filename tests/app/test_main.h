@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QApplication>
+
 #include <QTemporaryDir>
 #include <QTest>
+#include "gstreamer_leak_check.h"
 
 #define PELMORA_TEST_MAIN(TestClass)                                                               \
   int main(int argc, char* argv[]) {                                                               \
@@ -19,6 +21,10 @@
     qunsetenv("XDG_DATA_HOME");                                                                    \
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");   \
     QApplication Application(argc, argv);                                                          \
-    TestClass Test;                                                                                \
-    return QTest::qExec(&Test, argc, argv);                                                        \
+    int status = 0;                                                                                \
+    {                                                                                              \
+      TestClass Test;                                                                              \
+      status = QTest::qExec(&Test, argc, argv);                                                    \
+    }                                                                                              \
+    return GstreamerLeakCheck::AtExit(status);                                                     \
   }

@@ -1,5 +1,8 @@
 #include "virtual_camera.h"
 
+#include <QByteArray>
+#include <QRandomGenerator>
+
 #include <algorithm>
 #include <vector>
 
@@ -15,6 +18,9 @@ struct PelmoraVirtualDevice {
   gboolean Held;
   gint Streams;
   GstElement* (*MakeStream)();
+  // A VirtualCameras::TDefect, read by the streaming thread, and the frames it has changed.
+  gint Defect;
+  gint DefectiveFrames;
 };
 
 struct PelmoraVirtualDeviceClass {
@@ -27,6 +33,92 @@ G_DEFINE_TYPE(PelmoraVirtualDevice, pelmora_virtual_device, GST_TYPE_DEVICE)
 PelmoraVirtualDevice* AsVirtual(GstDevice* Device) {
   return G_TYPE_CHECK_INSTANCE_CAST(Device, pelmora_virtual_device_get_type(),
                                     PelmoraVirtualDevice);
+}
+
+// ---- the frames' defects ----------------------------------------------------------------------
+
+using VirtualCameras::TDefect;
+
+// Where the segment with Marker begins in a JPEG, or -1.
+qsizetype FindSegment(const QByteArray& Jpeg, unsigned char Marker) {
+  qsizetype at = 2;
+  while (at + 4 <= Jpeg.size() && uchar(Jpeg[at]) == 0xFF) {
+    if (uchar(Jpeg[at + 1]) == Marker) return at;
+    at += 2 + (qsizetype(uchar(Jpeg[at + 2])) << 8 | uchar(Jpeg[at + 3]));
+  }
+  return -1;
+}
+
+QByteArray WithHeaderSize(QByteArray Jpeg, int Width, int Height) {
+  const qsizetype frame = FindSegment(Jpeg, 0xC0);
+  if (frame < 0) return Jpeg;
+  Jpeg[frame + 5] = char(Height >> 8);
+  Jpeg[frame + 6] = char(Height & 0xFF);
+  Jpeg[frame + 7] = char(Width >> 8);
+  Jpeg[frame + 8] = char(Width & 0xFF);
+  return Jpeg;
+}
+
+QByteArray RandomBytes(qsizetype Size) {
+  QByteArray bytes(Size, Qt::Uninitialized);
+  for (char& byte : bytes) byte = char(QRandomGenerator::global()->bounded(256));
+  return bytes;
+}
+
+QByteArray WithDefect(const QByteArray& Frame, TDefect Defect) {
+  switch (Defect) {
+    case TDefect::CutShort:
+      return Frame.left(Frame.size() / 2);
+    case TDefect::RandomBytes:
+      return RandomBytes(Frame.size());
+    case TDefect::HeaderThenGarbage: {
+      // The headers up to the scan's own, then noise where the picture's data should be.
+      const qsizetype scan = FindSegment(Frame, 0xDA);
+      if (scan < 0) return Frame;
+      const qsizetype data =
+          scan + 2 + (qsizetype(uchar(Frame[scan + 2])) << 8 | uchar(Frame[scan + 3]));
+      return Frame.left(data) + RandomBytes(Frame.size() - data - 2) + QByteArray("\xFF\xD9", 2);
+    }
+    case TDefect::OtherSize:
+      return WithHeaderSize(Frame, 320, 240);
+    case TDefect::Empty:
+      return {};
+    case TDefect::OneByte:
+      return QByteArray(1, char(0xFF));
+    case TDefect::HugeHeader:
+      return WithHeaderSize(Frame, 30000, 20000);
+    case TDefect::WithoutHuffmanTables: {
+      // As many UVC cameras send motion-JPEG: the decoder is to use the standard tables.
+      QByteArray stripped = Frame;
+      for (qsizetype table; (table = FindSegment(stripped, 0xC4)) >= 0;)
+        stripped.remove(
+            table, 2 + (qsizetype(uchar(stripped[table + 2])) << 8 | uchar(stripped[table + 3])));
+      return stripped;
+    }
+    case TDefect::None:
+      break;
+  }
+  return Frame;
+}
+
+GstPadProbeReturn ChangeFrame(GstPad*, GstPadProbeInfo* Info, gpointer Data) {
+  auto* self = static_cast<PelmoraVirtualDevice*>(Data);
+  const auto defect = TDefect(g_atomic_int_get(&self->Defect));
+  if (defect == TDefect::None) return GST_PAD_PROBE_OK;
+  GstBuffer* frame = GST_PAD_PROBE_INFO_BUFFER(Info);
+  GstMapInfo map;
+  if (!gst_buffer_map(frame, &map, GST_MAP_READ)) return GST_PAD_PROBE_OK;
+  const QByteArray bytes =
+      WithDefect(QByteArray(reinterpret_cast<const char*>(map.data), qsizetype(map.size)), defect);
+  gst_buffer_unmap(frame, &map);
+  GstBuffer* changed = bytes.isEmpty()
+                           ? gst_buffer_new()
+                           : gst_buffer_new_memdup(bytes.constData(), size_t(bytes.size()));
+  gst_buffer_copy_into(changed, frame, GST_BUFFER_COPY_METADATA, 0, -1);
+  gst_buffer_unref(frame);
+  GST_PAD_PROBE_INFO_DATA(Info) = changed;
+  g_atomic_int_inc(&self->DefectiveFrames);
+  return GST_PAD_PROBE_OK;
 }
 
 // The stream is put together once the capture layer has linked it and asked for a format: the
@@ -64,6 +156,9 @@ void BuildStream(GstPad* Ghost, GstPad* Peer, gpointer Data) {
   }
   gst_caps_unref(format);
   GstPad* out = gst_element_get_static_pad(valve, "src");
+  // The probe keeps the device alive for as long as the stream may call it.
+  gst_pad_add_probe(out, GST_PAD_PROBE_TYPE_BUFFER, ChangeFrame, gst_object_ref(self),
+                    gst_object_unref);
   gst_ghost_pad_set_target(GST_GHOST_PAD(Ghost), out);
   gst_object_unref(out);
   gst_object_unref(bin);
@@ -109,8 +204,9 @@ struct PelmoraVirtualProviderClass {
 GType pelmora_virtual_provider_get_type();
 G_DEFINE_TYPE(PelmoraVirtualProvider, pelmora_virtual_provider, GST_TYPE_DEVICE_PROVIDER)
 
-// The devices plugged in now, each with one reference.
+// The devices plugged in now, and those unplugged (which may come back), each with one reference.
 std::vector<GstDevice*> Plugged;
+std::vector<GstDevice*> Unplugged;
 
 constexpr const char* ProviderName = "pelmoravirtualcameras";
 
@@ -189,27 +285,41 @@ GstDevice* Plug(const QString& Name, const QString& Caps, const QString& Propert
   gst_caps_unref(formats);
   gst_object_ref_sink(device);
   Plugged.push_back(device);
+  Announce(device);
+  return device;
+}
+
+void Announce(GstDevice* Device) {
   if (GstDeviceProvider* provider = RunningProvider()) {
-    gst_device_provider_device_add(provider, device);
+    gst_device_provider_device_add(provider, Device);
     gst_object_unref(provider);
   }
-  return device;
 }
 
 void Unplug(GstDevice* Device) {
   const auto found = std::find(Plugged.begin(), Plugged.end(), Device);
   if (found == Plugged.end()) return;
   Plugged.erase(found);
+  Unplugged.push_back(Device);
   if (GstDeviceProvider* provider = RunningProvider()) {
     gst_device_provider_device_remove(provider, Device);
     gst_object_unref(provider);
   }
-  gst_object_unref(Device);
+}
+
+void Replug(GstDevice* Device) {
+  const auto found = std::find(Unplugged.begin(), Unplugged.end(), Device);
+  if (found == Unplugged.end()) return;
+  Unplugged.erase(found);
+  Plugged.push_back(Device);
+  Announce(Device);
 }
 
 void UnplugAll() {
   for (GstDevice* device : Plugged) gst_object_unref(device);
+  for (GstDevice* device : Unplugged) gst_object_unref(device);
   Plugged.clear();
+  Unplugged.clear();
 }
 
 void BreakStream(GstDevice* Device) {
@@ -229,5 +339,13 @@ void HoldFrames(GstDevice* Device, bool Held) {
 }
 
 int StreamsMade(GstDevice* Device) { return AsVirtual(Device)->Streams; }
+
+void SendDefects(GstDevice* Device, TDefect Defect) {
+  g_atomic_int_set(&AsVirtual(Device)->Defect, int(Defect));
+}
+
+int DefectiveFrames(GstDevice* Device) {
+  return g_atomic_int_get(&AsVirtual(Device)->DefectiveFrames);
+}
 
 }  // namespace VirtualCameras

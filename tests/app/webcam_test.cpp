@@ -2,6 +2,7 @@
 // cameras that the monitor lists like USB webcams. Listing, formats, playing, switching, cold
 // start-ups, a stream that breaks, a camera that sends nothing, unplugging and plugging in.
 #include <QListWidget>
+#include <QStatusBar>
 
 #include <memory>
 
@@ -124,7 +125,8 @@ class TWebcamTest : public QObject {
   }
 
   // A stream that breaks down: one message naming the camera and the reason, the graph stopped,
-  // and the frame timer goes on ticking without a crash.
+  // and the frame timer goes on ticking without a crash. The picture left is shown as dead: the
+  // line over it gives the reason and the shutter says why it saves nothing.
   void BrokenStreamReportedOnce() {
     TWebcamWindow booth;
     QVERIFY(booth.ShowsFrameOf(QSize(640, 480)));
@@ -134,23 +136,34 @@ class TWebcamTest : public QObject {
                  booth.Reporter->Reports[0].contains("Virtual camera broke down"),
              qPrintable(booth.Reporter->Reports[0]));
     QCOMPARE(booth.Window->GraphState(), TGraphState::Stopped);
-    QTest::qWait(700);
+    QCOMPARE(booth.Window->CameraProblem(), booth.Reporter->Reports[0]);
+    QVERIFY(booth.Window->ShownPicture().isNull());
+    booth.Window->B_TakePictureClick();
+    QVERIFY(booth.Window->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))
+                ->currentMessage()
+                .contains(booth.Reporter->Reports[0]));
+    // The stream is at NULL and its camera no longer playing: whatever was still on its way is
+    // delivered now, and must not add a message.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(booth.Reporter->Reports.size(), 1);
   }
 
-  // A camera that sends nothing is reported once after a few seconds; it keeps playing, so
-  // frames that come late still show.
+  // A camera that sends nothing is reported once after a few seconds, on the line over the
+  // preview rather than in a box; it keeps playing, so frames that come late still show and
+  // clear the line.
   void SilentCameraReportedOnce() {
     VirtualCameras::HoldFrames(CamA, true);
     TWebcamWindow booth;
     QCOMPARE(booth.Window->GraphState(), TGraphState::Playing);
-    QTRY_COMPARE_WITH_TIMEOUT(booth.Reporter->Reports.size(), 1, 8000);
-    QVERIFY2(booth.Reporter->Reports[0].contains("Virtual Cam A"),
-             qPrintable(booth.Reporter->Reports[0]));
+    QTRY_VERIFY_WITH_TIMEOUT(!booth.Window->CameraProblem().isEmpty(), 8000);
+    QVERIFY2(booth.Window->CameraProblem().contains("Virtual Cam A"),
+             qPrintable(booth.Window->CameraProblem()));
     QVERIFY(booth.Shown().isNull());
     VirtualCameras::HoldFrames(CamA, false);
     QVERIFY(booth.ShowsFrameOf(QSize(640, 480)));
-    QCOMPARE(booth.Reporter->Reports.size(), 1);
+    QTRY_VERIFY(booth.Window->CameraProblem().isEmpty());
+    QVERIFY2(booth.Reporter->Reports.isEmpty(), qPrintable(booth.Reporter->Reports.join('\n')));
   }
 
   // Unplugging the playing camera: one message, the graph stopped. Clicking its row or a format

@@ -1,0 +1,43 @@
+#include "booth/photo_saving.h"
+
+#include <exception>
+
+#include "booth/photo_taking.h"
+
+TPhotoSaving::TPhotoSaving(TDone Done) : fDone(std::move(Done)) {}
+
+TPhotoSaving::~TPhotoSaving() {
+  if (fWorker.valid()) fWorker.wait();
+  for (const TShot& shot : fWaiting) Save(shot);
+}
+
+void TPhotoSaving::Take(QImage Picture, QString Folder, QDateTime Moment) {
+  fWaiting.push_back({std::move(Picture), std::move(Folder), std::move(Moment)});
+  if (!fSaving) SaveNext();
+}
+
+TPhotoSaving::TResult TPhotoSaving::Save(const TShot& Shot) {
+  try {
+    return {TakePhoto(Shot.Picture, Shot.Folder, Shot.Moment), QString()};
+  } catch (const std::exception& failure) {
+    return {QString(), QString::fromUtf8(failure.what())};
+  }
+}
+
+void TPhotoSaving::SaveNext() {
+  if (fWaiting.empty()) return;
+  fSaving = true;
+  if (fWorker.valid()) fWorker.wait();
+  fWorker = std::async(std::launch::async, [this, shot = std::move(fWaiting.front())] {
+    const TResult result = Save(shot);
+    QMetaObject::invokeMethod(
+        &fReceiver,
+        [this, result] {
+          fSaving = false;
+          fDone(result.Name, result.Failure);
+          SaveNext();
+        },
+        Qt::QueuedConnection);
+  });
+  fWaiting.pop_front();
+}

@@ -1,0 +1,279 @@
+// Cameras as they really behave, on the real capture path with virtual cameras: damaged
+// motion-JPEG and raw frames, frames without Huffman tables, raw widths with padded rows, a
+// camera that stalls, a stream that fails just before its camera is unplugged, a camera plugged
+// in again, and the first camera of an empty list.
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QStatusBar>
+
+#include <memory>
+
+#include "capture/machine_devices.h"
+#include "data_folders.h"
+#include "main_window.h"
+#include "scripted_camera.h"
+#include "test_main.h"
+#include "virtual_camera.h"
+#include "widgets/image.h"
+
+using VirtualCameras::TDefect;
+
+namespace {
+
+const QString CamFormats = QStringLiteral(
+    "image/jpeg, width=640, height=480, framerate=30/1; "
+    "video/x-raw, format=YUY2, width=640, height=480, framerate=30/1; "
+    "video/x-raw, format=I420, width=318, height=238, framerate=30/1; "
+    "video/x-raw, format=YUY2, width=318, height=240, framerate=30/1");
+const QString SmallFormat =
+    QStringLiteral("video/x-raw, format=I420, width=352, height=288, framerate=15/1");
+
+// Damage is reported after about three seconds, a stall after five.
+constexpr int ReportMilliseconds = 9000;
+
+QStringList Entries(const QListWidget* List) {
+  QStringList texts;
+  for (int i = 0; i < List->count(); ++i) texts.append(List->item(i)->text());
+  return texts;
+}
+
+QStringList PhotoFiles() {
+  return QDir(QDir::home().filePath(QStringLiteral("Pictures/Pelmora"))).entryList(QDir::Files);
+}
+
+struct TWebcamWindow {
+  std::shared_ptr<TRecordingReporter> Reporter = std::make_shared<TRecordingReporter>();
+  std::unique_ptr<TF_Pelmora> Window;
+
+  TWebcamWindow() {
+    Window = std::make_unique<TF_Pelmora>(
+        TWindowServices{std::make_shared<TMachineDevices>(QStringList{}), Reporter,
+                        QStringLiteral(PELMORA_SHARE_DIR), UserStampFolder()});
+    Window->Timer_FirstTimer();
+  }
+  template <class T>
+  T* Control(const char* Name) const {
+    return Window->findChild<T*>(QLatin1String(Name));
+  }
+  QListWidget* Videos() const { return Control<QListWidget>("lb_video"); }
+  QListWidget* Formats() const { return Control<QListWidget>("lb_media"); }
+  const QImage& Preview() const { return Control<TImage>("ImgVideo")->Picture(); }
+  QString Status() const { return Control<QStatusBar>("StatusBar1")->currentMessage(); }
+  bool ShowsLiveFrameOf(QSize Size, int Milliseconds = 3000) const {
+    return QTest::qWaitFor(
+        [&] {
+          return Window->CameraProblem().isEmpty() && !Window->ShownPicture().isNull() &&
+                 Preview().size() == Size;
+        },
+        Milliseconds);
+  }
+  void Choose(int CameraRow, int FormatRow = 0) {
+    Videos()->setCurrentRow(CameraRow);
+    Window->lb_videoClick();
+    if (FormatRow == 0) return;
+    Formats()->setCurrentRow(FormatRow);
+    Window->lb_mediaClick();
+  }
+};
+
+}  // namespace
+
+class TWebcamFaultsTest : public QObject {
+  Q_OBJECT
+
+  GstDevice* Cam = nullptr;
+  GstDevice* Other = nullptr;
+
+ private slots:
+  void initTestCase() { VirtualCameras::Register(); }
+
+  void init() {
+    Cam = VirtualCameras::Plug(QStringLiteral("Virtual Cam"), CamFormats,
+                               QStringLiteral("properties, device.path=/dev/video4"));
+    Other = VirtualCameras::Plug(QStringLiteral("Other Cam"), SmallFormat,
+                                 QStringLiteral("properties, device.path=/dev/video6"));
+  }
+
+  void cleanup() { VirtualCameras::UnplugAll(); }
+
+  void DamagedFramesAreDroppedAndReportedOnTheLine_data() {
+    QTest::addColumn<int>("FormatRow");
+    QTest::addColumn<TDefect>("Defect");
+    QTest::newRow("MJPG cut short") << 0 << TDefect::CutShort;
+    QTest::newRow("MJPG random bytes") << 0 << TDefect::RandomBytes;
+    QTest::newRow("MJPG header, then garbage") << 0 << TDefect::HeaderThenGarbage;
+    QTest::newRow("MJPG of another size") << 0 << TDefect::OtherSize;
+    QTest::newRow("MJPG of 0 bytes") << 0 << TDefect::Empty;
+    QTest::newRow("MJPG of one byte") << 0 << TDefect::OneByte;
+    QTest::newRow("MJPG claiming 30000 x 20000") << 0 << TDefect::HugeHeader;
+    QTest::newRow("YUY2 shorter than its format") << 1 << TDefect::CutShort;
+  }
+
+  // Damaged frames never reach the preview or a message box: the last good frame stays until
+  // the damage has lasted a few seconds; then one line over the preview (and in the status bar)
+  // names the camera, the picture is dimmed and the shutter saves nothing. Good frames clear it.
+  void DamagedFramesAreDroppedAndReportedOnTheLine() {
+    QFETCH(int, FormatRow);
+    QFETCH(TDefect, Defect);
+    TWebcamWindow booth;
+    booth.Choose(0, FormatRow);
+    QVERIFY(booth.ShowsLiveFrameOf(QSize(640, 480)));
+
+    VirtualCameras::SendDefects(Cam, Defect);
+    QVERIFY(QTest::qWaitFor([&] { return !booth.Window->CameraProblem().isEmpty(); },
+                            ReportMilliseconds));
+    QVERIFY2(booth.Reporter->Reports.isEmpty(), qPrintable(booth.Reporter->Reports.join('\n')));
+    QVERIFY(VirtualCameras::DefectiveFrames(Cam) > 10);
+    const QString problem = booth.Window->CameraProblem();
+    QVERIFY2(problem.contains("Virtual Cam") && problem.contains("壊れて"), qPrintable(problem));
+    QCOMPARE(booth.Status(), problem);
+    QVERIFY(booth.Control<QLabel>("l_CameraTrouble")->isVisibleTo(booth.Window.get()));
+    QCOMPARE(booth.Preview().size(), QSize(640, 480));
+    QVERIFY(booth.Window->ShownPicture().isNull());
+
+    booth.Window->B_TakePictureClick();
+    QVERIFY(PhotoFiles().isEmpty());
+    QVERIFY2(booth.Status().contains(problem), qPrintable(booth.Status()));
+
+    VirtualCameras::SendDefects(Cam, TDefect::None);
+    QVERIFY(booth.ShowsLiveFrameOf(QSize(640, 480)));
+    QVERIFY(!booth.Control<QLabel>("l_CameraTrouble")->isVisibleTo(booth.Window.get()));
+    QVERIFY2(booth.Reporter->Reports.isEmpty(), qPrintable(booth.Reporter->Reports.join('\n')));
+  }
+
+  // Many UVC cameras send motion-JPEG without Huffman tables; those frames show as any other.
+  void FramesWithoutHuffmanTablesShow() {
+    VirtualCameras::SendDefects(Cam, TDefect::WithoutHuffmanTables);
+    TWebcamWindow booth;
+    QVERIFY(booth.ShowsLiveFrameOf(QSize(640, 480)));
+    QVERIFY(VirtualCameras::DefectiveFrames(Cam) > 0);
+    // Long enough for damage to be reported, were these frames dropped.
+    QVERIFY(QTest::qWaitFor([&] { return VirtualCameras::DefectiveFrames(Cam) > 120; }, 8000));
+    QVERIFY2(booth.Window->CameraProblem().isEmpty(), qPrintable(booth.Window->CameraProblem()));
+    QVERIFY2(booth.Reporter->Reports.isEmpty(), qPrintable(booth.Reporter->Reports.join('\n')));
+    // The picture is the camera's, not a grey or smeared one: it has light and dark parts.
+    const QImage shown = booth.Window->ShownPicture().convertToFormat(QImage::Format_Grayscale8);
+    int darkest = 255, lightest = 0;
+    for (int y = 0; y < shown.height(); y += 8)
+      for (int x = 0; x < shown.width(); x += 8) {
+        darkest = std::min<int>(darkest, shown.constScanLine(y)[x]);
+        lightest = std::max<int>(lightest, shown.constScanLine(y)[x]);
+      }
+    QVERIFY2(darkest < 40 && lightest > 200,
+             qPrintable(QString("%1..%2").arg(darkest).arg(lightest)));
+  }
+
+  // Raw widths that are not a multiple of 8 come with padded rows: every row is read at its
+  // stride, and the frames are not taken for short ones.
+  void RawWidthsWithPaddedRowsShow() {
+    TWebcamWindow booth;
+    for (const auto& [Row, Size] : {std::pair{2, QSize(318, 238)}, {3, QSize(318, 240)}}) {
+      booth.Choose(0, Row);
+      QVERIFY2(booth.ShowsLiveFrameOf(Size), qPrintable(QString("format row %1").arg(Row)));
+    }
+    QVERIFY2(booth.Reporter->Reports.isEmpty(), qPrintable(booth.Reporter->Reports.join('\n')));
+  }
+
+  // A camera that stops sending: after five seconds one line names it, the picture is dimmed
+  // and the shutter says why it saves nothing; frames that resume clear it.
+  void StallIsReportedAndClears() {
+    TWebcamWindow booth;
+    QVERIFY(booth.ShowsLiveFrameOf(QSize(640, 480)));
+    const QRgb live = booth.Preview().pixel(320, 240);
+    VirtualCameras::HoldFrames(Cam, true);
+    QVERIFY(QTest::qWaitFor([&] { return !booth.Window->CameraProblem().isEmpty(); },
+                            ReportMilliseconds));
+    const QString problem = booth.Window->CameraProblem();
+    QVERIFY2(problem.contains("Virtual Cam") && problem.contains("5 秒"), qPrintable(problem));
+    QVERIFY(booth.Reporter->Reports.isEmpty());
+    QVERIFY(booth.Window->ShownPicture().isNull());
+    QVERIFY(qGray(booth.Preview().pixel(320, 240)) < qGray(live) || qGray(live) == 0);
+
+    booth.Window->B_TakePictureClick();
+    QVERIFY(PhotoFiles().isEmpty());
+    QVERIFY2(booth.Status().contains(problem), qPrintable(booth.Status()));
+
+    VirtualCameras::HoldFrames(Cam, false);
+    QVERIFY(booth.ShowsLiveFrameOf(QSize(640, 480), ReportMilliseconds));
+    QVERIFY(booth.Reporter->Reports.isEmpty());
+  }
+
+  // A camera pulled out fails its stream before the device monitor reports it gone: the user
+  // reads that it was unplugged, once, and not the stream's error.
+  void StreamErrorThenUnplugIsReportedAsTheUnplug() {
+    TWebcamWindow booth;
+    QVERIFY(booth.ShowsLiveFrameOf(QSize(640, 480)));
+    VirtualCameras::BreakStream(Cam);
+    QTRY_COMPARE(booth.Window->GraphState(), TGraphState::Stopped);
+    VirtualCameras::Unplug(Cam);
+    QTRY_COMPARE(booth.Reporter->Reports.size(), 1);
+    QVERIFY2(booth.Reporter->Reports[0].contains("取り外されました") &&
+                 booth.Reporter->Reports[0].contains("Virtual Cam"),
+             qPrintable(booth.Reporter->Reports[0]));
+    QCOMPARE(booth.Window->CameraProblem(), booth.Reporter->Reports[0]);
+    QVERIFY(booth.Window->ShownPicture().isNull());
+  }
+
+  // The playing camera unplugged and plugged in again, several times: it keeps its one row, and
+  // choosing it plays. An idle camera that comes back gets its row back, once.
+  void ReplugTakesTheOldRowBack() {
+    TWebcamWindow booth;
+    QVERIFY(booth.ShowsLiveFrameOf(QSize(640, 480)));
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+      VirtualCameras::Unplug(Cam);
+      QTRY_COMPARE(booth.Reporter->Reports.size(), cycle);
+      VirtualCameras::Replug(Cam);
+      // A camera plugged in after it shows that the monitor's news up to then has arrived.
+      GstDevice* marker = VirtualCameras::Plug(QStringLiteral("Marker %1").arg(cycle), SmallFormat);
+      QTRY_VERIFY(Entries(booth.Videos()).contains(QStringLiteral("Marker %1").arg(cycle)));
+      VirtualCameras::Unplug(marker);
+      QTRY_VERIFY(!Entries(booth.Videos()).contains(QStringLiteral("Marker %1").arg(cycle)));
+      QCOMPARE(Entries(booth.Videos()), (QStringList{"Virtual Cam", "Other Cam"}));
+      booth.Choose(0);
+      QVERIFY2(booth.ShowsLiveFrameOf(QSize(640, 480)), qPrintable(QString("cycle %1").arg(cycle)));
+    }
+    QCOMPARE(booth.Reporter->Reports.size(), 3);
+
+    VirtualCameras::Unplug(Other);
+    QTRY_COMPARE(Entries(booth.Videos()), QStringList{"Virtual Cam"});
+    VirtualCameras::Replug(Other);
+    QTRY_COMPARE(Entries(booth.Videos()), (QStringList{"Virtual Cam", "Other Cam"}));
+    booth.Choose(1);
+    QVERIFY(booth.ShowsLiveFrameOf(QSize(352, 288)));
+  }
+
+  // A camera that comes back as a new device of the same name at the same place takes the old
+  // row; one of the same name elsewhere (a second camera of the same model) gets a row of its own.
+  void SameNameAndPathIsTheSameCamera() {
+    TWebcamWindow booth;
+    QVERIFY(booth.ShowsLiveFrameOf(QSize(640, 480)));
+    VirtualCameras::Unplug(Cam);
+    QTRY_COMPARE(booth.Reporter->Reports.size(), 1);
+    VirtualCameras::Plug(QStringLiteral("Virtual Cam"), CamFormats,
+                         QStringLiteral("properties, device.path=/dev/video4"));
+    VirtualCameras::Plug(QStringLiteral("Virtual Cam"), CamFormats,
+                         QStringLiteral("properties, device.path=/dev/video8"));
+    QTRY_COMPARE(Entries(booth.Videos()), (QStringList{"Virtual Cam", "Other Cam", "Virtual Cam"}));
+    booth.Choose(0);
+    QVERIFY(booth.ShowsLiveFrameOf(QSize(640, 480)));
+    QCOMPARE(booth.Reporter->Reports.size(), 1);
+  }
+
+  // A camera plugged in while the list is empty is chosen and plays, as the first listing does;
+  // the no-camera hint goes.
+  void FirstCameraOfAnEmptyListPlays() {
+    VirtualCameras::UnplugAll();
+    TWebcamWindow booth;
+    QVERIFY(booth.Control<QLabel>("l_NoCamera")->isVisibleTo(booth.Window.get()));
+    VirtualCameras::Plug(QStringLiteral("Late Cam"), SmallFormat);
+    QTRY_COMPARE(Entries(booth.Videos()), QStringList{"Late Cam"});
+    QVERIFY(booth.ShowsLiveFrameOf(QSize(352, 288)));
+    QCOMPARE(booth.Videos()->currentRow(), 0);
+    QVERIFY(!booth.Control<QLabel>("l_NoCamera")->isVisibleTo(booth.Window.get()));
+    QVERIFY2(booth.Reporter->Reports.isEmpty(), qPrintable(booth.Reporter->Reports.join('\n')));
+  }
+};
+
+PELMORA_TEST_MAIN(TWebcamFaultsTest)
+#include "webcam_faults_test.moc"
