@@ -58,6 +58,7 @@ int main(int argc, char* argv[]) {
   if (line.Action == TCommandLine::TAction::WrongUsage) return RefuseUsage(line);
 
   auto reporter = std::make_shared<TMessageBoxReporter>();
+  reporter->WaitForWindow();
   // The style brings the program's resources in, the icon among them.
   ApplyVisualStyle(application, *reporter);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pelmora.png")));
@@ -66,6 +67,8 @@ int main(int argc, char* argv[]) {
                      ShippedDataFolder(QApplication::applicationDirPath()), UserStampFolder()});
   if (line.QuitAtFirstFrame) QuitAtFirstFrameShown(window);
   window.show();
+  // What went wrong while the window was made shows over it now.
+  reporter->ShowOver(&window);
   // The choices of the last run, then what the command line asks for over them.
   window.RememberChoicesIn(std::make_shared<TChoiceStore>(TChoiceStore::DefaultFile()));
   window.SetOptions(line.AppliedTo(window.Options()));

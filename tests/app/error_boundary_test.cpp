@@ -45,6 +45,26 @@ class TErrorBoundaryTest : public QObject {
              (QStringList{"カメラが見つかりません", "原因の分からないエラーが起きました。"}));
   }
 
+  // At start-up a message waits for the window and then opens over it, never alone on an empty
+  // screen.
+  void StartUpMessagesWaitForTheWindow() {
+    TMessageBoxReporter reporter;
+    reporter.WaitForWindow();
+    reporter.Report("broken stamp");
+    QCoreApplication::processEvents();
+    QVERIFY(OpenBoxes().isEmpty());
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    reporter.ShowOver(&window);
+    QTRY_COMPARE(OpenBoxes().size(), 1);
+    QMessageBox* box = OpenBoxes()[0];
+    QCOMPARE(box->text(), QString("broken stamp"));
+    QCOMPARE(box->parentWidget(), &window);
+    box->accept();
+    QTRY_VERIFY(OpenBoxes().isEmpty());
+  }
+
   // One box at a time: a later error waits until the open box is closed, the same error is not
   // queued twice, and once its box is closed an error is shown again.
   void OneBoxAtATime() {
