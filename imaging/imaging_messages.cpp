@@ -28,4 +28,23 @@ QString StampCannotRead(const QString& Name, const QString& Reason) {
   return QStringLiteral("スタンプ「%1」を読み込めません: %2").arg(Name, Reason);
 }
 
+QString StampTooLarge(int Width, int Height, int MaxSide) {
+  return QStringLiteral("%1 x %2 ピクセルで、スタンプの上限 %3 x %3 ピクセルを超えています")
+      .arg(Width)
+      .arg(Height)
+      .arg(MaxSide);
+}
+
+QString FileEmpty() { return QStringLiteral("ファイルが空です"); }
+
+QString NotAPng() { return QStringLiteral("PNG ファイルではありません"); }
+
+QString PngHeaderBroken() {
+  return QStringLiteral("PNG のヘッダーが途中で切れているか壊れています");
+}
+
+QString PngPixelsBroken() {
+  return QStringLiteral("PNG の画像データが途中で切れているか壊れています");
+}
+
 }  // namespace ImagingText

@@ -13,5 +13,10 @@ QString PhotoCannotSave(const QString& Path, const QString& Reason);
 QString PhotoFolderMissing(const QString& Folder);
 QString PhotoNamesUsedUp(const QString& FirstName);
 QString StampCannotRead(const QString& Name, const QString& Reason);
+QString StampTooLarge(int Width, int Height, int MaxSide);
+QString FileEmpty();
+QString NotAPng();
+QString PngHeaderBroken();
+QString PngPixelsBroken();
 
 }  // namespace ImagingText

@@ -1,4 +1,5 @@
 #include "imaging/stamp_picture.h"
+#include "imaging/imaging_messages.h"
 
 #include <QList>
 
@@ -49,10 +50,10 @@ TStampPicture PrepareImage(const QImage& Decoded) {
 // reason for an empty or cut file is just "Unknown error".
 QString HeaderFault(QIODevice* Device) {
   static const QByteArray Signature("\x89PNG\r\n\x1a\n");
-  if (Device == nullptr || Device->size() == 0) return QStringLiteral("ファイルが空です");
+  if (Device == nullptr || Device->size() == 0) return ImagingText::FileEmpty();
   if (!Device->seek(0) || Device->peek(Signature.size()) != Signature)
-    return QStringLiteral("PNG ファイルではありません");
-  return QStringLiteral("PNG のヘッダーが途中で切れているか壊れています");
+    return ImagingText::NotAPng();
+  return ImagingText::PngHeaderBroken();
 }
 
 }  // namespace
@@ -88,17 +89,14 @@ void CheckStampHeader(QImageReader& Reader) {
   if (!size.isValid()) throw std::runtime_error(HeaderFault(Reader.device()).toStdString());
   if (size.width() > MaxStampSide || size.height() > MaxStampSide)
     throw std::runtime_error(
-        QStringLiteral("%1 x %2 ピクセルで、スタンプの上限 %3 x %3 ピクセルを超えています")
-            .arg(size.width())
-            .arg(size.height())
-            .arg(MaxStampSide)
-            .toStdString());
+        ImagingText::StampTooLarge(size.width(), size.height(), MaxStampSide).toStdString());
 }
 
 TStampPicture DecodeStampPicture(QIODevice& Device) {
   QImageReader reader(&Device, "png");
   CheckStampHeader(reader);
   const QImage decoded = reader.read();
-  if (decoded.isNull()) throw std::runtime_error(reader.errorString().toStdString());
+  // Qt says only "Unable to read image data" (in English) for pixels cut short or broken.
+  if (decoded.isNull()) throw std::runtime_error(ImagingText::PngPixelsBroken().toStdString());
   return PrepareStampPicture(decoded);
 }

@@ -197,8 +197,9 @@ TEST(TStampSet, PicturesAreDecodedOnUseOneAtATime) {
     pictures.For(set.Stamps[2]);
     ADD_FAILURE() << "a broken stamp was drawn";
   } catch (const std::runtime_error& error) {
-    EXPECT_TRUE(QString::fromUtf8(error.what())
-                    .startsWith(QString::fromUtf8("スタンプ「cut.png」を読み込めません: ")))
+    EXPECT_EQ(QString::fromUtf8(error.what()),
+              QString::fromUtf8("スタンプ「cut.png」を読み込めません: "
+                                "PNG の画像データが途中で切れているか壊れています"))
         << error.what();
   }
   EXPECT_EQ(pictures.For(set.Stamps[2]), nullptr);
