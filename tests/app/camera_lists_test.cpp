@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
+#include "list_entries.h"
 #include "list_text.h"
 #include "test_main.h"
 #include "window_fixture.h"
@@ -15,12 +16,6 @@ TCameraScript Camera(const QString& Name, int Formats = 1) {
   for (int i = 0; i < Formats; ++i)
     script.Types.push_back(VideoType(QStringLiteral("YUY2"), 640 + 160 * i, 480 + 120 * i, 16, i));
   return script;
-}
-
-QStringList Entries(const QListWidget* List) {
-  QStringList texts;
-  for (int i = 0; i < List->count(); ++i) texts.append(List->item(i)->text());
-  return texts;
 }
 
 }  // namespace

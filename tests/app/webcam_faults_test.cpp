@@ -11,6 +11,7 @@
 
 #include "capture/machine_devices.h"
 #include "data_folders.h"
+#include "list_entries.h"
 #include "main_window.h"
 #include "scripted_camera.h"
 #include "test_main.h"
@@ -31,12 +32,6 @@ const QString SmallFormat =
 
 // Damage is reported after about three seconds, a stall after five.
 constexpr int ReportMilliseconds = 9000;
-
-QStringList Entries(const QListWidget* List) {
-  QStringList texts;
-  for (int i = 0; i < List->count(); ++i) texts.append(List->item(i)->text());
-  return texts;
-}
 
 QStringList PhotoFiles() {
   return QDir(QDir::home().filePath(QStringLiteral("Pictures/Pelmora"))).entryList(QDir::Files);

@@ -8,6 +8,7 @@
 
 #include "capture/machine_devices.h"
 #include "data_folders.h"
+#include "list_entries.h"
 #include "list_text.h"
 #include "main_window.h"
 #include "scripted_camera.h"
@@ -26,12 +27,6 @@ const QString OneFormat =
 
 // Frames arrive within this time of Play, or the camera counts as not live.
 constexpr int LiveMilliseconds = 2000;
-
-QStringList Entries(const QListWidget* List) {
-  QStringList texts;
-  for (int i = 0; i < List->count(); ++i) texts.append(List->item(i)->text());
-  return texts;
-}
 
 // The window as the program makes it, over the machine's devices.
 struct TWebcamWindow {
