@@ -68,7 +68,9 @@ void Tick(benchmark::State& State, int Width, int Height) {
     ScaleToFit(booth.ShowFrame(std::move(frame), FirstStampIndex), box, preview);
     benchmark::DoNotOptimize(preview.constBits());
   }
-  State.counters["faces"] = static_cast<double>(FindFacesInFrame(camera, *booth.Detector()).size());
+  // The booth's detector is its own to use; the faces are counted with a second one.
+  THaar counter(PELMORA_CASCADE_FILE);
+  State.counters["faces"] = static_cast<double>(FindFacesInFrame(camera, counter).size());
 }
 
 }  // namespace
