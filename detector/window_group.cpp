@@ -42,19 +42,23 @@ inline void InOrdinaryRegister(uint32_t& Value) {
 #endif
 }
 
+// The integral image's value at Offset bytes from Origin.
+inline uint32_t At(const uint32_t* Origin, uint32_t Offset) {
+  return *reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(Origin) + Offset);
+}
+
 // A rectangle's sum from its corner offsets in bytes.
 inline uint32_t RectSum32(const uint32_t* Origin, const TScaledRect& Bytes) {
-  const auto at = [Origin](uint32_t Offset) {
-    return *reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(Origin) + Offset);
-  };
-  return at(Bytes.x2y2) - at(Bytes.x1y2) - at(Bytes.x2y1) + at(Bytes.x1y1);
+  return At(Origin, Bytes.x2y2) - At(Origin, Bytes.x1y2) - At(Origin, Bytes.x2y1) +
+         At(Origin, Bytes.x1y1);
 }
 
 // The stump's weighted rectangle sum in every lane, for integer weights: the sum of the products
 // taken in 32 bits equals the sum of reals that FeatureValue forms, since every product and
 // partial sum of those reals is a whole number below 2^31 (SetIntegerWeights). One window after
 // the other, with the corner offsets held in registers throughout. A first rectangle of weight 1
-// (after RectBytes has turned a weight of -1 into 1) needs no product.
+// (after RectBytes has turned a weight of -1 into 1) needs no product; six corners (SixCorners)
+// need one product and six reads.
 template <TScaledClassifier::TIntegerSum Sum>
 inline void IntegerTotals(const TScaledClassifier& Wc, const uint32_t* const* Origins,
                           int32_t* Totals) {
@@ -66,15 +70,22 @@ inline void IntegerTotals(const TScaledClassifier& Wc, const uint32_t* const* Or
   const auto w0 = static_cast<uint32_t>(Wc.Node1.IntWeights[0]);
   const auto w1 = static_cast<uint32_t>(Wc.Node1.IntWeights[1]);
   const auto w2 = static_cast<uint32_t>(Wc.Node1.IntWeights[2]);
+  const uint32_t pair = Wc.PairWeight;
 #pragma GCC unroll 1
   for (size_t k = 0; k < Lanes; ++k) {
     const uint32_t* o = Origins[k];
-    uint32_t t = RectSum32(o, r1) * w1;
-    if constexpr (unitFirst)
+    uint32_t t = 0;
+    if constexpr (Sum == TScaledClassifier::SixCorners) {
+      t = (At(o, r1.x2y2) - At(o, r1.x1y2)) * pair;
       t += RectSum32(o, r0);
-    else
-      t += RectSum32(o, r0) * w0;
-    if constexpr (threeRects) t += RectSum32(o, r2) * w2;
+    } else {
+      t = RectSum32(o, r1) * w1;
+      if constexpr (unitFirst)
+        t += RectSum32(o, r0);
+      else
+        t += RectSum32(o, r0) * w0;
+      if constexpr (threeRects) t += RectSum32(o, r2) * w2;
+    }
     InOrdinaryRegister(t);
     Totals[k] = static_cast<int32_t>(t);
   }
@@ -181,6 +192,9 @@ inline void AddStump(const TScaledClassifier& Wc, double AreaReal, const uint32_
   switch (Wc.IntegerSum) {
     case TScaledClassifier::UnitFirstTwoRects:
       IntegerTotals<TScaledClassifier::UnitFirstTwoRects>(Wc, Origins, totals);
+      break;
+    case TScaledClassifier::SixCorners:
+      IntegerTotals<TScaledClassifier::SixCorners>(Wc, Origins, totals);
       break;
     case TScaledClassifier::UnitFirstThreeRects:
       IntegerTotals<TScaledClassifier::UnitFirstThreeRects>(Wc, Origins, totals);
