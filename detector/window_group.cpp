@@ -109,10 +109,23 @@ inline typename TVectors<Code>::TReals Splat(double Value) {
 __attribute__((target("avx2"))) inline __m256d RealsWithVectors(const int32_t* Values) {
   return _mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Values)));
 }
+__attribute__((target("avx2"))) inline __m256d BroadcastWithVectors(const double* Value) {
+  return _mm256_broadcast_sd(Value);
+}
 __attribute__((target("avx2"))) inline bool AllSetWithVectors(__m256i Mask) {
   return _mm256_movemask_pd(_mm256_castsi256_pd(Mask)) == 0xF;
 }
 #endif
+
+// The real at Value in every lane, read straight into the vector.
+template <TCode Code>
+inline typename TVectors<Code>::TReals SplatAt(const double* Value) {
+#if defined(__x86_64__)
+  if constexpr (Code == TCode::Vectors)
+    return typename TVectors<Code>::TReals(BroadcastWithVectors(Value));
+#endif
+  return Splat<Code>(*Value);
+}
 
 // Width integers converted to reals.
 template <TCode Code>
@@ -161,8 +174,8 @@ template <TCode Code>
 inline void ClearSide(const TScaledNode& Node, const TLaneFigures<Code>& L,
                       typename TVectors<Code>::TMask& Apart,
                       typename TVectors<Code>::TMask& Above) {
-  const auto difference = L.Total - Node.Threshold * L.EArea;
-  Apart = Magnitude<Code>(difference) > L.EArea * Node.ClearMargin;
+  const auto difference = L.Total - SplatAt<Code>(&Node.Threshold) * L.EArea;
+  Apart = Magnitude<Code>(difference) > L.EArea * SplatAt<Code>(&Node.ClearMargin);
   Above = difference > 0.0;
 }
 
@@ -216,8 +229,8 @@ inline void AddStump(const TScaledClassifier& Wc, double AreaReal, const uint32_
     for (size_t p = 0; p < TV::Parts; ++p)
       above[p] = ExactSide<Code>(node, AreaReal, figures[p], apart[p], above[p]);
   }
-  const auto below = Splat<Code>(Wc.Leaf1[0]);
-  const auto atOrAbove = Splat<Code>(Wc.Leaf1[1]);
+  const auto below = SplatAt<Code>(&Wc.Leaf1[0]);
+  const auto atOrAbove = SplatAt<Code>(&Wc.Leaf1[1]);
   for (size_t p = 0; p < TV::Parts; ++p) Sums[p] += above[p] ? atOrAbove : below;
 }
 
@@ -249,8 +262,11 @@ inline size_t EvaluateStages(const TScaledCascade& C, const TWindowGroup::TArray
         if (wc->IntegerSum != TScaledClassifier::NotInteger) [[likely]] {
           AddStump<Code>(*wc, C.AreaReal, origins, e, A.EArea + first, sums);
         } else {
+          // Through memory apart from the sums, so that the sums can stay in registers.
+          double contributions[Lanes];
           for (size_t k = 0; k < Lanes; ++k)
-            sums[k / width][k % width] += Contribution(C, *wc, origins[k], e[k]);
+            contributions[k] = Contribution(C, *wc, origins[k], e[k]);
+          for (size_t p = 0; p < TV::Parts; ++p) sums[p] += Load<Code>(contributions + p * width);
         }
       }
       // Windows that passed move to the front, in order; the places they move to were read
