@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "exact_arith.h"
 
@@ -46,6 +47,58 @@ void SetIntegerWeights(TScaledNode& Node, uint32_t Area) {
     Node.IntWeights[i] = static_cast<int32_t>(Node.Weights[i]);
 }
 
+// A two-rectangle stump whose rectangles share two corners (a half of a rectangle beside the
+// whole, as most features have) reads six corners instead of eight: the weighted sum gathered by
+// corner. The 32-bit sum wraps around, so any order of the same products gives the same total.
+void SetSixCorners(TScaledClassifier& c) {
+  std::vector<std::pair<uint32_t, int64_t>> corners;  // offset in bytes, its weight
+  const auto add = [&corners](uint32_t Offset, int64_t Weight) {
+    for (auto& [offset, weight] : corners) {
+      if (offset == Offset) {
+        weight += Weight;
+        return;
+      }
+    }
+    corners.emplace_back(Offset, Weight);
+  };
+  for (int i = 0; i < 2; ++i) {
+    const TScaledRect& r = c.RectBytes[i];
+    const int64_t w = i == 0 ? 1 : c.Node1.IntWeights[1];
+    add(r.x2y2, w);
+    add(r.x1y2, -w);
+    add(r.x2y1, -w);
+    add(r.x1y1, w);
+  }
+  std::vector<uint32_t> plus, minus, pairPlus, pairMinus;
+  int64_t pairWeight = 0;
+  for (const auto& [offset, weight] : corners) {
+    if (weight == 1 && plus.size() < 2) {
+      plus.push_back(offset);
+    } else if (weight == -1 && minus.size() < 2) {
+      minus.push_back(offset);
+    } else if (weight > 0 && pairPlus.empty()) {
+      pairPlus.push_back(offset);
+      pairWeight = weight;
+    } else if (weight < 0 && pairMinus.empty()) {
+      pairMinus.push_back(offset);
+      if (pairWeight == 0) pairWeight = -weight;
+    } else if (weight != 0) {
+      return;
+    }
+  }
+  if (plus.size() != 2 || minus.size() != 2 || pairPlus.size() != 1 || pairMinus.size() != 1)
+    return;
+  for (const auto& [offset, weight] : corners) {
+    if (offset == pairPlus[0] && weight != pairWeight) return;
+    if (offset == pairMinus[0] && weight != -pairWeight) return;
+  }
+  c.RectBytes[0] = {plus[0], minus[0], minus[1], plus[1]};
+  c.RectBytes[1] = {0, 0, pairMinus[0], pairPlus[0]};
+  c.RectBytes[2] = {};
+  c.PairWeight = static_cast<uint32_t>(pairWeight);
+  c.IntegerSum = TScaledClassifier::SixCorners;
+}
+
 // How groups of windows sum the stump c (see TScaledClassifier::IntegerSum).
 void SetIntegerSum(TScaledClassifier& c) {
   const TScaledNode& node = c.Node1;
@@ -66,6 +119,7 @@ void SetIntegerSum(TScaledClassifier& c) {
   }
   c.IntegerSum = node.RectCount > 2 ? TScaledClassifier::UnitFirstThreeRects
                                     : TScaledClassifier::UnitFirstTwoRects;
+  if (node.RectCount == 2) SetSixCorners(c);
 }
 
 class TCascadeScaler {

@@ -61,11 +61,15 @@ struct TScaledClassifier {
     UnitFirstTwoRects,    // two rectangles, the first of weight 1 as RectBytes holds it
     UnitFirstThreeRects,  // the same with three
     AnyThreeRects,        // up to three rectangles of any integer weights
+    SixCorners,  // two rectangles sharing two corners: six corners of weights 1, 1, -1, -1, c, -c
   };
   TIntegerSum IntegerSum = NotInteger;
   // The rectangles' corner offsets in bytes, four times those of Node1.Rects; a first rectangle
   // of weight -1 has its corners swapped so that its sum comes out negated, of weight 1.
+  // For SixCorners, RectBytes[0] holds the four corners of weight 1 (x1y1, x2y2) and -1 (x2y1,
+  // x1y2), RectBytes[1].x2y2 and .x1y2 those of weight PairWeight and -PairWeight.
   TScaledRect RectBytes[InlineRects];
+  uint32_t PairWeight = 0;
   double Leaf1[2] = {0.0, 0.0};  // node 1's leaf values, where that branch ends in a leaf
   bool ToNode2[2] = {false, false};
   uint32_t SecondNode = 0;  // index into TScaledCascade::SecondNodes when a branch leads there

@@ -42,19 +42,23 @@ inline void InOrdinaryRegister(uint32_t& Value) {
 #endif
 }
 
+// The integral image's value at Offset bytes from Origin.
+inline uint32_t At(const uint32_t* Origin, uint32_t Offset) {
+  return *reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(Origin) + Offset);
+}
+
 // A rectangle's sum from its corner offsets in bytes.
 inline uint32_t RectSum32(const uint32_t* Origin, const TScaledRect& Bytes) {
-  const auto at = [Origin](uint32_t Offset) {
-    return *reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(Origin) + Offset);
-  };
-  return at(Bytes.x2y2) - at(Bytes.x1y2) - at(Bytes.x2y1) + at(Bytes.x1y1);
+  return At(Origin, Bytes.x2y2) - At(Origin, Bytes.x1y2) - At(Origin, Bytes.x2y1) +
+         At(Origin, Bytes.x1y1);
 }
 
 // The stump's weighted rectangle sum in every lane, for integer weights: the sum of the products
 // taken in 32 bits equals the sum of reals that FeatureValue forms, since every product and
 // partial sum of those reals is a whole number below 2^31 (SetIntegerWeights). One window after
 // the other, with the corner offsets held in registers throughout. A first rectangle of weight 1
-// (after RectBytes has turned a weight of -1 into 1) needs no product.
+// (after RectBytes has turned a weight of -1 into 1) needs no product; six corners (SixCorners)
+// need one product and six reads.
 template <TScaledClassifier::TIntegerSum Sum>
 inline void IntegerTotals(const TScaledClassifier& Wc, const uint32_t* const* Origins,
                           int32_t* Totals) {
@@ -66,15 +70,22 @@ inline void IntegerTotals(const TScaledClassifier& Wc, const uint32_t* const* Or
   const auto w0 = static_cast<uint32_t>(Wc.Node1.IntWeights[0]);
   const auto w1 = static_cast<uint32_t>(Wc.Node1.IntWeights[1]);
   const auto w2 = static_cast<uint32_t>(Wc.Node1.IntWeights[2]);
+  const uint32_t pair = Wc.PairWeight;
 #pragma GCC unroll 1
   for (size_t k = 0; k < Lanes; ++k) {
     const uint32_t* o = Origins[k];
-    uint32_t t = RectSum32(o, r1) * w1;
-    if constexpr (unitFirst)
+    uint32_t t = 0;
+    if constexpr (Sum == TScaledClassifier::SixCorners) {
+      t = (At(o, r1.x2y2) - At(o, r1.x1y2)) * pair;
       t += RectSum32(o, r0);
-    else
-      t += RectSum32(o, r0) * w0;
-    if constexpr (threeRects) t += RectSum32(o, r2) * w2;
+    } else {
+      t = RectSum32(o, r1) * w1;
+      if constexpr (unitFirst)
+        t += RectSum32(o, r0);
+      else
+        t += RectSum32(o, r0) * w0;
+      if constexpr (threeRects) t += RectSum32(o, r2) * w2;
+    }
     InOrdinaryRegister(t);
     Totals[k] = static_cast<int32_t>(t);
   }
@@ -98,10 +109,23 @@ inline typename TVectors<Code>::TReals Splat(double Value) {
 __attribute__((target("avx2"))) inline __m256d RealsWithVectors(const int32_t* Values) {
   return _mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Values)));
 }
+__attribute__((target("avx2"))) inline __m256d BroadcastWithVectors(const double* Value) {
+  return _mm256_broadcast_sd(Value);
+}
 __attribute__((target("avx2"))) inline bool AllSetWithVectors(__m256i Mask) {
   return _mm256_movemask_pd(_mm256_castsi256_pd(Mask)) == 0xF;
 }
 #endif
+
+// The real at Value in every lane, read straight into the vector.
+template <TCode Code>
+inline typename TVectors<Code>::TReals SplatAt(const double* Value) {
+#if defined(__x86_64__)
+  if constexpr (Code == TCode::Vectors)
+    return typename TVectors<Code>::TReals(BroadcastWithVectors(Value));
+#endif
+  return Splat<Code>(*Value);
+}
 
 // Width integers converted to reals.
 template <TCode Code>
@@ -150,8 +174,8 @@ template <TCode Code>
 inline void ClearSide(const TScaledNode& Node, const TLaneFigures<Code>& L,
                       typename TVectors<Code>::TMask& Apart,
                       typename TVectors<Code>::TMask& Above) {
-  const auto difference = L.Total - Node.Threshold * L.EArea;
-  Apart = Magnitude<Code>(difference) > L.EArea * Node.ClearMargin;
+  const auto difference = L.Total - SplatAt<Code>(&Node.Threshold) * L.EArea;
+  Apart = Magnitude<Code>(difference) > L.EArea * SplatAt<Code>(&Node.ClearMargin);
   Above = difference > 0.0;
 }
 
@@ -182,6 +206,9 @@ inline void AddStump(const TScaledClassifier& Wc, double AreaReal, const uint32_
     case TScaledClassifier::UnitFirstTwoRects:
       IntegerTotals<TScaledClassifier::UnitFirstTwoRects>(Wc, Origins, totals);
       break;
+    case TScaledClassifier::SixCorners:
+      IntegerTotals<TScaledClassifier::SixCorners>(Wc, Origins, totals);
+      break;
     case TScaledClassifier::UnitFirstThreeRects:
       IntegerTotals<TScaledClassifier::UnitFirstThreeRects>(Wc, Origins, totals);
       break;
@@ -202,8 +229,8 @@ inline void AddStump(const TScaledClassifier& Wc, double AreaReal, const uint32_
     for (size_t p = 0; p < TV::Parts; ++p)
       above[p] = ExactSide<Code>(node, AreaReal, figures[p], apart[p], above[p]);
   }
-  const auto below = Splat<Code>(Wc.Leaf1[0]);
-  const auto atOrAbove = Splat<Code>(Wc.Leaf1[1]);
+  const auto below = SplatAt<Code>(&Wc.Leaf1[0]);
+  const auto atOrAbove = SplatAt<Code>(&Wc.Leaf1[1]);
   for (size_t p = 0; p < TV::Parts; ++p) Sums[p] += above[p] ? atOrAbove : below;
 }
 
@@ -235,8 +262,11 @@ inline size_t EvaluateStages(const TScaledCascade& C, const TWindowGroup::TArray
         if (wc->IntegerSum != TScaledClassifier::NotInteger) [[likely]] {
           AddStump<Code>(*wc, C.AreaReal, origins, e, A.EArea + first, sums);
         } else {
+          // Through memory apart from the sums, so that the sums can stay in registers.
+          double contributions[Lanes];
           for (size_t k = 0; k < Lanes; ++k)
-            sums[k / width][k % width] += Contribution(C, *wc, origins[k], e[k]);
+            contributions[k] = Contribution(C, *wc, origins[k], e[k]);
+          for (size_t p = 0; p < TV::Parts; ++p) sums[p] += Load<Code>(contributions + p * width);
         }
       }
       // Windows that passed move to the front, in order; the places they move to were read

@@ -219,6 +219,82 @@ TEST_P(WindowGroupCode, DecidesNearTiesLikeOneWindowAtATime) {
   EXPECT_GT(below, 200);
 }
 
+// Two rectangles that share two corners (a half beside the whole) are summed from six corners;
+// the group must still end as one window at a time does, whichever corners are shared, whichever
+// sign the weights have. Rectangles sharing one corner or none are summed rectangle by rectangle.
+TEST_P(WindowGroupCode, SumsSharedCornersOnce) {
+  const TVectorCodeSetting setting(GetParam());
+  std::mt19937 random(7);
+  const TTestPicture picture(150, 120, [&](int32_t x, int32_t y) {
+    return static_cast<uint8_t>((x * 5 + y * 3) % 90 +
+                                std::uniform_int_distribution<int>(0, 120)(random));
+  });
+  const TIntegralImages images = BuildIntegralImages(picture.View());
+  const struct {
+    TFeature Feature;
+    bool SixCorners;
+  } cases[] = {
+      {TFeature{{{0, 0, 24, 24, -1.0}, {0, 0, 12, 24, 2.0}}}, true},   // left half
+      {TFeature{{{2, 4, 20, 16, -1.0}, {12, 4, 10, 16, 2.0}}}, true},  // right half
+      {TFeature{{{3, 2, 18, 20, 1.0}, {3, 2, 18, 10, -2.0}}}, true},   // top half, first weight 1
+      {TFeature{{{3, 2, 18, 21, -1.0}, {3, 9, 18, 14, 2.0}}}, true},   // bottom part, not a half
+      // Two corners shared, but their weights come to 2 and -2 beside 3 and -3: summed by
+      // rectangle.
+      {TFeature{{{3, 2, 18, 21, -1.0}, {3, 9, 18, 14, 3.0}}}, false},
+      {TFeature{{{0, 0, 12, 24, 1.0}, {12, 0, 12, 24, -1.0}}}, true},  // side by side, weight -1
+      {TFeature{{{0, 0, 24, 24, -1.0}, {0, 0, 12, 12, 4.0}}}, false},  // one corner shared
+      {TFeature{{{0, 0, 24, 24, -1.0}, {6, 6, 12, 12, 4.0}}}, false},  // none shared
+  };
+  const TScanPlan plan = PlanScan(images.Width, images.Height, 24, 24, {1.25, 1.0, 0.05}, 13);
+  int64_t passed = 0;
+  int64_t failed = 0;
+  for (size_t f = 0; f < std::size(cases); ++f) {
+    TCascadeModel model = EmptyCascade();
+    model.Features = {cases[f].Feature};
+    TWeakClassifier wc;
+    wc.LeftId = 0;
+    wc.RightId = -1;
+    wc.Leaf[0] = 0.0;
+    wc.Leaf[1] = 1.0;
+    for (const double threshold : {-30.0, -4.0, 0.0, 3.0, 25.0}) {
+      wc.Threshold = threshold;
+      model.Stages = {TStage{1, 0.5, {wc}}};
+      for (const TScanScale& scale : plan.Scales) {
+        const TScaledCascade c =
+            ScaleCascade(model.Stages, model.Features, 24, 24, scale.Scale, images.Height);
+        ASSERT_EQ(c.Classifiers[0].IntegerSum == TScaledClassifier::SixCorners, cases[f].SixCorners)
+            << "feature " << f << ", scale " << scale.Scale;
+        TWindowGroup group;
+        std::vector<int32_t> expected;
+        size_t count = 0;
+        for (int32_t x = 0; x < images.Width - scale.w; x += scale.StepX) {
+          for (int32_t y = 0; y + scale.StepY <= images.Height - scale.h; y += scale.StepY) {
+            const size_t at = images.Index(x, y);
+            const uint32_t* o1 = images.Integ1.data() + at;
+            const uint32_t* o2 = images.Integ2.data() + at;
+            if (WindowPasses(c, o1, o2)) expected.push_back(static_cast<int32_t>(count));
+            group.Reset(count + 1);
+            group.Set(
+                count, o1,
+                WindowStatistics(o1, o2, c.WindowRight, c.WindowBottom, c.WindowFar, c.Area).e,
+                static_cast<int32_t>(count));
+            ++count;
+          }
+        }
+        const size_t kept = group.Evaluate(c, count);
+        std::vector<int32_t> actual;
+        for (size_t i = 0; i < kept; ++i) actual.push_back(group.Row(i));
+        ASSERT_EQ(actual, expected)
+            << "feature " << f << ", threshold " << threshold << ", scale " << scale.Scale;
+        passed += static_cast<int64_t>(expected.size());
+        failed += static_cast<int64_t>(count - expected.size());
+      }
+    }
+  }
+  EXPECT_GT(passed, 1000);
+  EXPECT_GT(failed, 1000);
+}
+
 INSTANTIATE_TEST_SUITE_P(, WindowGroupCode, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& Info) {
                            return Info.param ? "Vectors" : "Portable";
