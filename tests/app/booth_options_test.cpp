@@ -416,6 +416,8 @@ class TBoothOptionsTest : public QObject {
 
     window.B_TakePictureClick();
     QTRY_COMPARE(PhotoFiles().size(), 1);
+    // The file is there a moment before the window hears that the save is done.
+    QTRY_VERIFY(!window.SavingPhotos());
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenUrl");
     OpenedUrl.clear();
     auto* thumbnail = fixture.Control<TImage>("img_prev");
