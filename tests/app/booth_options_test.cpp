@@ -288,9 +288,10 @@ class TBoothOptionsTest : public QObject {
 
     QVERIFY(QTest::qWaitForWindowActive(view));
     QTest::keyClick(view, Qt::Key_Space);
-    QTRY_COMPARE(PhotoFiles().size(), 1);
+    // The flash and the thumbnail show the shot at once; the photo is saved beside them.
     QVERIFY(view->Flashing());
     QVERIFY(!view->Thumbnail().isNull());
+    QTRY_COMPARE(PhotoFiles().size(), 1);
     QVERIFY(QTest::qWaitFor([&] { return !view->Flashing(); }, 2000));
 
     // With the countdown, a click counts down there first.
