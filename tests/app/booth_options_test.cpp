@@ -89,15 +89,6 @@ class TBoothOptionsTest : public QObject {
   Q_OBJECT
 
  private:
-  // A window whose camera plays Frame and whose preview shows it.
-  TF_Pelmora& Playing(TWindowFixture& Fixture, const QImage& Frame) {
-    Fixture.Machine.Scripts = {
-        {"Cam", {VideoType("YUY2", Frame.width(), Frame.height(), 16, 0)}, false}};
-    TF_Pelmora& window = Fixture.Start();
-    Fixture.Machine.Cameras[0]->DeliverFrame(Frame);
-    window.TimerGrabTimer();
-    return window;
-  }
   // Shows the window and waits until it is active, so that its keys work.
   static bool Active(TF_Pelmora& Window) {
     Window.show();
@@ -144,7 +135,7 @@ class TBoothOptionsTest : public QObject {
   // off at first; choosing one there changes the option and its mark.
   void RightClickOpensTheOptionsMenu() {
     TWindowFixture fixture;
-    TF_Pelmora& window = Playing(fixture, RedThenBlue(64, 48));
+    TF_Pelmora& window = fixture.StartShowing(RedThenBlue(64, 48));
     QVERIFY(Active(window));
     QMenu* menu = window.PreviewMenu();
     QVERIFY(!menu->isVisible());
@@ -177,7 +168,7 @@ class TBoothOptionsTest : public QObject {
   // Every option has its key, and Shift+F10 opens the menu.
   void EveryOptionHasAKey() {
     TWindowFixture fixture;
-    TF_Pelmora& window = Playing(fixture, RedThenBlue(64, 48));
+    TF_Pelmora& window = fixture.StartShowing(RedThenBlue(64, 48));
     QVERIFY(Active(window));
     struct TStep {
       QKeyCombination Key;
@@ -208,7 +199,7 @@ class TBoothOptionsTest : public QObject {
   // saves it so, in the live preview too.
   void MirrorShowsAndSavesTheMirroredFrame() {
     TWindowFixture fixture;
-    TF_Pelmora& window = Playing(fixture, RedThenBlue(64, 48));
+    TF_Pelmora& window = fixture.StartShowing(RedThenBlue(64, 48));
     QCOMPARE(Shown(fixture).pixelColor(0, 0), QColor(Qt::red));
     window.SetOptions({.Mirror = true});
     window.TimerGrabTimer();
@@ -231,7 +222,7 @@ class TBoothOptionsTest : public QObject {
   // taken. Space and Alt+T start it as the shutter does; Esc cancels it with no shot.
   void CountdownShootsAtZeroAndEscCancels() {
     TWindowFixture fixture;
-    TF_Pelmora& window = Playing(fixture, RedThenBlue(64, 48));
+    TF_Pelmora& window = fixture.StartShowing(RedThenBlue(64, 48));
     window.SetOptions({.CountdownSeconds = 3});
     QVERIFY(Active(window));
     auto* digits = window.findChild<TCountdownDigits*>("CountdownDigits");
@@ -269,7 +260,7 @@ class TBoothOptionsTest : public QObject {
   // the photo's thumbnail; the countdown counts there too; Esc or F11 leaves.
   void FullScreenShowsShootsAndLeaves() {
     TWindowFixture fixture;
-    TF_Pelmora& window = Playing(fixture, RedThenBlue(64, 48));
+    TF_Pelmora& window = fixture.StartShowing(RedThenBlue(64, 48));
     QVERIFY(Active(window));
     QTest::keyClick(&window, Qt::Key_F11);
     QPointer<TFullScreenView> view = window.FullScreenView();
@@ -327,7 +318,7 @@ class TBoothOptionsTest : public QObject {
     TWindowFixture fixture;
     const QImage plain = Portrait();
     const QImage moved = PortraitMoved(40);
-    TF_Pelmora& window = Playing(fixture, moved);
+    TF_Pelmora& window = fixture.StartShowing(moved);
     const QRect movedStamp = ChangedArea(Shown(fixture), moved);
     fixture.Machine.Cameras[0]->DeliverFrame(plain);
     window.TimerGrabTimer();
@@ -390,7 +381,7 @@ class TBoothOptionsTest : public QObject {
       const QImage plain = QImage(QStringLiteral(PELMORA_DATA_DIR "/") + QLatin1String(c.Picture))
                                .convertToFormat(QImage::Format_BGR888);
       TWindowFixture fixture;
-      TF_Pelmora& window = Playing(fixture, plain);
+      TF_Pelmora& window = fixture.StartShowing(plain);
       QVERIFY2(ChangedArea(Shown(fixture), plain).isEmpty() != c.StampedWhenOff, c.Picture);
       window.findChild<QAction*>("ActionFewerStamps")->trigger();
       QCOMPARE(window.Options().MinNeighbours, DefaultMinNeighbours);
@@ -409,7 +400,7 @@ class TBoothOptionsTest : public QObject {
   // percent; [ and ] step through the stamps, round at the ends.
   void SmallComforts() {
     TWindowFixture fixture;
-    TF_Pelmora& window = Playing(fixture, RedThenBlue(64, 48));
+    TF_Pelmora& window = fixture.StartShowing(RedThenBlue(64, 48));
     auto* zoom = fixture.Control<QScrollBar>("ScrollBar1");
     QCOMPARE(zoom->toolTip(), QStringLiteral("60%"));
     zoom->setValue(85);

@@ -62,11 +62,7 @@ class TPhotoTest : public QObject {
   // A window whose camera plays and whose preview shows Frame after one tick; the camera then
   // already holds a newer frame, which a photo must not take.
   TF_Pelmora& ShowFrame(TWindowFixture& Fixture, const QImage& Frame) {
-    Fixture.Machine.Scripts = {
-        {"Cam", {VideoType("YUY2", Frame.width(), Frame.height(), 16, 0)}, false}};
-    TF_Pelmora& window = Fixture.Start();
-    Fixture.Machine.Cameras[0]->DeliverFrame(Frame);
-    window.TimerGrabTimer();
+    TF_Pelmora& window = Fixture.StartShowing(Frame);
     Fixture.Machine.Cameras[0]->DeliverFrame(Pattern(Frame.width(), Frame.height(), 97));
     return window;
   }

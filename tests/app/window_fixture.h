@@ -30,6 +30,16 @@ struct TWindowFixture {
     return *Window;
   }
 
+  // Starts the window on one camera that plays Frame, and runs one frame tick, so that the
+  // preview shows it.
+  TF_Pelmora& StartShowing(const QImage& Frame) {
+    Machine.Scripts = {{"Cam", {VideoType("YUY2", Frame.width(), Frame.height(), 16, 0)}, false}};
+    Start();
+    Machine.Cameras[0]->DeliverFrame(Frame);
+    Window->TimerGrabTimer();
+    return *Window;
+  }
+
   template <class T>
   T* Control(const char* Name) const {
     return Window->findChild<T*>(QLatin1String(Name));
