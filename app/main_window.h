@@ -109,6 +109,8 @@ class TF_Pelmora : public QWidget {
   void CameraUnplugged();
   void CameraReplugged();
   void CameraTroubled(const QString& Text);
+  // The chosen camera's formats, which it was still finding when it was chosen, are there.
+  void CameraFormatsFound();
   // Shows the hint in the preview area while the cameras have been listed and none was found.
   void ShowNoCameraHint();
 

@@ -62,6 +62,8 @@ void TF_Pelmora::AppendDevice(std::unique_ptr<TCaptureDevice> Device) {
           Qt::QueuedConnection);
   connect(Device.get(), &TCaptureDevice::Troubled, this, &TF_Pelmora::CameraTroubled,
           Qt::QueuedConnection);
+  connect(Device.get(), &TCaptureDevice::FormatsFound, this, &TF_Pelmora::CameraFormatsFound,
+          Qt::QueuedConnection);
   VideoDevices->push_back(std::move(Device));
   AppendRow(VideoDevices->size() - 1);
 }
@@ -119,6 +121,18 @@ void TF_Pelmora::CameraReplugged() {
   }
 }
 
+void TF_Pelmora::CameraFormatsFound() {
+  const auto* device = qobject_cast<TCaptureDevice*>(sender());
+  // Formats of a camera the user has left since, or that are listed already, change nothing.
+  if (!VideoDevices || !device || ui->lb_video->currentRow() < 0 || ui->lb_media->count() > 0)
+    return;
+  Guard([this, device] {
+    if (&SelectedDevice() != device) return;
+    ListMediaTypes();
+    StartPreview();
+  });
+}
+
 TCaptureDevice& TF_Pelmora::SelectedDevice() const {
   bool isNumber = false;
   const int position = lb_video2->at(ui->lb_video->currentRow()).toInt(&isNumber);
@@ -140,6 +154,14 @@ void TF_Pelmora::ListMediaTypes() {
   // cannot be opened throws before anything below changes, so both lists keep what they held.
   FilterGraph1 = &SelectedDevice();
   FilterGraph1->Build();
+  // A camera still finding its formats leaves the format list empty, so nothing plays yet; it
+  // is listed when they are found (CameraFormatsFound).
+  if (!FilterGraph1->FormatsReady()) {
+    FilterGraph1->Release();
+    VideoMediaTypes->clear();
+    ui->lb_media->clear();
+    return;
+  }
   TMediaTypeList types = FilterGraph1->MediaTypes();
   FilterGraph1->Release();
 

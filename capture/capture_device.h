@@ -39,6 +39,10 @@ class TCaptureDevice : public QObject {
   // The device's formats, in its own order; reading them never starts a stream. Throws
   // std::runtime_error when the device cannot be opened (in use, gone) or the graph is not built.
   virtual TMediaTypeList MediaTypes() = 0;
+  // Whether MediaTypes answers at once. A device whose formats take a while to find (a camera
+  // file, whose first picture is decoded) finds them off the window's thread from Build on, and
+  // signals FormatsFound when they are there.
+  virtual bool FormatsReady() const { return true; }
 
   // Build readies the device for MediaTypes, SetFormat and Play: it checks that the device can
   // still be used (a camera still plugged in, a camera file still readable) and opens no stream;
@@ -64,6 +68,8 @@ class TCaptureDevice : public QObject {
  signals:
   // The device failed or disappeared while playing; the graph has already left Playing.
   void Failed(const QString& Reason);
+  // The formats that Build set out to find are there: MediaTypes answers at once.
+  void FormatsFound();
   // The device is gone from the machine (unplugged), playing or not.
   void Unplugged();
   // The device is back on the machine after Unplugged, and can be chosen again.

@@ -1,8 +1,11 @@
 #include "capture/file_camera.h"
 #include "capture/capture_messages.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+
+#include <chrono>
 
 #include "capture/gst_support.h"
 #include "capture/media_description.h"
@@ -17,7 +20,11 @@ constexpr int FirstPictureMilliseconds = 5000;
 
 TFileCamera::TFileCamera(QString Path) : fPath(std::move(Path)) {}
 
-TFileCamera::~TFileCamera() { Release(); }
+TFileCamera::~TFileCamera() {
+  Release();
+  // The search's thread posts to this object when it ends; it ends within the preroll's limit.
+  if (fFormatSearch.valid()) fFormatSearch.wait();
+}
 
 QString TFileCamera::FriendlyName() const { return QFileInfo(fPath).fileName(); }
 
@@ -44,35 +51,81 @@ void TFileCamera::RequireReadableFile() const {
   }
 }
 
-std::unique_ptr<TFramePipeline> TFileCamera::MakePipeline() {
+namespace {
+
+GstElement* MakeFileSource(const QString& AbsolutePath) {
   EnsureGstreamer();
   GstElement* source = MakeElement("filesrc", "gstreamer1.0-plugins-base");
-  g_object_set(source, "location", QFileInfo(fPath).absoluteFilePath().toUtf8().constData(),
-               nullptr);
+  g_object_set(source, "location", AbsolutePath.toUtf8().constData(), nullptr);
+  return source;
+}
+
+}  // namespace
+
+std::unique_ptr<TFramePipeline> TFileCamera::MakePipeline() {
   TPipelineEvents events;
   events.Failed = [this](const QString& Reason) { StreamFailed(Reason); };
   events.Ended = [this] { StreamEnded(); };
-  return std::make_unique<TFramePipeline>(source, nullptr, true, false, std::move(events));
+  return std::make_unique<TFramePipeline>(MakeFileSource(QFileInfo(fPath).absoluteFilePath()),
+                                          nullptr, true, false, std::move(events));
+}
+
+TFileCamera::TFirstPicture TFileCamera::FindFirstPicture(const QString& AbsolutePath) {
+  try {
+    TFramePipeline pipeline(MakeFileSource(AbsolutePath), nullptr, true, false, {});
+    return {pipeline.Preroll(FirstPictureMilliseconds), {}};
+  } catch (const std::exception& error) {
+    return {{}, QString::fromUtf8(error.what())};
+  }
+}
+
+QString TFileCamera::FileStamp() const {
+  const QFileInfo file(fPath);
+  return QString::number(file.size()) + QLatin1Char(':') +
+         QString::number(file.lastModified().toMSecsSinceEpoch());
+}
+
+void TFileCamera::StartFormatSearch() {
+  const QString stamp = FileStamp();
+  if (fFormatSearch.valid() && stamp == fSearchedStamp) return;
+  fFormatSearch = {};
+  fSearchedStamp = stamp;
+  // A file that cannot serve (a FIFO would block the reader) is not searched: MediaTypes says why.
+  try {
+    RequireReadableFile();
+  } catch (const std::exception&) {
+    return;
+  }
+  const QString path = QFileInfo(fPath).absoluteFilePath();
+  fFormatSearch = std::async(std::launch::async, [this, path] {
+                    TFirstPicture found = FindFirstPicture(path);
+                    QMetaObject::invokeMethod(
+                        this, [this] { emit FormatsFound(); }, Qt::QueuedConnection);
+                    return found;
+                  }).share();
+}
+
+bool TFileCamera::FormatsReady() const {
+  return !fFormatSearch.valid() ||
+         fFormatSearch.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 TMediaTypeList TFileCamera::MediaTypes() {
   RequireBuilt();
   RequireReadableFile();
-  QSize size;
-  try {
-    size = MakePipeline()->Preroll(FirstPictureMilliseconds);
-  } catch (const std::exception& error) {
-    throw Failure(CaptureText::FileCannotRead(Shown(), QString::fromUtf8(error.what())));
-  }
+  if (!fFormatSearch.valid()) StartFormatSearch();
+  const TFirstPicture found = fFormatSearch.get();
+  if (!found.Failure.isEmpty()) throw Failure(CaptureText::FileCannotRead(Shown(), found.Failure));
   // Whatever the file holds, the window receives 24-bit BGR frames of its size.
-  const TVideoInfo info{QStringLiteral("RGB24"), QStringLiteral("RGB"), size.width(), size.height(),
-                        24};
+  const TVideoInfo info{QStringLiteral("RGB24"), QStringLiteral("RGB"), found.Size.width(),
+                        found.Size.height(), 24};
   return {{VideoInfoDescription(info), info.Width, info.Height, 0}};
 }
 
 void TFileCamera::Build() {
   Release();
   fBuilt = true;
+  StartFormatSearch();
 }
 
 void TFileCamera::Release() {

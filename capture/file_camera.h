@@ -1,9 +1,11 @@
 // A picture or video file served as a camera, for demos, tests and machines without a webcam.
 // It streams through the same frame pipeline as a webcam, with the file's source and a decoder:
 // a still picture is decoded once and shown as every frame; a video plays in a loop. Its one
-// format has the size of its pictures, found by prerolling the first one.
+// format has the size of its pictures, found by prerolling the first one on a worker thread, so
+// that a slow file never holds up the window.
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "capture/capture_device.h"
@@ -18,7 +20,10 @@ class TFileCamera : public TCaptureDevice {
 
   // The file's name without its folder.
   QString FriendlyName() const override;
+  // Waits for the format search when it is not done yet (FormatsReady).
   TMediaTypeList MediaTypes() override;
+  bool FormatsReady() const override;
+  // Also sets the format search going, unless the file is unchanged since the last one.
   void Build() override;
   void Release() override;
   void SetFormat(const TMediaType& Type) override;
@@ -33,6 +38,15 @@ class TFileCamera : public TCaptureDevice {
   // regular file after following links (a FIFO would block the reader), unreadable or empty.
   void RequireReadableFile() const;
   std::unique_ptr<TFramePipeline> MakePipeline();
+  // What the file's first picture told: its size, or why there is none.
+  struct TFirstPicture {
+    QSize Size;
+    QString Failure;
+  };
+  static TFirstPicture FindFirstPicture(const QString& AbsolutePath);
+  void StartFormatSearch();
+  // The file's size and modification time, which tell whether the search is still good.
+  QString FileStamp() const;
   void StreamFailed(const QString& Reason);
   void StreamEnded();
   void FailWhilePlaying(const QString& Reason);
@@ -45,4 +59,6 @@ class TFileCamera : public TCaptureDevice {
   // The file's size when it began to play, to tell a file cut short from one that just ended.
   qint64 fSizeAtPlay = 0;
   unsigned fFramesAtRewind = 0;
+  std::shared_future<TFirstPicture> fFormatSearch;
+  QString fSearchedStamp;
 };

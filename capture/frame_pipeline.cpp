@@ -9,8 +9,9 @@ namespace {
 // What the appsink takes: the frame is decoded or converted only when the window asks for it.
 constexpr const char* KeptCaps = "video/x-raw; image/jpeg";
 
-// How long a failed start waits for the failing element's own words.
-constexpr GstClockTime ErrorWait = 500 * GST_MSECOND;
+// How long a failed preroll waits for the failing element's own words: a bin ends its waiting
+// state change before it passes the element's error on to the bus.
+constexpr GstClockTime PrerollErrorWait = 500 * GST_MSECOND;
 
 // The package that brings a missing decoder, by what it would decode: JPEG, PNG and VP8/VP9 come
 // with the "good" plug-ins, the common video codecs (H.264, MPEG-4, ...) with libav.
@@ -73,6 +74,9 @@ TFramePipeline::TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode,
     gst_element_link(upstream, fSink);
   }
 
+  // A pipeline that reports nothing (a preroll on a worker thread) has no watch: its messages stay
+  // on the bus for TakeErrorReason.
+  if (!fEvents.Failed && !fEvents.Ended) return;
   TGstRef<GstBus> bus(gst_element_get_bus(fPipeline.get()));
   fWatch = std::make_unique<TBusWatch>(bus.get(), [this](GstMessage* Message) { Handle(Message); });
 }
@@ -153,10 +157,9 @@ QString TFramePipeline::ReasonOf(GstMessage* Error) const {
   return Error ? ErrorTextOf(Error) : QString();
 }
 
-QString TFramePipeline::TakeErrorReason(const QString& Otherwise) {
-  // The element that failed may post its error a moment after the state change has failed.
+QString TFramePipeline::TakeErrorReason(const QString& Otherwise, GstClockTime Wait) {
   TGstRef<GstBus> bus(gst_element_get_bus(fPipeline.get()));
-  while (TMessageRef message{gst_bus_timed_pop(bus.get(), ErrorWait)}) {
+  while (TMessageRef message{gst_bus_timed_pop(bus.get(), Wait)}) {
     if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR) return ReasonOf(message.get());
     Handle(message.get());
   }
@@ -167,7 +170,9 @@ QString TFramePipeline::TakeErrorReason(const QString& Otherwise) {
 void TFramePipeline::Play() {
   fFrames.Clear();
   if (gst_element_set_state(fPipeline.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
-    const QString reason = TakeErrorReason(CaptureText::CannotStartPlaying());
+    // A state change that fails at once has the failing element's error on the bus already, so
+    // the window's thread takes it without waiting.
+    const QString reason = TakeErrorReason(CaptureText::CannotStartPlaying(), 0);
     gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
     throw Failure(reason);
   }
@@ -178,7 +183,7 @@ QSize TFramePipeline::Preroll(int Milliseconds) {
   const GstStateChangeReturn result = gst_element_get_state(
       fPipeline.get(), nullptr, nullptr, GstClockTime(Milliseconds) * GST_MSECOND);
   if (result == GST_STATE_CHANGE_FAILURE) {
-    const QString reason = TakeErrorReason(CaptureText::CannotRead());
+    const QString reason = TakeErrorReason(CaptureText::CannotRead(), PrerollErrorWait);
     gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
     throw Failure(reason);
   }

@@ -31,7 +31,7 @@ struct TPipelineEvents {
 
 class TFramePipeline {
  public:
-  // Takes Source (and Filter); Decode puts a decodebin before the appsink, for files and for
+  // Takes Source (and Filter); with no Events, no bus watch is made. Decode puts a decodebin before the appsink, for files and for
   // formats that are neither raw video nor JPEG. A live source (a camera) sends frames at its own
   // pace and the appsink takes them at once; a file's frames wait for their time on the clock.
   TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode, bool Live,
@@ -43,7 +43,8 @@ class TFramePipeline {
   // Starts the stream; throws with the reason when the source does not start.
   void Play();
   // Pauses until the first frame is there (a file's first picture) or Milliseconds pass, and
-  // returns the picture size; throws with the reason when there is none.
+  // returns the picture size; throws with the reason when there is none. It waits, so it runs
+  // off the window's thread.
   QSize Preroll(int Milliseconds);
   // Back to the first frame, for a file that plays in a loop.
   void Rewind();
@@ -64,8 +65,9 @@ class TFramePipeline {
   void Handle(GstMessage* Message);
   // The reason in words; Error may be none when only the missing plug-in or picture is known.
   QString ReasonOf(GstMessage* Error) const;
-  // The reason of the first error waiting on the bus, taken off it.
-  QString TakeErrorReason(const QString& Otherwise);
+  // The reason of the first error on the bus, taken off it; each further message is waited for
+  // up to Wait.
+  QString TakeErrorReason(const QString& Otherwise, GstClockTime Wait);
 
   TPipelineEvents fEvents;
   TGstRef<GstElement> fPipeline;

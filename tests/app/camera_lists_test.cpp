@@ -159,6 +159,48 @@ class TCameraListsTest : public QObject {
     QCOMPARE(fixture.Reporter->Reports.size(), 2);
   }
 
+  // A camera still finding its formats (a camera file) holds nothing up: its format list stays
+  // empty and nothing plays until they are found, then it plays; formats found for a camera the
+  // user has left since change nothing.
+  void CameraWithLateFormats() {
+    TWindowFixture fixture;
+    TCameraScript late = Camera("Late", 2);
+    late.FormatsLate = true;
+    fixture.Machine.Scripts = {Camera("Ready", 1), late, late};
+    TF_Pelmora& window = fixture.Start();
+    auto* videos = fixture.Control<QListWidget>("lb_video");
+    auto* formats = fixture.Control<QListWidget>("lb_media");
+    TScriptedCamera& first = *fixture.Machine.Cameras[1];
+    TScriptedCamera& second = *fixture.Machine.Cameras[2];
+
+    videos->setCurrentRow(1);
+    window.lb_videoClick();
+    QCOMPARE(formats->count(), 0);
+    QVERIFY(window.GraphState() != TGraphState::Playing);
+    QVERIFY(!fixture.Machine.Log.contains("Late media types"));
+
+    // The user moves on before they are found; when they come, nothing changes.
+    videos->setCurrentRow(0);
+    window.lb_videoClick();
+    QCOMPARE(window.GraphState(), TGraphState::Playing);
+    fixture.Machine.Log.clear();
+    first.FindFormats();
+    QCoreApplication::processEvents();
+    QCOMPARE(fixture.Machine.Log, QStringList{});
+    QCOMPARE(formats->count(), 1);
+
+    // The other late camera is chosen and plays once its formats are found.
+    videos->setCurrentRow(2);
+    window.lb_videoClick();
+    QCOMPARE(formats->count(), 0);
+    second.FindFormats();
+    QTRY_COMPARE(formats->count(), 2);
+    QCOMPARE(formats->currentRow(), 0);
+    QCOMPARE(window.GraphState(), TGraphState::Playing);
+    QCOMPARE(fixture.Machine.Log.count("Late play"), 1);
+    QVERIFY(fixture.Reporter->Reports.isEmpty());
+  }
+
   // A long camera name ends in "…" within the list, without a horizontal scroll bar, and shows
   // whole as the row's tooltip.
   void LongCameraNameIsElided() {

@@ -1,5 +1,6 @@
 // The capture layer: the description of a device's formats, and the file camera, a still
 // picture or a video file served as a camera with one format of its size.
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -180,6 +181,33 @@ class TCaptureTest : public QObject {
     QVERIFY(!camera.NewestFrame());
     camera.Release();
     QCOMPARE(camera.State(), TGraphState::Uninitialized);
+  }
+
+  // The size is found by a search that Build sets going, and that reports through the event loop;
+  // the same file is not searched again, a rewritten one is.
+  void FindsItsSizeAfterBuild() {
+    const QString path = Folder.filePath("rewritten.png");
+    QVERIFY(Picture.save(path));
+    TFileCamera camera(path);
+    QSignalSpy found(&camera, &TCaptureDevice::FormatsFound);
+    camera.Build();
+    QCOMPARE(found.count(), 0);
+    QVERIFY(found.wait(10000));
+    QVERIFY(camera.FormatsReady());
+    QCOMPARE(QSize(camera.MediaTypes().at(0).Width, camera.MediaTypes().at(0).Height),
+             Picture.size());
+
+    camera.Release();
+    camera.Build();
+    QVERIFY(camera.FormatsReady());
+
+    const QImage smaller = Picture.scaled(20, 10);
+    QVERIFY(smaller.save(path));
+    camera.Release();
+    camera.Build();
+    QVERIFY(found.wait(10000));
+    QCOMPARE(QSize(camera.MediaTypes().at(0).Width, camera.MediaTypes().at(0).Height),
+             smaller.size());
   }
 
   void MissingFileCannotBeOpened() {

@@ -16,6 +16,11 @@ TMediaTypeList TScriptedCamera::MediaTypes() {
   return Script.Types;
 }
 
+void TScriptedCamera::FindFormats() {
+  FormatsFoundYet = true;
+  emit FormatsFound();
+}
+
 void TScriptedCamera::Build() {
   Record(QStringLiteral("build"));
   Current = TGraphState::Stopped;

@@ -14,6 +14,8 @@ struct TCameraScript {
   QString Name;
   TMediaTypeList Types;
   bool FailsToOpen = false;
+  // The formats are found late, as a camera file's are: not ready until FindFormats.
+  bool FormatsLate = false;
 };
 
 class TScriptedCamera : public TCaptureDevice {
@@ -25,6 +27,7 @@ class TScriptedCamera : public TCaptureDevice {
 
   QString FriendlyName() const override { return Script.Name; }
   TMediaTypeList MediaTypes() override;
+  bool FormatsReady() const override { return !Script.FormatsLate || FormatsFoundYet; }
   void Build() override;
   void Release() override;
   void SetFormat(const TMediaType& Type) override;
@@ -35,6 +38,8 @@ class TScriptedCamera : public TCaptureDevice {
 
   // The frame the camera holds from now on.
   void DeliverFrame(const QImage& Frame) { HeldFrame = Frame; }
+  // The late formats are found now.
+  void FindFormats();
   // The camera breaks down while playing.
   void BreakDown(const QString& Reason);
 
@@ -45,6 +50,7 @@ class TScriptedCamera : public TCaptureDevice {
   QStringList& Log;
   TGraphState Current = TGraphState::Uninitialized;
   QImage HeldFrame;
+  bool FormatsFoundYet = false;
 };
 
 // The machine the window lists: its devices are made anew for each listing from Scripts.
