@@ -23,7 +23,7 @@ TFileCamera::TFileCamera(QString Path) : fPath(std::move(Path)) {}
 TFileCamera::~TFileCamera() {
   Release();
   // The search's thread posts to this object when it ends; it ends within the preroll's limit.
-  if (fFormatSearch.valid()) fFormatSearch.wait();
+  if (fSearchThread.valid()) fSearchThread.wait();
 }
 
 QString TFileCamera::FriendlyName() const { return QFileInfo(fPath).fileName(); }
@@ -97,12 +97,13 @@ void TFileCamera::StartFormatSearch() {
     return;
   }
   const QString path = QFileInfo(fPath).absoluteFilePath();
-  fFormatSearch = std::async(std::launch::async, [this, path] {
-                    TFirstPicture found = FindFirstPicture(path);
-                    QMetaObject::invokeMethod(
-                        this, [this] { emit FormatsFound(); }, Qt::QueuedConnection);
-                    return found;
-                  }).share();
+  std::promise<TFirstPicture> answer;
+  fFormatSearch = answer.get_future().share();
+  // The answer is set before FormatsFound is sent, so that FormatsReady holds when it arrives.
+  fSearchThread = std::async(std::launch::async, [this, path, answer = std::move(answer)]() mutable {
+    answer.set_value(FindFirstPicture(path));
+    QMetaObject::invokeMethod(this, [this] { emit FormatsFound(); }, Qt::QueuedConnection);
+  });
 }
 
 bool TFileCamera::FormatsReady() const {

@@ -60,5 +60,7 @@ class TFileCamera : public TCaptureDevice {
   qint64 fSizeAtPlay = 0;
   unsigned fFramesAtRewind = 0;
   std::shared_future<TFirstPicture> fFormatSearch;
+  // Waits for the search's thread when it goes.
+  std::future<void> fSearchThread;
   QString fSearchedStamp;
 };
