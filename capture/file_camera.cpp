@@ -100,10 +100,12 @@ void TFileCamera::StartFormatSearch() {
   std::promise<TFirstPicture> answer;
   fFormatSearch = answer.get_future().share();
   // The answer is set before FormatsFound is sent, so that FormatsReady holds when it arrives.
-  fSearchThread = std::async(std::launch::async, [this, path, answer = std::move(answer)]() mutable {
-    answer.set_value(FindFirstPicture(path));
-    QMetaObject::invokeMethod(this, [this] { emit FormatsFound(); }, Qt::QueuedConnection);
-  });
+  fSearchThread =
+      std::async(std::launch::async, [this, path, answer = std::move(answer)]() mutable {
+        answer.set_value(FindFirstPicture(path));
+        QMetaObject::invokeMethod(
+            this, [this] { emit FormatsFound(); }, Qt::QueuedConnection);
+      });
 }
 
 bool TFileCamera::FormatsReady() const {
@@ -115,6 +117,9 @@ TMediaTypeList TFileCamera::MediaTypes() {
   RequireBuilt();
   RequireReadableFile();
   if (!fFormatSearch.valid()) StartFormatSearch();
+  // The file failed its check between the two calls above.
+  if (!fFormatSearch.valid())
+    throw Failure(CaptureText::FileCannotRead(Shown(), CaptureText::CannotRead()));
   const TFirstPicture found = fFormatSearch.get();
   if (!found.Failure.isEmpty()) throw Failure(CaptureText::FileCannotRead(Shown(), found.Failure));
   // Whatever the file holds, the window receives 24-bit BGR frames of its size.

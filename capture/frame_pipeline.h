@@ -31,9 +31,10 @@ struct TPipelineEvents {
 
 class TFramePipeline {
  public:
-  // Takes Source (and Filter); with no Events, no bus watch is made. Decode puts a decodebin before the appsink, for files and for
-  // formats that are neither raw video nor JPEG. A live source (a camera) sends frames at its own
-  // pace and the appsink takes them at once; a file's frames wait for their time on the clock.
+  // Takes Source (and Filter); with no Events, no bus watch is made. Decode puts a decodebin before
+  // the appsink, for files and for formats that are neither raw video nor JPEG. A live source (a
+  // camera) sends frames at its own pace and the appsink takes them at once; a file's frames wait
+  // for their time on the clock.
   TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode, bool Live,
                  TPipelineEvents Events);
   ~TFramePipeline();
