@@ -70,12 +70,13 @@ std::unique_ptr<TFramePipeline> TFileCamera::MakePipeline() {
                                           nullptr, true, false, std::move(events));
 }
 
-TFileCamera::TFirstPicture TFileCamera::FindFirstPicture(const QString& AbsolutePath) {
+TFileCamera::TFirstPicture TFileCamera::FindFirstPicture(const QString& AbsolutePath,
+                                                         const QString& Shown) {
   try {
     TFramePipeline pipeline(MakeFileSource(AbsolutePath), nullptr, true, false, {});
     return {pipeline.Preroll(FirstPictureMilliseconds), {}};
   } catch (const std::exception& error) {
-    return {{}, QString::fromUtf8(error.what())};
+    return {{}, CaptureText::FileCannotRead(Shown, QString::fromUtf8(error.what()))};
   }
 }
 
@@ -88,21 +89,23 @@ QString TFileCamera::FileStamp() const {
 void TFileCamera::StartFormatSearch() {
   const QString stamp = FileStamp();
   if (fFormatSearch.valid() && stamp == fSearchedStamp) return;
-  fFormatSearch = {};
-  fSearchedStamp = stamp;
-  // A file that cannot serve (a FIFO would block the reader) is not searched: MediaTypes says why.
-  try {
-    RequireReadableFile();
-  } catch (const std::exception&) {
-    return;
-  }
-  const QString path = QFileInfo(fPath).absoluteFilePath();
   std::promise<TFirstPicture> answer;
   fFormatSearch = answer.get_future().share();
+  // A file that cannot serve (a FIFO would block the reader) is not searched: the answer is why,
+  // at once, and the next Build checks again.
+  try {
+    RequireReadableFile();
+  } catch (const std::exception& error) {
+    fSearchedStamp.clear();
+    answer.set_value({{}, QString::fromUtf8(error.what())});
+    return;
+  }
+  fSearchedStamp = stamp;
   // The answer is set before FormatsFound is sent, so that FormatsReady holds when it arrives.
   fSearchThread =
-      std::async(std::launch::async, [this, path, answer = std::move(answer)]() mutable {
-        answer.set_value(FindFirstPicture(path));
+      std::async(std::launch::async, [this, path = QFileInfo(fPath).absoluteFilePath(),
+                                      shown = Shown(), answer = std::move(answer)]() mutable {
+        answer.set_value(FindFirstPicture(path, shown));
         QMetaObject::invokeMethod(
             this, [this] { emit FormatsFound(); }, Qt::QueuedConnection);
       });
@@ -115,13 +118,9 @@ bool TFileCamera::FormatsReady() const {
 
 TMediaTypeList TFileCamera::MediaTypes() {
   RequireBuilt();
-  RequireReadableFile();
-  if (!fFormatSearch.valid()) StartFormatSearch();
-  // The file failed its check between the two calls above.
-  if (!fFormatSearch.valid())
-    throw Failure(CaptureText::FileCannotRead(Shown(), CaptureText::CannotRead()));
+  // Build has set the search going, or answered why the file cannot serve.
   const TFirstPicture found = fFormatSearch.get();
-  if (!found.Failure.isEmpty()) throw Failure(CaptureText::FileCannotRead(Shown(), found.Failure));
+  if (!found.Failure.isEmpty()) throw Failure(found.Failure);
   // Whatever the file holds, the window receives 24-bit BGR frames of its size.
   const TVideoInfo info{QStringLiteral("RGB24"), QStringLiteral("RGB"), found.Size.width(),
                         found.Size.height(), 24};

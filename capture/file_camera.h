@@ -20,7 +20,8 @@ class TFileCamera : public TCaptureDevice {
 
   // The file's name without its folder.
   QString FriendlyName() const override;
-  // Waits for the format search when it is not done yet (FormatsReady).
+  // Waits for the format search when it is not done yet (FormatsReady); says why the file
+  // cannot serve as Build found it.
   TMediaTypeList MediaTypes() override;
   bool FormatsReady() const override;
   // Also sets the format search going, unless the file is unchanged since the last one.
@@ -38,12 +39,12 @@ class TFileCamera : public TCaptureDevice {
   // regular file after following links (a FIFO would block the reader), unreadable or empty.
   void RequireReadableFile() const;
   std::unique_ptr<TFramePipeline> MakePipeline();
-  // What the file's first picture told: its size, or why there is none.
+  // What the file's first picture told: its size, or why there is none (the whole message).
   struct TFirstPicture {
     QSize Size;
     QString Failure;
   };
-  static TFirstPicture FindFirstPicture(const QString& AbsolutePath);
+  static TFirstPicture FindFirstPicture(const QString& AbsolutePath, const QString& Shown);
   void StartFormatSearch();
   // The file's size and modification time, which tell whether the search is still good.
   QString FileStamp() const;
