@@ -21,6 +21,7 @@
 #include "capture/machine_devices.h"
 #include "countdown.h"
 #include "full_screen.h"
+#include "picture_difference.h"
 #include "test_main.h"
 #include "virtual_camera.h"
 #include "widgets/image.h"
@@ -64,16 +65,6 @@ QRect ChangedArea(const QImage& Shown, const QImage& Plain) {
     for (int x = 0; x < Plain.width(); x += 2)
       if (Shown.pixel(x, y) != Plain.pixel(x, y)) area |= QRect(x, y, 1, 1);
   return area;
-}
-
-double MeanAbsoluteDifference(const QImage& A, const QImage& B) {
-  const QImage a = A.convertToFormat(QImage::Format_BGR888);
-  const QImage b = B.convertToFormat(QImage::Format_BGR888);
-  long long sum = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width() * 3; ++x)
-      sum += std::abs(a.constScanLine(y)[x] - b.constScanLine(y)[x]);
-  return static_cast<double>(sum) / (a.width() * a.height() * 3);
 }
 
 QStringList ActionTexts(const QMenu* Menu) {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "imaging/photo_name.h"
+#include "picture_difference.h"
 #include "test_main.h"
 #include "widgets/image.h"
 #include "window_fixture.h"
@@ -33,16 +34,6 @@ QImage Pattern(int Width, int Height, int Seed) {
       picture.setPixelColor(x, y,
                             QColor((x * 2 + Seed) % 256, (y * 2) % 256, (x + y + Seed * 2) % 256));
   return picture;
-}
-
-double MeanAbsoluteDifference(const QImage& A, const QImage& B) {
-  const QImage a = A.convertToFormat(QImage::Format_BGR888);
-  const QImage b = B.convertToFormat(QImage::Format_BGR888);
-  long long sum = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width() * 3; ++x)
-      sum += std::abs(a.constScanLine(y)[x] - b.constScanLine(y)[x]);
-  return static_cast<double>(sum) / (a.width() * a.height() * 3);
 }
 
 QStringList PhotoFiles() { return QDir(PhotoFolder()).entryList(QDir::Files | QDir::Hidden); }

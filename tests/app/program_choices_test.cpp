@@ -3,36 +3,13 @@
 // on stderr and nothing else. Run as real processes on the offscreen platform.
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "program_run.h"
 #include "test_main.h"
 
 namespace {
-
-struct TRun {
-  int ExitCode = -1;
-  QString Errors;  // standard error
-};
-
-TRun RunProgram(const QString& ConfigHome, const QStringList& Arguments) {
-  QProcess program;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigHome);
-  // The program's stderr is what the user sees: without the leak tracer the tests run under.
-  environment.remove(QStringLiteral("GST_TRACERS"));
-  environment.remove(QStringLiteral("GST_DEBUG"));
-  program.setProcessEnvironment(environment);
-  program.start(QStringLiteral(PELMORA_BIN_DIR "/pelmora"), Arguments);
-  if (!program.waitForFinished(30'000)) {
-    program.kill();
-    program.waitForFinished();
-    return {};
-  }
-  return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-          QString::fromLocal8Bit(program.readAllStandardError())};
-}
 
 // The leftmost column of Shot with a pixel of exactly Colour, or -1.
 int LeftmostOf(const QImage& Shot, QRgb Colour) {
@@ -57,8 +34,8 @@ class TProgramChoicesTest : public QObject {
   bool ShowsMirrored(const QStringList& Arguments, QString* Errors = nullptr) {
     const QString shot = Work.filePath(QStringLiteral("shot.png"));
     QFile::remove(shot);
-    const TRun run = RunProgram(
-        Config(), QStringList{"--camera-file", Camera, "--screenshot", shot} + Arguments);
+    const TProgramRun run = RunPelmora(
+        QStringList{"--camera-file", Camera, "--screenshot", shot} + Arguments, Config());
     if (Errors) *Errors = run.Errors;
     const QImage picture(shot);
     const int red = LeftmostOf(picture, qRgb(255, 0, 0));

@@ -4,31 +4,12 @@
 // and version without any display are in command_line_test.sh.
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "program_run.h"
 #include "test_main.h"
 
 namespace {
-
-struct TRun {
-  int ExitCode = -1;
-  QString Output;  // standard output and standard error together
-};
-
-// Runs the program with Arguments (the test's own environment: offscreen, a private home).
-TRun RunProgram(const QStringList& Arguments) {
-  QProcess program;
-  program.setProcessChannelMode(QProcess::MergedChannels);
-  program.start(QStringLiteral(PELMORA_BIN_DIR "/pelmora"), Arguments);
-  if (!program.waitForFinished(30'000)) {
-    program.kill();
-    program.waitForFinished();
-    return {};
-  }
-  return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-          QString::fromLocal8Bit(program.readAll())};
-}
 
 // Pixels of Shot that have exactly Colour.
 int CountColour(const QImage& Shot, QRgb Colour) {
@@ -57,24 +38,24 @@ class TProgramOptionsTest : public QObject {
 
     // As --camera-file, and as a bare file name, the way a file manager's "Open with" passes it.
     const QList<QStringList> offers = {{QStringLiteral("--camera-file"), picture}, {picture}};
-    TRun run;
+    TProgramRun run;
     for (const QStringList& offer : offers) {
       const QString withCamera = work.filePath(QStringLiteral("with.png"));
       QFile::remove(withCamera);
-      run = RunProgram(offer + QStringList{QStringLiteral("--screenshot"), withCamera});
+      run = RunPelmora(offer + QStringList{QStringLiteral("--screenshot"), withCamera});
       QCOMPARE(run.ExitCode, 0);
       const QImage shot(withCamera);
       QVERIFY2(!shot.isNull(), qPrintable(offer.join(u' ')));
       // The preview starts at a fraction of the frame's size: still tens of thousands of pixels.
       QVERIFY2(CountColour(shot, qRgb(255, 0, 255)) > 20'000,
-               qPrintable(offer.join(u' ') + u'\n' + run.Output));
+               qPrintable(offer.join(u' ') + u'\n' + run.Output + run.Errors));
     }
 
     if (QDir(QStringLiteral("/dev"))
             .entryList({QStringLiteral("video*")}, QDir::System)
             .isEmpty()) {
       const QString without = work.filePath(QStringLiteral("without.png"));
-      run = RunProgram({QStringLiteral("--screenshot"), without});
+      run = RunPelmora({QStringLiteral("--screenshot"), without});
       QCOMPARE(run.ExitCode, 0);
       QCOMPARE(CountColour(QImage(without), qRgb(255, 0, 255)), 0);
     }
