@@ -16,6 +16,7 @@
 #include "scripted_camera.h"
 #include "test_main.h"
 #include "virtual_camera.h"
+#include "webcam_window.h"
 #include "widgets/image.h"
 
 using VirtualCameras::TDefect;
@@ -36,41 +37,6 @@ constexpr int ReportMilliseconds = 9000;
 QStringList PhotoFiles() {
   return QDir(QDir::home().filePath(QStringLiteral("Pictures/Pelmora"))).entryList(QDir::Files);
 }
-
-struct TWebcamWindow {
-  std::shared_ptr<TRecordingReporter> Reporter = std::make_shared<TRecordingReporter>();
-  std::unique_ptr<TF_Pelmora> Window;
-
-  TWebcamWindow() {
-    Window = std::make_unique<TF_Pelmora>(
-        TWindowServices{std::make_shared<TMachineDevices>(QStringList{}), Reporter,
-                        QStringLiteral(PELMORA_SHARE_DIR), UserStampFolder()});
-    Window->Timer_FirstTimer();
-  }
-  template <class T>
-  T* Control(const char* Name) const {
-    return Window->findChild<T*>(QLatin1String(Name));
-  }
-  QListWidget* Videos() const { return Control<QListWidget>("lb_video"); }
-  QListWidget* Formats() const { return Control<QListWidget>("lb_media"); }
-  const QImage& Preview() const { return Control<TImage>("ImgVideo")->Picture(); }
-  QString Status() const { return Control<QStatusBar>("StatusBar1")->currentMessage(); }
-  bool ShowsLiveFrameOf(QSize Size, int Milliseconds = 3000) const {
-    return QTest::qWaitFor(
-        [&] {
-          return Window->CameraProblem().isEmpty() && !Window->ShownPicture().isNull() &&
-                 Preview().size() == Size;
-        },
-        Milliseconds);
-  }
-  void Choose(int CameraRow, int FormatRow = 0) {
-    Videos()->setCurrentRow(CameraRow);
-    Window->lb_videoClick();
-    if (FormatRow == 0) return;
-    Formats()->setCurrentRow(FormatRow);
-    Window->lb_mediaClick();
-  }
-};
 
 }  // namespace
 

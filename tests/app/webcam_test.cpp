@@ -14,6 +14,7 @@
 #include "scripted_camera.h"
 #include "test_main.h"
 #include "virtual_camera.h"
+#include "webcam_window.h"
 #include "widgets/image.h"
 
 namespace {
@@ -24,35 +25,6 @@ const QString ThreeFormats = QStringLiteral(
     "video/x-raw, format=NV12, width=320, height=240, framerate=[ 5/1, 30/1 ]");
 const QString OneFormat =
     QStringLiteral("video/x-raw, format=I420, width=352, height=288, framerate=15/1");
-
-// Frames arrive within this time of Play, or the camera counts as not live.
-constexpr int LiveMilliseconds = 2000;
-
-// The window as the program makes it, over the machine's devices.
-struct TWebcamWindow {
-  std::shared_ptr<TRecordingReporter> Reporter = std::make_shared<TRecordingReporter>();
-  std::unique_ptr<TF_Pelmora> Window;
-
-  TWebcamWindow() {
-    Window = std::make_unique<TF_Pelmora>(
-        TWindowServices{std::make_shared<TMachineDevices>(QStringList{}), Reporter,
-                        QStringLiteral(PELMORA_SHARE_DIR), UserStampFolder()});
-    Window->Timer_FirstTimer();
-  }
-  QListWidget* Videos() const {
-    return Window->findChild<QListWidget*>(QStringLiteral("lb_video"));
-  }
-  QListWidget* Formats() const {
-    return Window->findChild<QListWidget*>(QStringLiteral("lb_media"));
-  }
-  const QImage& Shown() const {
-    return Window->findChild<TImage*>(QStringLiteral("ImgVideo"))->Picture();
-  }
-  // Waits until the preview shows a frame of Size; false when none comes within Milliseconds.
-  bool ShowsFrameOf(QSize Size, int Milliseconds = LiveMilliseconds) const {
-    return QTest::qWaitFor([&] { return Shown().size() == Size; }, Milliseconds);
-  }
-};
 
 }  // namespace
 
@@ -154,7 +126,7 @@ class TWebcamTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!booth.Window->CameraProblem().isEmpty(), 8000);
     QVERIFY2(booth.Window->CameraProblem().contains("Virtual Cam A"),
              qPrintable(booth.Window->CameraProblem()));
-    QVERIFY(booth.Shown().isNull());
+    QVERIFY(booth.Preview().isNull());
     VirtualCameras::HoldFrames(CamA, false);
     QVERIFY(booth.ShowsFrameOf(QSize(640, 480)));
     QTRY_VERIFY(booth.Window->CameraProblem().isEmpty());
