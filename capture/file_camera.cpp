@@ -22,8 +22,8 @@ TFileCamera::TFileCamera(QString Path) : fPath(std::move(Path)) {}
 
 TFileCamera::~TFileCamera() {
   Release();
-  // The search's thread posts to this object when it ends; it ends within the preroll's limit.
-  if (fSearchThread.valid()) fSearchThread.wait();
+  // A search's thread posts to this object when it ends; it ends within the preroll's limit.
+  for (std::future<void>& search : fSearchThreads) search.wait();
 }
 
 QString TFileCamera::FriendlyName() const { return QFileInfo(fPath).fileName(); }
@@ -102,13 +102,17 @@ void TFileCamera::StartFormatSearch() {
   }
   fSearchedStamp = stamp;
   // The answer is set before FormatsFound is sent, so that FormatsReady holds when it arrives.
-  fSearchThread =
+  // A search of the file as it was before is left to run out, not waited for.
+  std::erase_if(fSearchThreads, [](const std::future<void>& Search) {
+    return Search.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  fSearchThreads.push_back(
       std::async(std::launch::async, [this, path = QFileInfo(fPath).absoluteFilePath(),
                                       shown = Shown(), answer = std::move(answer)]() mutable {
         answer.set_value(FindFirstPicture(path, shown));
         QMetaObject::invokeMethod(
             this, [this] { emit FormatsFound(); }, Qt::QueuedConnection);
-      });
+      }));
 }
 
 bool TFileCamera::FormatsReady() const {

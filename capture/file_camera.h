@@ -7,6 +7,7 @@
 
 #include <future>
 #include <memory>
+#include <vector>
 
 #include "capture/capture_device.h"
 #include "capture/frame_pipeline.h"
@@ -61,7 +62,7 @@ class TFileCamera : public TCaptureDevice {
   qint64 fSizeAtPlay = 0;
   unsigned fFramesAtRewind = 0;
   std::shared_future<TFirstPicture> fFormatSearch;
-  // Waits for the search's thread when it goes.
-  std::future<void> fSearchThread;
+  // The threads of searches still running, waited for when the camera goes.
+  std::vector<std::future<void>> fSearchThreads;
   QString fSearchedStamp;
 };

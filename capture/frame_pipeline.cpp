@@ -37,7 +37,6 @@ TFramePipeline::TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode,
     : fEvents(std::move(Events)) {
   TCapsRef ownedFilter(Filter);
   EnsureGstreamer();
-  gst_pb_utils_init();
 
   fPipeline.reset(GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new(nullptr))));
   gst_bin_add(GST_BIN(fPipeline.get()), Source);

@@ -2,6 +2,8 @@
 #include "capture/capture_messages.h"
 #include "capture/gst_error_text.h"
 
+#include <gst/pbutils/pbutils.h>
+
 #include <mutex>
 
 void EnsureGstreamer() {
@@ -12,7 +14,10 @@ void EnsureGstreamer() {
     if (!gst_init_check(nullptr, nullptr, &error)) {
       startFailure = QString::fromUtf8(error ? error->message : "unknown reason");
       g_clear_error(&error);
+      return;
     }
+    // The missing-plug-in messages; once, since pipelines are also made off the window's thread.
+    gst_pb_utils_init();
   });
   if (!startFailure.isEmpty()) throw Failure(CaptureText::GstreamerCannotStart(startFailure));
 }
