@@ -68,19 +68,23 @@ std::function<std::vector<TRect>()> TBooth::FaceSearch(QImage Prepared) {
 }
 
 const QImage& TBooth::ShowWithFaces(QImage Prepared, const std::vector<TRect>& Faces, int Stamp) {
+  bool drawnOn = false;
   if (Stamp >= 0) {
     for (const TRect& face : Faces) {
       if (const TStampPicture* picture =
               fStampPictures.For(fStampList.at(static_cast<size_t>(Stamp)))) {
         OwnPixels(Prepared);
         DrawStamp(Prepared, *picture, StampRectAround(face));
+        drawnOn = true;
       }
     }
   }
-  // The picture shown until now is kept for its memory: by the next frame the preview has let
-  // go of it.
-  fSpare = std::move(fShownPicture);
+  // The picture shown until now is kept for its memory, since by the next frame the preview has
+  // let go of it; but only a copy drawn on: a plain picture is the camera's frame, whose memory
+  // the camera reuses once nobody else holds it.
+  fSpare = fShownIsCopy ? std::move(fShownPicture) : QImage();
   fShownPicture = std::move(Prepared);
+  fShownIsCopy = drawnOn;
   return fShownPicture;
 }
 

@@ -46,10 +46,8 @@ class TBooth {
   // Mirrors every frame left to right before anything else is done with it, so that the faces
   // are searched, the stamps drawn and the photo saved on the picture the user sees.
   void SetMirror(bool On) { fMirror = On; }
-  bool Mirror() const { return fMirror; }
   // Drops the faces built from fewer than N raw hits of the detector; 0 or 1 keeps every face.
   void SetMinNeighbours(int N) { fMinNeighbours = N; }
-  int MinNeighbours() const { return fMinNeighbours; }
   // Threads of the face search: by default one per logical processor, so that a tick's search
   // ends soon; a search apart from the shown frames is cheaper on one. 0 restores the default.
   void SetSearchThreads(int Threads);
@@ -69,6 +67,7 @@ class TBooth {
   // The camera's picture has gone (a stream that stopped): the shutter has nothing to save.
   void ForgetShown() {
     fShownPicture = QImage();
+    fShownIsCopy = false;
     fSpare = QImage();
   }
 
@@ -84,6 +83,8 @@ class TBooth {
   // The decoded picture of the stamp drawn last; stamps are decoded when first drawn.
   TStampPictures fStampPictures;
   QImage fShownPicture;
+  // Whether the picture shown is the booth's own copy (stamps were drawn on it).
+  bool fShownIsCopy = false;
   // The picture shown before the last one, whose memory the next stamped frame reuses.
   QImage fSpare;
   bool fMirror = false;

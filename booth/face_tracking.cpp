@@ -91,13 +91,3 @@ std::vector<TRect> TFaceTracker::Positions(double Now) const {
     if (!Expired(track, Now)) positions.push_back(PositionOf(track, Now));
   return positions;
 }
-
-bool TFaceTracker::Changing(double Now) const {
-  for (const TTrack& track : fTracks) {
-    if (Now - track.Since < GlideSeconds) return true;
-    // Until it has gone from the picture.
-    if (track.MissedSince >= 0 && Now - track.MissedSince <= GraceSeconds + GlideSeconds)
-      return true;
-  }
-  return false;
-}

@@ -19,8 +19,6 @@ class TFaceTracker {
   void Update(const std::vector<TRect>& Found, double Now);
   // Where the stamps go at Now, in the order the faces were first seen.
   std::vector<TRect> Positions(double Now) const;
-  // True while a stamp glides or waits out its grace, so that a still picture is drawn again.
-  bool Changing(double Now) const;
   void Clear() { fTracks.clear(); }
 
  private:

@@ -30,7 +30,6 @@ TEST(FaceTracking, AMissedFaceStaysForTheGrace) {
   tracker.Update({Alice, Bob}, 0.0);
   tracker.Update({Bob}, 1.0);
   EXPECT_EQ(tracker.Positions(1.0 + Grace - 0.01), (Faces{Alice, Bob}));
-  EXPECT_TRUE(tracker.Changing(1.0 + Grace - 0.01));
   EXPECT_EQ(tracker.Positions(1.0 + Grace + 0.01), Faces{Bob});
   // A second miss within the grace does not restart it.
   tracker.Update({Bob}, 1.2);
@@ -54,9 +53,7 @@ TEST(FaceTracking, AMovingFaceIsFollowedNotJumped) {
   const TRect early = tracker.Positions(1.0 + Glide / 10).at(0);
   EXPECT_GT(early.Left, Alice.Left);
   EXPECT_LT(early.Left - Alice.Left, 4);  // 10 % of the time, under 10 % of the way
-  EXPECT_TRUE(tracker.Changing(1.0 + Glide / 2));
   EXPECT_EQ(tracker.Positions(1.0 + Glide), Faces{there});
-  EXPECT_FALSE(tracker.Changing(1.0 + Glide + 0.01));
 }
 
 // Faces are told apart by overlap, whatever order a search lists them in; a face far from every
