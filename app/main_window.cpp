@@ -1,5 +1,6 @@
 // The window's construction, start-up and tear-down.
 #include "main_window.h"
+#include "full_screen.h"
 #include "ui_main_window.h"
 
 #include <QAbstractItemModel>
@@ -165,6 +166,7 @@ void TF_Pelmora::ShowCameraProblem(const QString& Text) {
     painter.fillRect(dimmed.rect(), QColor(0, 0, 0, 150));
   }
   ui->ImgVideo->SetPicture(dimmed);
+  if (FullScreen) FullScreen->SetPicture(dimmed);
   booth.ForgetShown();
 }
 

@@ -75,14 +75,8 @@ class TF_Pelmora : public QWidget {
   TFullScreenView* FullScreenView() const;
   // The countdown's seconds left, 0 when none runs.
   int CountdownRemaining() const;
-  // The photo taken last, with its folder; empty before the first.
-  const QString& LastPhotoFile() const { return LastPhoto; }
   // Pictures put into the preview since the window was made.
   int64_t PicturesShown() const { return ShownCount; }
-
- signals:
-  // A new picture is in the preview.
-  void PictureShown();
 
  public slots:
   // Handlers, bound by name to their controls and timers.
@@ -96,6 +90,8 @@ class TF_Pelmora : public QWidget {
   void TimerTakeTimer();
   void FirstFrameWatchTimer();
   void B_ShowClick();
+  // The live preview's tick: shows each new frame with the stamps where the faces are now.
+  void LiveTick();
 
  protected:
   void resizeEvent(QResizeEvent* Event) override;
@@ -121,6 +117,8 @@ class TF_Pelmora : public QWidget {
   void ListVideoDevices();
   void ListMediaTypes();
   void StartPreview();
+  // Drops the live preview's faces, its prepared frame and a search still running.
+  void ForgetLiveFaces();
   void LoadStamps();
   // Adds Device at the end of VideoDevices, and of the camera list unless its name says capture.
   void AppendDevice(std::unique_ptr<TCaptureDevice> Device);
@@ -154,8 +152,6 @@ class TF_Pelmora : public QWidget {
   // Starts the countdown instead of a photo when one is chosen; true when the shutter's press is
   // taken care of that way.
   bool CountDownFirst();
-  // The live preview's tick: shows each new frame with the stamps where the faces are now.
-  void LiveTick();
   void StopLivePreview();
   void ShowPreviewMenu(const QPoint& Global);
   void StepStamp(int Step);

@@ -111,14 +111,16 @@ void TF_Pelmora::SetOptions(const TBoothOptions& Options) {
       // The search runs beside the frames on a thread of its own: one thread is enough, and
       // helpers waiting for work would cost more than they give.
       booth.SetSearchThreads(1);
-      Tracker.Clear();
-      LiveFrame = QImage();
+      ForgetLiveFaces();
       LiveTimer->start();
     } else {
       StopLivePreview();
       booth.SetSearchThreads(0);
     }
   }
+  // Faces found in the unmirrored picture are on the other side of the mirrored one.
+  else if (Options.Live && Options.Mirror != old.Mirror)
+    ForgetLiveFaces();
   if (Options.CountdownSeconds == 0) Countdown->Cancel();
   if (Options.FullScreen != old.FullScreen) SetFullScreen(Options.FullScreen);
   EscapeKey->setEnabled(Countdown->Running() || Options.FullScreen);
@@ -131,12 +133,15 @@ void TF_Pelmora::ShowPicture(const QImage& Picture) {
   FrameShown = true;
   ++ShownCount;
   if (FullScreen) FullScreen->SetPicture(Picture);
-  emit PictureShown();
 }
 
 void TF_Pelmora::StopLivePreview() {
   if (LiveTimer) LiveTimer->stop();
-  // The detector is free again once a search still running is done.
+  ForgetLiveFaces();
+}
+
+void TF_Pelmora::ForgetLiveFaces() {
+  // The detector is free again once a search still running is done; its faces are dropped.
   if (LiveSearch) LiveSearch->Wait();
   Tracker.Clear();
   LiveFrame = QImage();
@@ -150,8 +155,10 @@ void TF_Pelmora::LiveTick() {
     if (std::optional<std::vector<TRect>> found = LiveSearch->TakeFinished())
       Tracker.Update(*found, now);
 
+    // Taken even while the camera is in trouble, so that the camera sees whether its frames
+    // decode again; the dimmed picture stays until they do.
     std::optional<QImage> frame = FilterGraph1->NewestFrame();
-    if (!frame || frame->width() <= 0) return;
+    if (!frame || frame->width() <= 0 || !CameraTrouble.isEmpty()) return;
     // The camera hands over the same picture until a new frame arrives. Each frame, or the
     // mirror switched, is prepared once; faces of another frame size are no faces here.
     const qint64 key = frame->cacheKey();
@@ -216,7 +223,10 @@ void TF_Pelmora::SetFullScreen(bool On) {
   }
   if (!FullScreen) {
     FullScreen = new TFullScreenView(this);
-    connect(FullScreen, &TFullScreenView::ShootAsked, this, &TF_Pelmora::B_TakePictureClick);
+    // As the shutter button: no second shot while the thumbnail slides.
+    connect(FullScreen, &TFullScreenView::ShootAsked, this, [this] {
+      if (ui->B_TakePicture->isEnabled()) B_TakePictureClick();
+    });
     // Closed from outside (the window manager's close), full screen is over.
     connect(FullScreen, &TFullScreenView::Closed, this, [this] {
       if (!BoothOptions.FullScreen) return;
@@ -228,7 +238,8 @@ void TF_Pelmora::SetFullScreen(bool On) {
     connect(FullScreen, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& At) { ShowPreviewMenu(FullScreen->mapToGlobal(At)); });
   }
-  FullScreen->SetPicture(booth.Shown());
+  // The preview's picture: dimmed while the camera is in trouble.
+  FullScreen->SetPicture(ui->ImgVideo->Picture());
   FullScreen->SetCountdown(Countdown->Remaining());
   // The screen's size is set too, for a display without a window manager to do it (a kiosk).
   FullScreen->setGeometry(screen()->geometry());

@@ -13,6 +13,8 @@ void TF_Pelmora::StartPreview() {
   StopGraph();
   ReleaseGraph();
   ClearCameraProblem();
+  // The live preview's faces belong to the old picture.
+  ForgetLiveFaces();
   if (ui->lb_video->currentRow() < 0 || ui->lb_media->currentRow() < 0) return;
 
   try {

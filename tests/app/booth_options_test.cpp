@@ -302,6 +302,30 @@ class TBoothOptionsTest : public QObject {
     QVERIFY(!window.FullScreenView());
   }
 
+  // A camera in trouble (stalled, or sending only damaged frames) leaves the picture dimmed, in
+  // the live preview as in full screen: the newest frame the camera still holds is not drawn
+  // over it, and the shutter has nothing to save.
+  void TroubleStaysDimmedLiveAndInFullScreen() {
+    TWindowFixture fixture;
+    TF_Pelmora& window = fixture.StartShowing(RedThenBlue(64, 48));
+    window.SetOptions({.Live = true, .FullScreen = true});
+    const QImage live = Shown(fixture);
+    fixture.Machine.Cameras[0]->Trouble(QStringLiteral("Cam stalled"));
+    QTRY_COMPARE(window.CameraProblem(), QStringLiteral("Cam stalled"));
+    const QImage dimmed = Shown(fixture);
+    QVERIFY(qGray(dimmed.pixel(0, 0)) < qGray(live.pixel(0, 0)));
+    QCOMPARE(window.FullScreenView()->Picture(), dimmed);
+
+    const int64_t shown = window.PicturesShown();
+    fixture.Machine.Cameras[0]->DeliverFrame(RedThenBlue(64, 48).mirrored(true, false));
+    window.LiveTick();
+    QCOMPARE(window.PicturesShown(), shown);
+    QCOMPARE(Shown(fixture), dimmed);
+    QCOMPARE(window.FullScreenView()->Picture(), dimmed);
+    window.B_TakePictureClick();
+    QVERIFY(PhotoFiles().isEmpty());
+  }
+
   // Live: the stamp is drawn at the face the search finds, on every frame; when the face moves,
   // the stamp glides after it to where the usual tick would put it; the shutter saves the
   // picture shown, stamp and all.

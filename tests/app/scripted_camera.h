@@ -40,6 +40,8 @@ class TScriptedCamera : public TCaptureDevice {
   void DeliverFrame(const QImage& Frame) { HeldFrame = Frame; }
   // The late formats are found now.
   void FindFormats();
+  // The camera says it is in trouble (Text), or no longer (an empty Text).
+  void Trouble(const QString& Text) { emit Troubled(Text); }
   // The camera breaks down while playing.
   void BreakDown(const QString& Reason);
 
