@@ -274,8 +274,12 @@ void TF_Pelmora::RememberChoicesIn(std::shared_ptr<TChoiceStore> Store) {
   connect(ui->cb_stamps, &QComboBox::currentIndexChanged, this, [this](int Row) {
     if (Row >= 0) Choices->Remember(ChoiceKeys::Stamp, ui->cb_stamps->itemText(Row));
   });
-  connect(ui->ScrollBar1, &QScrollBar::valueChanged, this,
-          [this](int Zoom) { Choices->Remember(ChoiceKeys::Zoom, Zoom); });
+  // The zoom is written once a drag ends, not at each of its steps.
+  connect(ui->ScrollBar1, &QScrollBar::valueChanged, this, [this](int Zoom) {
+    if (!ui->ScrollBar1->isSliderDown()) Choices->Remember(ChoiceKeys::Zoom, Zoom);
+  });
+  connect(ui->ScrollBar1, &QScrollBar::sliderReleased, this,
+          [this] { Choices->Remember(ChoiceKeys::Zoom, ui->ScrollBar1->value()); });
 }
 
 int TF_Pelmora::StartCameraRow() const {

@@ -111,9 +111,7 @@ bool TF_Pelmora::eventFilter(QObject* Watched, QEvent* Event) {
     Guard([this] {
       if (!QDesktopServices::openUrl(QUrl::fromLocalFile(LastPhoto)))
         throw std::runtime_error(
-            QStringLiteral("写真「%1」を開けません。写真を表示するアプリが見つかりません。")
-                .arg(QDir::toNativeSeparators(LastPhoto))
-                .toStdString());
+            WindowText::PhotoCannotOpen(QDir::toNativeSeparators(LastPhoto)).toStdString());
     });
   return QWidget::eventFilter(Watched, Event);
 }

@@ -46,9 +46,15 @@ QVariant TChoiceStore::Value(const QString& Key) const {
 }
 
 void TChoiceStore::Remember(const QString& Key, const QVariant& Value) {
-  if (!fSettings) return;
-  fSettings->setValue(Key, Value);
+  if (!Keep(Key, Value)) return;
   fSettings->sync();
+}
+
+bool TChoiceStore::Keep(const QString& Key, const QVariant& Value) {
+  // As the file holds it: true, false and numbers as text.
+  if (!fSettings || fSettings->value(Key).toString() == Value.toString()) return false;
+  fSettings->setValue(Key, Value);
+  return true;
 }
 
 TBoothOptions TChoiceStore::Options(TBoothOptions Defaults) const {
@@ -72,11 +78,13 @@ TBoothOptions TChoiceStore::Options(TBoothOptions Defaults) const {
 }
 
 void TChoiceStore::RememberOptions(const TBoothOptions& Options) {
-  if (!fSettings) return;
-  fSettings->setValue(LiveKey, Options.Live);
-  fSettings->setValue(MirrorKey, Options.Mirror);
-  fSettings->setValue(CountdownKey, Options.CountdownSeconds);
-  fSettings->setValue(FullScreenKey, Options.FullScreen);
-  fSettings->setValue(MinNeighboursKey, Options.MinNeighbours);
-  fSettings->sync();
+  // Each write of the file takes a lock file and rewrites it whole: it is written only when an
+  // option changed, not at start-up or when a menu entry is chosen again.
+  bool changed = false;
+  changed |= Keep(LiveKey, Options.Live);
+  changed |= Keep(MirrorKey, Options.Mirror);
+  changed |= Keep(CountdownKey, Options.CountdownSeconds);
+  changed |= Keep(FullScreenKey, Options.FullScreen);
+  changed |= Keep(MinNeighboursKey, Options.MinNeighbours);
+  if (changed) fSettings->sync();
 }

@@ -31,6 +31,9 @@ class TChoiceStore {
   void RememberOptions(const TBoothOptions& Options);
 
  private:
+  // Sets Key to Value unless it holds that already; true when it changed.
+  bool Keep(const QString& Key, const QVariant& Value);
+
   std::unique_ptr<QSettings> fSettings;
 };
 

@@ -15,6 +15,11 @@ QString PhotoFolderCannotOpen(const QString& Folder) {
       .arg(Folder);
 }
 
+QString PhotoCannotOpen(const QString& Photo) {
+  return QStringLiteral("写真「%1」を開けません。写真を表示するアプリが見つかりません。")
+      .arg(Photo);
+}
+
 QString CascadeUnreadable(const QString& Reason) {
   return QStringLiteral(
              "顔を探すためのカスケードファイルを読み込めません。顔は探さずにカメラの映像だけを表示"

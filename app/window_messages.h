@@ -9,6 +9,7 @@ namespace WindowText {
 QString PhotoSaved(const QString& FileName);
 QString PhotoNotSaved();
 QString PhotoFolderCannotOpen(const QString& Folder);
+QString PhotoCannotOpen(const QString& Photo);
 QString CascadeUnreadable(const QString& Reason);
 QString CameraNotListed();
 QString StyleMissing();

@@ -3,6 +3,7 @@
 // a choice that no longer exists gives way to the first, as without a file; a broken or
 // unreadable file is not used.
 #include <QComboBox>
+#include <QFile>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSettings>
@@ -92,6 +93,24 @@ class TRememberedChoicesTest : public QObject {
     QCOMPARE(fixture.Control<QListWidget>("lb_video")->currentRow(), 0);
     QCOMPARE(window.GraphState(), TGraphState::Playing);
     QVERIFY2(fixture.Reporter->Reports.isEmpty(), qPrintable(fixture.Reporter->Reports.join('\n')));
+  }
+
+  // A drag of the zoom bar writes the file once, when it ends, not at each of its steps (each
+  // write rewrites the whole file on the window's thread).
+  void ZoomIsWrittenWhenTheDragEnds() {
+    TWindowFixture fixture;
+    StartRemembering(fixture, File());
+    auto* zoom = fixture.Control<QScrollBar>("ScrollBar1");
+    const auto onDisk = [this] {
+      QFile file(File());
+      return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    zoom->setSliderDown(true);
+    zoom->setValue(70);
+    zoom->setValue(75);
+    QVERIFY2(!onDisk().contains(QStringLiteral("zoom=7")), qPrintable(onDisk()));
+    zoom->setSliderDown(false);
+    QVERIFY2(onDisk().contains(QStringLiteral("zoom=75")), qPrintable(onDisk()));
   }
 
   // Each choice is written when it is made, and the next window starts with all of them.
