@@ -13,17 +13,13 @@ bool IsFrameHeader(unsigned char Marker) {
   return Marker >= 0xC0 && Marker <= 0xCF && Marker != 0xC4 && Marker != 0xC8 && Marker != 0xCC;
 }
 
-bool WithinPictureLimit(QSize Size) {
-  const uint64_t bytes = uint64_t(Size.width()) * uint64_t(Size.height()) * 3;
-  return (bytes >> 20) <= uint64_t(PictureMemoryLimitMB);
-}
-
 bool JpegIsWhole(const GstStructure* Format, GstBuffer* Buffer) {
   GstMapInfo map;
   if (!gst_buffer_map(Buffer, &map, GST_MAP_READ)) return false;
   const std::optional<QSize> size = JpegHeaderSize(map.data, map.size);
   gst_buffer_unmap(Buffer, &map);
-  if (!size || size->isEmpty() || !WithinPictureLimit(*size)) return false;
+  if (!size || size->isEmpty() || !FrameWithinPictureLimit(size->width(), size->height()))
+    return false;
   int width = 0, height = 0;
   if (gst_structure_get_int(Format, "width", &width) &&
       gst_structure_get_int(Format, "height", &height))
@@ -34,7 +30,7 @@ bool JpegIsWhole(const GstStructure* Format, GstBuffer* Buffer) {
 bool RawIsWhole(GstCaps* Caps, GstBuffer* Buffer) {
   GstVideoInfo info;
   if (!gst_video_info_from_caps(&info, Caps)) return false;
-  if (!WithinPictureLimit(QSize(GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info))))
+  if (!FrameWithinPictureLimit(GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info)))
     return false;
   // With its own plane layout (padded rows, say) the frame is checked when it is mapped.
   if (gst_buffer_get_video_meta(Buffer)) return true;

@@ -3,6 +3,7 @@
 
 #include "capture/media_description.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -22,18 +23,24 @@ constexpr int UnplugGraceMilliseconds = 1500;
 // exposures, and no cost to speak of, since only the frames the window shows are decoded.
 constexpr int PreferredFramesPerSecond = 30;
 
-// Where the device sits on the machine, as its provider tells it (V4L2, PipeWire), or "".
-QString DevicePath(GstDevice* Device) {
+// The first of the device's properties Keys that its provider sets, or "".
+QString FirstProperty(GstDevice* Device, std::initializer_list<const char*> Keys) {
   GstStructure* properties = gst_device_get_properties(Device);
-  QString path;
-  for (const char* key : {"device.path", "api.v4l2.path", "object.path"}) {
-    if (const gchar* value = properties ? gst_structure_get_string(properties, key) : nullptr) {
-      path = QString::fromUtf8(value);
+  QString found;
+  for (const char* key : Keys) {
+    const gchar* value = properties ? gst_structure_get_string(properties, key) : nullptr;
+    if (value && *value) {
+      found = QString::fromUtf8(value);
       break;
     }
   }
   if (properties) gst_structure_free(properties);
-  return path;
+  return found;
+}
+
+// Where the device sits on the machine, as its provider tells it (V4L2, PipeWire), or "".
+QString DevicePath(GstDevice* Device) {
+  return FirstProperty(Device, {"device.path", "api.v4l2.path", "object.path"});
 }
 
 bool NeedsDecoder(const GstStructure* Structure) {
@@ -62,16 +69,8 @@ QString TWebcam::FriendlyName() const { return fName; }
 QString TWebcam::Identity() const {
   // The device's properties as its provider gives them: the USB port survives a renumbering of
   // /dev/video*, the node's path or PipeWire's object path serve otherwise.
-  GstStructure* properties = gst_device_get_properties(fSource.get());
-  QString identity;
-  for (const char* key : {"device.bus_path", "device.path", "api.v4l2.path", "object.path"}) {
-    const gchar* value = properties ? gst_structure_get_string(properties, key) : nullptr;
-    if (value && *value) {
-      identity = QString::fromUtf8(value);
-      break;
-    }
-  }
-  if (properties) gst_structure_free(properties);
+  const QString identity = FirstProperty(
+      fSource.get(), {"device.bus_path", "device.path", "api.v4l2.path", "object.path"});
   return identity.isEmpty() ? fName : identity;
 }
 

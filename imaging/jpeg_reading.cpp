@@ -20,13 +20,6 @@ void FailOnDamage(j_common_ptr Info, int Level) {
   if (Level < 0 && Info->err->msg_code != JWRN_EXTRANEOUS_DATA) (*Info->err->error_exit)(Info);
 }
 
-// No memory is taken for a picture larger than any picture may be (a damaged header).
-bool WithinPictureLimit(const jpeg_decompress_struct& Info) {
-  const unsigned long long bytes =
-      static_cast<unsigned long long>(Info.output_width) * Info.output_height * 3;
-  return (bytes >> 20) <= static_cast<unsigned long long>(PictureMemoryLimitMB);
-}
-
 // Makes the picture the rows go into, once the size is known; none when there is no memory for it.
 using TAllocate = unsigned char* (*)(void* Context, int Width, int Height, size_t* Stride);
 
@@ -48,7 +41,9 @@ bool Decompress(const unsigned char* Bytes, size_t Size, TAllocate Allocate, voi
   jpeg_read_header(&info, TRUE);
   info.out_color_space = JCS_EXT_BGR;
   jpeg_calc_output_dimensions(&info);
-  if (!WithinPictureLimit(info)) ERREXIT(&info, JERR_OUT_OF_MEMORY);
+  // No memory is taken for a picture larger than any picture may be (a damaged header).
+  if (!FrameWithinPictureLimit(info.output_width, info.output_height))
+    ERREXIT(&info, JERR_OUT_OF_MEMORY);
   jpeg_start_decompress(&info);
   size_t stride = 0;
   unsigned char* rows = Allocate(Context, static_cast<int>(info.output_width),

@@ -4,10 +4,17 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+
 // The memory one decoded picture may take: 768 MB, what a 24-bit picture of 16384 x 12288
 // pixels (201 megapixels, more than any camera takes) needs once Qt's readers have decoded it to
 // 4 bytes a pixel. Qt's own limit of 128 MB refuses an 8000 x 6000 photo.
 inline constexpr int PictureMemoryLimitMB = 768;
+
+// Whether a 24-bit picture of Width x Height pixels (a camera frame) stays within that limit.
+inline bool FrameWithinPictureLimit(uint64_t Width, uint64_t Height) {
+  return ((Width * Height * 3) >> 20) <= uint64_t{PictureMemoryLimitMB};
+}
 
 // Raises Qt's limit for every picture read from now on to PictureMemoryLimitMB; called once at
 // the start of a program.
