@@ -24,20 +24,19 @@ void TMachineDevices::StartMonitor() {
 
 std::unique_ptr<TWebcam> TMachineDevices::Adopt(GstDevice* Device) {
   // Cameras the window has let go are forgotten.
-  std::erase_if(fKnown, [](const TKnownCamera& Entry) { return !Entry.Camera; });
-  for (TKnownCamera& known : fKnown) {
-    if (known.Device.get() == Device && !known.Camera->IsGone()) return nullptr;
+  std::erase_if(fKnown, [](const QPointer<TWebcam>& Camera) { return !Camera; });
+  for (const QPointer<TWebcam>& known : fKnown) {
+    if (known->Device() == Device && !known->IsGone()) return nullptr;
   }
   // A camera plugged in again takes its old place: the same device, or the same name and path.
-  for (TKnownCamera& known : fKnown) {
-    if (known.Camera->IsGone() && known.Camera->IsSameCamera(Device)) {
-      known.Device.reset(GST_DEVICE(gst_object_ref(Device)));
-      known.Camera->Replug(Device);
+  for (const QPointer<TWebcam>& known : fKnown) {
+    if (known->IsGone() && known->IsSameCamera(Device)) {
+      known->Replug(Device);
       return nullptr;
     }
   }
   auto camera = std::make_unique<TWebcam>(Device);
-  fKnown.push_back({TGstRef<GstDevice>(GST_DEVICE(gst_object_ref(Device))), camera.get()});
+  fKnown.push_back(camera.get());
   return camera;
 }
 
@@ -77,9 +76,9 @@ void TMachineDevices::Handle(GstMessage* Message) {
     case GST_MESSAGE_DEVICE_REMOVED: {
       gst_message_parse_device_removed(Message, &device);
       // The camera stays known while it lives, so that it can come back.
-      for (const TKnownCamera& known : fKnown) {
-        if (known.Device.get() == device && known.Camera) {
-          const QPointer<TWebcam> camera = known.Camera;
+      for (const QPointer<TWebcam>& known : fKnown) {
+        if (known && known->Device() == device) {
+          const QPointer<TWebcam> camera = known;
           camera->MarkUnplugged();
           break;
         }

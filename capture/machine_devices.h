@@ -28,11 +28,6 @@ class TMachineDevices : public TDeviceSource {
   TDeviceList TakePlugged() override;
 
  private:
-  struct TKnownCamera {
-    TGstRef<GstDevice> Device;
-    QPointer<TWebcam> Camera;
-  };
-
   void StartMonitor();
   // A webcam for Device, or none when it is already listed (a provider may announce a device it
   // had already listed) or is a camera that was unplugged and now comes back, which takes its
@@ -44,7 +39,8 @@ class TMachineDevices : public TDeviceSource {
   TGstRef<GstDeviceMonitor> fMonitor;
   bool fStarted = false;
   std::unique_ptr<TBusWatch> fWatch;
-  std::vector<TKnownCamera> fKnown;
+  // The webcams handed out, each with its device (TWebcam::Device); gone once the window lets go.
+  std::vector<QPointer<TWebcam>> fKnown;
   // Plugged in, not yet taken.
   std::vector<std::unique_ptr<TWebcam>> fPending;
 };
