@@ -60,6 +60,17 @@ QStringList Items(const QComboBox& List) {
   return texts;
 }
 
+// A window with Program's stamps over a camera that holds Frame, in one format of its size.
+TF_Pelmora& StartOnFrame(TWindowFixture& Fixture, const TProgramFolder& Program,
+                         const QImage& Frame) {
+  Fixture.Machine.Scripts = {
+      {"Cam", {VideoType("RGB24", Frame.width(), Frame.height(), 24, 0)}, false}};
+  TF_Pelmora& window = Fixture.Create(Program.Folder.path());
+  window.Timer_FirstTimer();
+  Fixture.Machine.Cameras[0]->DeliverFrame(Frame);
+  return window;
+}
+
 }  // namespace
 
 class TStampsTest : public QObject {
@@ -189,10 +200,7 @@ class TStampsTest : public QObject {
                                 .convertToFormat(QImage::Format_BGR888);
     QCOMPARE(portrait.size(), QSize(512, 512));
     TWindowFixture fixture;
-    fixture.Machine.Scripts = {{"Cam", {VideoType("RGB24", 512, 512, 24, 0)}, false}};
-    TF_Pelmora& window = fixture.Create(program.Folder.path());
-    window.Timer_FirstTimer();
-    fixture.Machine.Cameras[0]->DeliverFrame(portrait);
+    TF_Pelmora& window = StartOnFrame(fixture, program, portrait);
     auto* stamps = fixture.Control<QComboBox>("cb_stamps");
     auto* preview = fixture.Control<TImage>("ImgVideo");
 
@@ -226,10 +234,7 @@ class TStampsTest : public QObject {
                                 .convertToFormat(QImage::Format_BGR888);
     const QImage plain = portrait.copy();
     TWindowFixture fixture;
-    fixture.Machine.Scripts = {{"Cam", {VideoType("RGB24", 512, 512, 24, 0)}, false}};
-    TF_Pelmora& window = fixture.Create(program.Folder.path());
-    window.Timer_FirstTimer();
-    fixture.Machine.Cameras[0]->DeliverFrame(portrait);
+    TF_Pelmora& window = StartOnFrame(fixture, program, portrait);
     auto* stamps = fixture.Control<QComboBox>("cb_stamps");
     auto* preview = fixture.Control<TImage>("ImgVideo");
     const QRect place(QPoint(108, -7), QPoint(338, 223));  // as in the test above
@@ -275,10 +280,7 @@ class TStampsTest : public QObject {
     for (int y = 0; y < 150; ++y)
       for (int x = 0; x < 300; ++x) twice.setPixelColor(x, y, face.pixelColor(x % 150, y));
     TWindowFixture fixture;
-    fixture.Machine.Scripts = {{"Cam", {VideoType("RGB24", 300, 150, 24, 0)}, false}};
-    TF_Pelmora& window = fixture.Create(program.Folder.path());
-    window.Timer_FirstTimer();
-    fixture.Machine.Cameras[0]->DeliverFrame(twice);
+    TF_Pelmora& window = StartOnFrame(fixture, program, twice);
     window.TimerGrabTimer();
     const QImage shown = fixture.Control<TImage>("ImgVideo")->Picture();
 
