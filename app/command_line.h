@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "booth_options.h"
+#include "booth/booth_options.h"
 
 struct TCommandLine {
   enum class TAction { Run, ShowHelp, ShowVersion, WrongUsage };

@@ -66,6 +66,7 @@ std::unique_ptr<TFramePipeline> TFileCamera::MakePipeline() {
   TPipelineEvents events;
   events.Failed = [this](const QString& Reason) { StreamFailed(Reason); };
   events.Ended = [this] { StreamEnded(); };
+  events.Arrived = [this] { NoteFrameArrived(); };
   return std::make_unique<TFramePipeline>(MakeFileSource(QFileInfo(fPath).absoluteFilePath()),
                                           nullptr, true, false, std::move(events));
 }

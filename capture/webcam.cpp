@@ -148,6 +148,7 @@ void TWebcam::Play() {
   TPipelineEvents events;
   events.Failed = [this](const QString& Reason) { StreamFailed(Reason); };
   events.Ended = [this] { FailWhilePlaying(CaptureText::CameraStreamEnded(fName)); };
+  events.Arrived = [this] { NoteFrameArrived(); };
   fPipeline = std::make_unique<TFramePipeline>(
       element, fChosen ? gst_caps_ref(fChosen.get()) : nullptr, decode, true, std::move(events));
   try {

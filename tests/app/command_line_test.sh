@@ -69,5 +69,11 @@ no countdown value|オプション --countdown には値が必要です|--countd
 no hits asked|オプション --min-neighbours の値が正しくありません: 0|--min-neighbours=0
 CASES
 
+# Started with no display at all (as from a script on a console), the program says so in a
+# sentence of its own and ends with status 1, not with Qt's advice and an abort.
+run no_display 1
+grep -q 'ディスプレイ' "$work/no_display.err" || fail "no display: '$(head -c 300 "$work/no_display.err")'"
+[ "$(wc -l < "$work/no_display.err")" -eq 1 ] || fail "no display: more than our sentence: '$(head -c 300 "$work/no_display.err")'"
+
 [ $failures -eq 0 ] && echo "all command line checks passed"
 exit $failures
