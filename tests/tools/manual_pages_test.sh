@@ -51,6 +51,7 @@ for language in en ja; do
     sed -n '/^\.TP$/{n;p;}' "$work/page" | grep -o '\\fB[^\\]*\\fR' | sed 's/^\\fB//; s/\\fR$//' |
       sort > "$work/page-options"
     [ -s "$work/help-options" ] || fail "$name: no options found in --help"
+    cp "$work/help-options" "$work/options-$program-$language"
     cmp -s "$work/help-options" "$work/page-options" ||
       fail "$name: the options differ (<: --help, >: manual page)
 $(diff "$work/help-options" "$work/page-options")"
@@ -75,6 +76,13 @@ $(cat "$work/missing")"
     [ "$(lexgrog "$page")" = "$page: \"$whatis_line\"" ] ||
       fail "$name: whatis entry $(lexgrog "$page"), not \"$whatis_line\""
   done
+done
+
+# Both languages describe the same options.
+for program in pelmora pelmora-detect; do
+  cmp -s "$work/options-$program-en" "$work/options-$program-ja" ||
+    fail "$program: the English and Japanese help have other options (<: en, >: ja)
+$(diff "$work/options-$program-en" "$work/options-$program-ja")"
 done
 
 # whatis, apropos and man on an index of these pages, as mandb makes it for an installed system:
