@@ -124,6 +124,13 @@ else
     fail "the copyright file's licence of the cascade is not the cascade's own"
   grep -q '^Files: stamps/\*.png resources/pelmora.png' "$copyright" || fail "no copyright stanza for the stamps and icon"
 
+  # The software centres' catalogue, composed from the package as a distribution's does, keeps
+  # the Japanese description (it drops a language whose description is not whole).
+  appstreamcli compose --origin pelmora --result-root="$work/catalog" "$work/unpacked" > "$work/compose.log" 2>&1 ||
+    { cat "$work/compose.log"; fail "appstreamcli compose"; }
+  zcat "$work/catalog/usr/share/swcatalog/xml/pelmora.xml.gz" 2>/dev/null | grep -q '<description xml:lang="ja">' ||
+    fail "the composed catalogue has no Japanese description"
+
   # A desktop with only the package installed, its menu entries indexed as the package's trigger
   # does: no file type opens with Pelmora by default (a MimeType in the entry would make it the
   # default wherever none is set).
@@ -133,7 +140,7 @@ else
     default=$(PATH=$work/unpacked/usr/bin:$PATH XDG_DATA_HOME=$work/xdg/home \
               XDG_DATA_DIRS=$work/unpacked/usr/share XDG_CONFIG_HOME=$work/xdg/config \
               XDG_CONFIG_DIRS=$work/xdg/config-dirs gio mime "$type" 2>&1)
-    case "$default" in *"$app_id"*) fail "gio mime $type answers Pelmora: $default" ;; esac
+    case "$default" in *"$app_id"*) fail "gio mime $type answers Pelmora: $(echo "$default" | head -n 1)" ;; esac
   done
   changelog_version=$(zcat "$work/unpacked/usr/share/doc/pelmora/changelog.Debian.gz" | head -n 1 | sed -n 's/^pelmora (\(.*\)).*/\1/p')
   [ "$(dpkg-deb -f "$deb" Version)" = "$changelog_version" ] || fail "package version $(dpkg-deb -f "$deb" Version), changelog $changelog_version"
