@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   const TCommandLine asked = ReadCommandLine(WithoutQtOptions(arguments));
   if (asked.Action == TCommandLine::TAction::ShowHelp) {
-    Print(stdout, HelpText());
+    Print(stdout, HelpText(HelpLanguageAsked()));
     return 0;
   }
   if (asked.Action == TCommandLine::TAction::ShowVersion) {

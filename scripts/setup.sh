@@ -11,7 +11,7 @@ packages=(
   libpugixml-dev libpcre2-dev libjpeg62-turbo-dev libpng-dev
   libgtest-dev libgmock-dev
   opencv-data fonts-ipafont-gothic xvfb xauth x11-utils libc-l10n
-  appstream desktop-file-utils dpkg-dev lintian python3
+  appstream appstream-compose desktop-file-utils dpkg-dev lintian python3 man-db libglib2.0-bin
 )
 for arg in "$@"; do
   case "$arg" in
