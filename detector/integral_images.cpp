@@ -1,9 +1,9 @@
 #include "integral_images.h"
 
 #include <algorithm>
-#include <atomic>
 #include <stdexcept>
 
+#include "phased_work.h"
 #include "vector_code.h"
 #include "worker_pool.h"
 
@@ -182,90 +182,81 @@ void BuildIntegralBand(const TImageView& Img, TIntegralImages& Out, int32_t Firs
   }
 }
 
-// Adds to every entry of the band's column x the sums Above1[x], Above2[x] of all rows above the
-// band (the band-only sums of every band above, added up).
-void AddAboveBand(TIntegralImages& Out, int32_t FirstRow, int32_t EndRow, const uint32_t* Above1,
-                  const uint32_t* Above2) {
-  for (int32_t x = 0; x < Out.Width; ++x) {
-    uint32_t* sum1 = Out.Integ1.data() + Out.Index(x, 0);
-    uint32_t* sum2 = Out.Integ2.data() + Out.Index(x, 0);
-    for (int32_t y = FirstRow; y < EndRow; ++y) {
-      sum1[y] += Above1[x];
-      sum2[y] += Above2[x];
-    }
-  }
-}
-
-// The whole build cut into bands of rows on the pool's workers: every band is built on its own,
-// then the sums of the bands above are added to it. Bands may be built, and then completed, at
-// the same time.
-void BuildBandsOnPool(const TImageView& Img, TIntegralImages& Out, TWorkerPool& Pool) {
-  const int32_t W = Out.Width;
-  const int32_t H = Out.Height;
-  // Several bands per thread, handed out as the threads come, so that a thread the system keeps
-  // waiting leaves its share to the others; bands of fewer than 32 rows are not worth it.
-  const int32_t bands = std::min(4 * Pool.Threads(), std::max(H / 32, 1));
-  if (bands < 2) {
-    BuildIntegralBand(Img, Out, 0, H);
-    return;
-  }
-  const auto firstRow = [&](int32_t Band) {
-    return static_cast<int32_t>(int64_t{H} * Band / bands);
-  };
-  const auto band = [&](int32_t Band) {
-    return static_cast<size_t>(Band) * static_cast<size_t>(W);
-  };
-  std::vector<uint32_t> bandSums1(band(bands));
-  std::vector<uint32_t> bandSums2(band(bands));
-
-  // Every band with sums over its own rows; its last row is kept.
-  std::atomic<int32_t> next{0};
-  auto build = [&](int32_t) {
-    for (int32_t b = next.fetch_add(1, std::memory_order_relaxed); b < bands;
-         b = next.fetch_add(1, std::memory_order_relaxed)) {
-      const int32_t end = firstRow(b + 1);
-      BuildIntegralBand(Img, Out, firstRow(b), end);
-      for (int32_t x = 0; x < W; ++x) {
-        bandSums1[band(b) + x] = Out.Integ1[Out.Index(x, end - 1)];
-        bandSums2[band(b) + x] = Out.Integ2[Out.Index(x, end - 1)];
-      }
-    }
-  };
-  Pool.Run(build);
-
-  // What lies above each band: the last rows of the bands above it, added up from the top band
-  // down; each band's own last row joins the running sums as it is replaced by them.
-  for (int32_t x = 0; x < W; ++x) {
-    uint32_t above1 = 0;
-    uint32_t above2 = 0;
-    for (int32_t b = 0; b < bands; ++b) {
-      const uint32_t own1 = bandSums1[band(b) + x];
-      const uint32_t own2 = bandSums2[band(b) + x];
-      bandSums1[band(b) + x] = above1;
-      bandSums2[band(b) + x] = above2;
-      above1 += own1;
-      above2 += own2;
-    }
-  }
-
-  // Every band but the first gets what lies above it.
-  next.store(1, std::memory_order_relaxed);
-  auto complete = [&](int32_t) {
-    for (int32_t b = next.fetch_add(1, std::memory_order_relaxed); b < bands;
-         b = next.fetch_add(1, std::memory_order_relaxed))
-      AddAboveBand(Out, firstRow(b), firstRow(b + 1), &bandSums1[band(b)], &bandSums2[band(b)]);
-  };
-  Pool.Run(complete);
-}
-
 }  // namespace
 
-void BuildIntegralImages(const TImageView& Img, TIntegralImages& Out, TWorkerPool* Pool) {
+void TIntegralBands::Start(const TImageView& Img, TIntegralImages& Out, int32_t Bands) {
   SizeIntegralImages(Img, Out);
-  if (Pool != nullptr)
-    BuildBandsOnPool(Img, Out, *Pool);
-  else
+  fImg = Img;
+  fOut = &Out;
+  fBands = std::clamp(Out.Height / MinBandRows, 1, std::max(Bands, 1));
+  const size_t rows = static_cast<size_t>(fBands) * static_cast<size_t>(Out.Width);
+  fLastRows1.resize(rows);
+  fLastRows2.resize(rows);
+}
+
+int32_t TIntegralBands::FirstRow(int32_t Band) const {
+  return static_cast<int32_t>(int64_t{fOut->Height} * Band / fBands);
+}
+
+void TIntegralBands::BuildBand(int32_t Band) {
+  TIntegralImages& out = *fOut;
+  const int32_t end = FirstRow(Band + 1);
+  BuildIntegralBand(fImg, out, FirstRow(Band), end);
+  if (fBands == 1 || end == 0) return;
+  uint32_t* last1 = fLastRows1.data() + static_cast<size_t>(Band) * static_cast<size_t>(out.Width);
+  uint32_t* last2 = fLastRows2.data() + static_cast<size_t>(Band) * static_cast<size_t>(out.Width);
+  for (int32_t x = 0; x < out.Width; ++x) {
+    last1[x] = out.Integ1[out.Index(x, end - 1)];
+    last2[x] = out.Integ2[out.Index(x, end - 1)];
+  }
+}
+
+// Every entry of the band's column x gets the sums of column x's entries in the last rows of the
+// bands above it (which are sums over those bands' own rows).
+void TIntegralBands::CompleteBand(int32_t Band) {
+  if (Band == 0) return;
+  TIntegralImages& out = *fOut;
+  const auto W = static_cast<size_t>(out.Width);
+  const int32_t first = FirstRow(Band);
+  const int32_t end = FirstRow(Band + 1);
+  for (int32_t x = 0; x < out.Width; ++x) {
+    uint32_t above1 = 0;
+    uint32_t above2 = 0;
+    for (size_t b = 0; b < static_cast<size_t>(Band); ++b) {
+      above1 += fLastRows1[b * W + static_cast<size_t>(x)];
+      above2 += fLastRows2[b * W + static_cast<size_t>(x)];
+    }
+    uint32_t* sum1 = out.Integ1.data() + out.Index(x, 0);
+    uint32_t* sum2 = out.Integ2.data() + out.Index(x, 0);
+    for (int32_t y = first; y < end; ++y) {
+      sum1[y] += above1;
+      sum2[y] += above2;
+    }
+  }
+}
+
+void BuildIntegralImages(const TImageView& Img, TIntegralImages& Out, TWorkerPool* Pool) {
+  if (Pool == nullptr) {
+    SizeIntegralImages(Img, Out);
     BuildIntegralBand(Img, Out, 0, Out.Height);
+    return;
+  }
+  // Several bands per thread, handed out as the threads come, so that a thread the system keeps
+  // waiting leaves its share to the others.
+  TIntegralBands bands;
+  bands.Start(Img, Out, 4 * Pool->Threads());
+  TPhasedWork work;
+  const auto count = static_cast<uint32_t>(bands.Bands());
+  work.Reset({count, count});
+  auto job = [&](int32_t) {
+    work.Work([&](uint32_t Phase, uint32_t Band) {
+      if (Phase == 0)
+        bands.BuildBand(static_cast<int32_t>(Band));
+      else
+        bands.CompleteBand(static_cast<int32_t>(Band));
+    });
+  };
+  Pool->Run(job);
 }
 
 TIntegralImages BuildIntegralImages(const TImageView& Img) {
