@@ -91,21 +91,21 @@ std::vector<THaarRect> TWindowScan::Run(const TImageView& Img, const TScanPlan& 
   }
   for (TWorker& worker : fWorkers) worker.Hits.clear();
 
-  // The whole frame in one pool run: the integral images' bands, then their completion, then the
-  // windows. A worker takes one whole group of columns at a time, so that its windows share the
-  // vector lanes; tasks are handed out one at a time from a shared counter, so a worker that drew
-  // cheap ones takes more of them.
-  enum : uint32_t { BuildBands, CompleteBands, EvaluateGroups };
+  // The whole frame in one pool run: the bands' grey values and column totals, then the bands'
+  // integral images, then the windows. A worker takes one whole group of columns at a time, so that
+  // its windows share the vector lanes; tasks are handed out one at a time from a shared counter,
+  // so a worker that drew cheap ones takes more of them.
+  enum : uint32_t { SumBands, BuildBands, EvaluateGroups };
   fWork.Reset({bandCount, bandCount, groupCount});
   auto job = [&](int32_t Worker) {
     TWorker& worker = fWorkers[static_cast<size_t>(Worker)];
     fWork.Work([&](uint32_t Phase, uint32_t Task) {
       switch (Phase) {
+        case SumBands:
+          fBands.SumBand(static_cast<int32_t>(Task));
+          break;
         case BuildBands:
           fBands.BuildBand(static_cast<int32_t>(Task));
-          break;
-        case CompleteBands:
-          fBands.CompleteBand(static_cast<int32_t>(Task));
           break;
         default:
           EvaluateColumns(Plan, fGroupStarts[Task], fGroupStarts[Task + 1], worker.Group,
