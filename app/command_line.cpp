@@ -22,13 +22,19 @@ struct TOption {
   void (*Apply)(TCommandLine& Line, const QString& Value);
 };
 
-// Value as a whole number from Lowest to Highest; Problem says what is wrong otherwise.
+void Refuse(TCommandLine& Line, const QString& Japanese, const QString& English) {
+  Line.Problem = Japanese;
+  Line.EnglishProblem = English;
+}
+
+// Value as a whole number from Lowest to Highest; the line's problem says what is wrong otherwise.
 std::optional<int> WholeNumber(const QString& Name, const QString& Value, int Lowest, int Highest,
-                               QString& Problem) {
+                               TCommandLine& Line) {
   bool isNumber = false;
   const int number = Value.toInt(&isNumber);
   if (isNumber && number >= Lowest && number <= Highest) return number;
-  Problem = u"オプション %1 の値が正しくありません: %2"_s.arg(Name, Value);
+  Refuse(Line, u"オプション %1 の値が正しくありません: %2"_s.arg(Name, Value),
+         u"wrong value for option %1: %2"_s.arg(Name, Value));
   return std::nullopt;
 }
 
@@ -71,10 +77,10 @@ const QList<TOption>& Options() {
        {u"撮影までのカウントダウンの秒数 (0, 3, 5, 10)。0 ですぐに撮影します。"_s},
        {u"Seconds of countdown before a photo (0, 3, 5, 10);"_s, u"0 takes the photo at once."_s},
        [](TCommandLine& Line, const QString& Value) {
-         Line.CountdownSeconds = WholeNumber(u"--countdown"_s, Value, 0, 10, Line.Problem);
+         Line.CountdownSeconds = WholeNumber(u"--countdown"_s, Value, 0, 10, Line);
          if (Line.CountdownSeconds && !IsCountdownChoice(*Line.CountdownSeconds))
-           Line.Problem =
-               u"オプション --countdown の値は 0, 3, 5, 10 のどれかです: %1"_s.arg(Value);
+           Refuse(Line, u"オプション --countdown の値は 0, 3, 5, 10 のどれかです: %1"_s.arg(Value),
+                  u"the value of option --countdown is one of 0, 3, 5, 10: %1"_s.arg(Value));
        }},
       {{u"--fullscreen"_s},
        {},
@@ -88,7 +94,19 @@ const QList<TOption>& Options() {
        {u"Puts no stamp on a face found by fewer than N overlapping"_s,
         u"detections (fewer stray stamps; 2 is a good start)."_s},
        [](TCommandLine& Line, const QString& Value) {
-         Line.MinNeighbours = WholeNumber(u"--min-neighbours"_s, Value, 1, 1000, Line.Problem);
+         Line.MinNeighbours = WholeNumber(u"--min-neighbours"_s, Value, 1, 1000, Line);
+       }},
+      {{u"--language"_s},
+       u"LANG"_s,
+       {u"表示の言語: ja (日本語) か en (英語)。選んだ言語は次の起動でも使います。"_s},
+       {u"The language of the window: ja (Japanese) or en (English);"_s,
+        u"it is kept for the next start."_s},
+       [](TCommandLine& Line, const QString& Value) {
+         if (Value == LanguageJapanese || Value == LanguageEnglish)
+           Line.Language = Value;
+         else
+           Refuse(Line, u"オプション --language の値は ja か en です: %1"_s.arg(Value),
+                  u"the value of option --language is ja or en: %1"_s.arg(Value));
        }},
       {{u"--screenshot"_s},
        u"FILE"_s,
@@ -170,6 +188,7 @@ TBoothOptions TCommandLine::AppliedTo(TBoothOptions Options) const {
   if (FullScreen) Options.FullScreen = true;
   if (CountdownSeconds) Options.CountdownSeconds = *CountdownSeconds;
   if (MinNeighbours) Options.MinNeighbours = *MinNeighbours;
+  if (!Language.isEmpty()) Options.Language = Language;
   return Options;
 }
 
@@ -184,7 +203,8 @@ TCommandLine ReadCommandLine(const QStringList& Arguments) {
     } else if (argument == u"--"_s) {
       onlyFiles = true;
     } else if (const TOption* option = FindOption(argument, value); option == nullptr) {
-      line.Problem = u"不明なオプションです: %1"_s.arg(argument);
+      Refuse(line, u"不明なオプションです: %1"_s.arg(argument),
+             u"unknown option: %1"_s.arg(argument));
     } else if (value) {
       option->Apply(line, *value);
     } else if (option->ValueName.isEmpty()) {
@@ -192,7 +212,8 @@ TCommandLine ReadCommandLine(const QStringList& Arguments) {
     } else if (index + 1 < Arguments.size()) {
       option->Apply(line, Arguments[++index]);
     } else {
-      line.Problem = u"オプション %1 には値が必要です"_s.arg(argument);
+      Refuse(line, u"オプション %1 には値が必要です"_s.arg(argument),
+             u"option %1 needs a value"_s.arg(argument));
     }
     if (!line.Problem.isEmpty()) line.Action = TCommandLine::TAction::WrongUsage;
     if (line.Action != TCommandLine::TAction::Run) return line;
@@ -239,9 +260,14 @@ QString HelpText(THelpLanguage Language) {
   return text;
 }
 
-THelpLanguage HelpLanguageAsked() {
-  return qEnvironmentVariable("PELMORA_HELP_LANGUAGE") == u"en"_s ? THelpLanguage::English
-                                                                  : THelpLanguage::Japanese;
+THelpLanguage HelpLanguageAsked(const QString& Spoken) {
+  const QString asked = qEnvironmentVariable("PELMORA_HELP_LANGUAGE");
+  const QString language = asked.isEmpty() ? Spoken : asked;
+  return language == LanguageEnglish ? THelpLanguage::English : THelpLanguage::Japanese;
+}
+
+QString ProblemText(const TCommandLine& Line, THelpLanguage Language) {
+  return Language == THelpLanguage::English ? Line.EnglishProblem : Line.Problem;
 }
 
 QString VersionText() { return QStringLiteral("pelmora " PELMORA_VERSION "\n"); }

@@ -17,12 +17,14 @@ struct TCommandLine {
   QString Screenshot;       // --screenshot FILE: save the window to FILE and quit (for the docs)
   bool QuitAtFirstFrame = false;  // --quit-at-first-frame: print a line and quit once a frame shows
   QString Problem;                // what is wrong, for WrongUsage
+  QString EnglishProblem;         // the same in English
   // The booth's options asked for; those not given keep the remembered (or default) choice.
   bool Live = false;                    // --live
   bool Mirror = false;                  // --mirror
   bool FullScreen = false;              // --fullscreen
   std::optional<int> CountdownSeconds;  // --countdown N
   std::optional<int> MinNeighbours;     // --min-neighbours N
+  QString Language;                     // --language ja|en; empty when not given
 
   // Options with what this command line asks for put over them.
   TBoothOptions AppliedTo(TBoothOptions Options) const;
@@ -38,11 +40,14 @@ TCommandLine ReadCommandLine(const QStringList& Arguments);
 // read before that object exists: it needs a display, and a wrong option must not.
 QStringList WithoutQtOptions(const QStringList& Arguments);
 
-// The language of --help: Japanese, as the window speaks, unless the manual pages' builder asks
-// for the English one (tools/help_to_man.py, through PELMORA_HELP_LANGUAGE=en).
+// The language of --help and of a wrong command line's message: the manual pages' builder asks
+// for one (tools/help_to_man.py, through PELMORA_HELP_LANGUAGE=ja or en); else the window's
+// language, Spoken ("ja" or "en").
 enum class THelpLanguage { Japanese, English };
-THelpLanguage HelpLanguageAsked();
+THelpLanguage HelpLanguageAsked(const QString& Spoken = QStringLiteral("ja"));
 
+// What is wrong with Line, in Language.
+QString ProblemText(const TCommandLine& Line, THelpLanguage Language);
 // What --help prints; it begins with the usage line.
 QString HelpText(THelpLanguage Language = THelpLanguage::Japanese);
 // What --version prints: the program's name and version.

@@ -14,6 +14,7 @@
 #include "data_folders.h"
 #include "first_frame_report.h"
 #include "imaging/picture_reading.h"
+#include "language.h"
 #include "main_window.h"
 #include "screenshot.h"
 #include "visual_style.h"
@@ -26,8 +27,9 @@ void Print(std::FILE* Stream, const QString& Text) {
 }
 
 // A wrong command line: what is wrong, then the help, on stderr; exit status 2.
-int RefuseUsage(const TCommandLine& Line) {
-  Print(stderr, QStringLiteral("pelmora: %1\n").arg(Line.Problem) + HelpText());
+int RefuseUsage(const TCommandLine& Line, THelpLanguage Language) {
+  Print(stderr, QStringLiteral("pelmora: %1\n").arg(ProblemText(Line, Language)) +
+                    HelpText(Language));
   return 2;
 }
 
@@ -35,12 +37,15 @@ int RefuseUsage(const TCommandLine& Line) {
 // user reads why in a sentence of ours instead of Qt's advice, and the exit status says it
 // failed (not an abort). What Qt says before that is held back, and shown only if it starts.
 QStringList StartMessages;
+bool NoDisplayInEnglish = false;
 void SayNoDisplay(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
   if (Type != QtFatalMsg) {
     StartMessages.append(Message);
     return;
   }
-  Print(stderr, WindowText::NoDisplay() + QLatin1Char('\n'));
+  // No translator can be installed without the application object: the English is our own.
+  Print(stderr, (NoDisplayInEnglish ? WindowText::NoDisplayEnglish() : WindowText::NoDisplay()) +
+                    QLatin1Char('\n'));
   std::_Exit(1);
 }
 
@@ -52,16 +57,22 @@ int main(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   const TCommandLine asked = ReadCommandLine(WithoutQtOptions(arguments));
+  // The language: asked for on the command line, else the one remembered, else the desktop's.
+  const QString language =
+      ChooseLanguage(asked.Language, TChoiceFile::RememberedLanguage(TChoiceFile::DefaultFile()));
+  const THelpLanguage helpLanguage = HelpLanguageAsked(language);
   if (asked.Action == TCommandLine::TAction::ShowHelp) {
-    Print(stdout, HelpText(HelpLanguageAsked()));
+    Print(stdout, HelpText(helpLanguage));
     return 0;
   }
   if (asked.Action == TCommandLine::TAction::ShowVersion) {
     Print(stdout, VersionText());
     return 0;
   }
-  if (asked.Action == TCommandLine::TAction::WrongUsage) return RefuseUsage(asked);
+  if (asked.Action == TCommandLine::TAction::WrongUsage) return RefuseUsage(asked, helpLanguage);
+  PrepareLanguage(language);
 
+  NoDisplayInEnglish = language == LanguageEnglish;
   const QtMessageHandler usual = qInstallMessageHandler(SayNoDisplay);
   QApplication application(argc, argv);
   qInstallMessageHandler(usual);
@@ -69,11 +80,12 @@ int main(int argc, char* argv[]) {
   // Camera files of up to 201 megapixels are read; Qt alone would refuse an 8000 x 6000 photo.
   AllowLargePictures();
   SetApplicationIdentity();
+  InstallLanguage(application, language);
 
   // What the application object left is ours. Read again, so that an option the list of Qt's
   // options takes away but Qt does not is still refused.
   const TCommandLine line = ReadCommandLine(QApplication::arguments());
-  if (line.Action == TCommandLine::TAction::WrongUsage) return RefuseUsage(line);
+  if (line.Action == TCommandLine::TAction::WrongUsage) return RefuseUsage(line, helpLanguage);
 
   auto reporter = std::make_shared<TMessageBoxReporter>();
   reporter->WaitForWindow();

@@ -12,13 +12,14 @@
 
 #include "countdown_digits.h"
 #include "full_screen.h"
+#include "language.h"
 #include "main_window.h"
 #include "options_menu.h"
 #include "ui_main_window.h"
 #include "window_messages.h"
 
 void TF_Pelmora::SetUpOptions() {
-  OptionsMenu = new TOptionsMenu(this);
+  OptionsMenu = new TOptionsMenu(this, SpokenLanguage());
   // A change made with a key is said in a few words, as the menu is not there to show it.
   connect(OptionsMenu, &TOptionsMenu::Chosen, this, [this](const TBoothOptions& Options) {
     const QString note = WindowText::OptionsChanged(booth->Options(), Options);
@@ -77,7 +78,7 @@ void TF_Pelmora::SetUpOptions() {
   // A click on the thumbnail opens the last photo (eventFilter).
   ui->img_prev->installEventFilter(this);
   ui->img_prev->setCursor(Qt::PointingHandCursor);
-  ui->img_prev->setToolTip(QStringLiteral("クリックすると最後の写真を開きます"));
+  ui->img_prev->setToolTip(tr("クリックすると最後の写真を開きます"));
 
   // The remembered stamp and zoom, shown in their controls; the controls' changes are kept.
   connect(booth.get(), &TBoothCore::StampRestored, this, [this](const QString& Name) {

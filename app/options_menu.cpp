@@ -5,18 +5,21 @@
 #include <QMenu>
 #include <QWidget>
 
-TOptionsMenu::TOptionsMenu(QWidget* Window) : QObject(Window), fMenu(new QMenu(Window)) {
-  fMenu->setObjectName(QStringLiteral("PreviewMenu"));
-  fLive = Toggle("ActionLive", QStringLiteral("なめらか表示"), QKeySequence(Qt::CTRL | Qt::Key_L));
-  fMirror = Toggle("ActionMirror", QStringLiteral("鏡像表示"), QKeySequence(Qt::CTRL | Qt::Key_M));
+#include <tuple>
 
-  QMenu* countdown = fMenu->addMenu(QStringLiteral("カウントダウン"));
+TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
+    : QObject(Window), fMenu(new QMenu(Window)), fSpoken(std::move(Spoken)) {
+  fMenu->setObjectName(QStringLiteral("PreviewMenu"));
+  fLive = Toggle("ActionLive", tr("なめらか表示"), QKeySequence(Qt::CTRL | Qt::Key_L));
+  fMirror = Toggle("ActionMirror", tr("鏡像表示"), QKeySequence(Qt::CTRL | Qt::Key_M));
+
+  QMenu* countdown = fMenu->addMenu(tr("カウントダウン"));
   countdown->setObjectName(QStringLiteral("CountdownMenu"));
   auto* group = new QActionGroup(this);
   for (size_t i = 0; i < CountdownChoices.size(); ++i) {
     const int seconds = CountdownChoices[i];
-    QAction* action = countdown->addAction(seconds == 0 ? QStringLiteral("なし")
-                                                        : QStringLiteral("%1 秒").arg(seconds));
+    QAction* action = countdown->addAction(seconds == 0 ? tr("なし")
+                                                        : tr("%1 秒").arg(seconds));
     action->setObjectName(QStringLiteral("ActionCountdown%1").arg(seconds));
     action->setCheckable(true);
     group->addAction(action);
@@ -28,7 +31,7 @@ TOptionsMenu::TOptionsMenu(QWidget* Window) : QObject(Window), fMenu(new QMenu(W
     fCountdowns[i] = action;
   }
   // Ctrl+K steps through the countdowns, from none to the longest and round again.
-  auto* next = new QAction(QStringLiteral("次のカウントダウン"), Window);
+  auto* next = new QAction(tr("次のカウントダウン"), Window);
   next->setObjectName(QStringLiteral("ActionNextCountdown"));
   next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
   next->setShortcutContext(Qt::ApplicationShortcut);
@@ -42,11 +45,32 @@ TOptionsMenu::TOptionsMenu(QWidget* Window) : QObject(Window), fMenu(new QMenu(W
   });
   countdown->menuAction()->setShortcut(next->shortcut());
 
-  fFullScreen = Toggle("ActionFullScreen", QStringLiteral("全画面表示"), QKeySequence(Qt::Key_F11));
-  fFit = Toggle("ActionFit", QStringLiteral("全体表示"), QKeySequence(Qt::CTRL | Qt::Key_F));
+  fFullScreen = Toggle("ActionFullScreen", tr("全画面表示"), QKeySequence(Qt::Key_F11));
+  fFit = Toggle("ActionFit", tr("全体表示"), QKeySequence(Qt::CTRL | Qt::Key_F));
   fMenu->addSeparator();
-  fFewerStamps = Toggle("ActionFewerStamps", QStringLiteral("余分なスタンプを減らす"),
+  fFewerStamps = Toggle("ActionFewerStamps", tr("余分なスタンプを減らす"),
                         QKeySequence(Qt::CTRL | Qt::Key_R));
+
+  // The language, each named in the window's language; the choice takes effect at the next start.
+  fMenu->addSeparator();
+  QMenu* language = fMenu->addMenu(tr("言語"));
+  language->setObjectName(QStringLiteral("LanguageMenu"));
+  auto* languages = new QActionGroup(this);
+  for (const auto& [name, code, text] :
+       {std::tuple{"ActionLanguageJapanese", LanguageJapanese, tr("日本語")},
+        std::tuple{"ActionLanguageEnglish", LanguageEnglish, tr("英語")}}) {
+    QAction* action = language->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    action->setCheckable(true);
+    action->setData(code);
+    languages->addAction(action);
+    connect(action, &QAction::triggered, this, [this, code = code] {
+      TBoothOptions options = fShown;
+      options.Language = code;
+      Choose(options);
+    });
+    fLanguages.append(action);
+  }
 
   connect(fLive, &QAction::triggered, this, [this](bool On) {
     TBoothOptions options = fShown;
@@ -98,4 +122,7 @@ void TOptionsMenu::Show(const TBoothOptions& Options) {
   fFit->setChecked(Options.FitToWindow);
   for (size_t i = 0; i < CountdownChoices.size(); ++i)
     fCountdowns[i]->setChecked(CountdownChoices[i] == Options.CountdownSeconds);
+  // Before a choice, the language the window speaks is marked.
+  const QString language = Options.Language.isEmpty() ? fSpoken : Options.Language;
+  for (QAction* action : fLanguages) action->setChecked(action->data().toString() == language);
 }

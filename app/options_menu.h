@@ -1,8 +1,9 @@
 // The preview's menu (right click on the preview, the menu key, Shift+F10): live preview, mirror,
-// countdown, full screen and fewer stray stamps, each with its key, which works in the window
+// countdown, full screen, fewer stray stamps and the language, each with its key, which works in the window
 // and in full screen alike.
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 #include <array>
@@ -17,8 +18,9 @@ class TOptionsMenu : public QObject {
   Q_OBJECT
 
  public:
-  // The actions' keys work while Window or any other window of the program is active.
-  explicit TOptionsMenu(QWidget* Window);
+  // The actions' keys work while Window or any other window of the program is active. Spoken is
+  // the language the window speaks ("ja" or "en"), marked while none has been chosen.
+  TOptionsMenu(QWidget* Window, QString Spoken);
   ~TOptionsMenu() override;
 
   QMenu* Menu() const { return fMenu; }
@@ -41,4 +43,6 @@ class TOptionsMenu : public QObject {
   QAction* fFewerStamps = nullptr;
   QAction* fFit = nullptr;
   std::array<QAction*, CountdownChoices.size()> fCountdowns{};
+  QString fSpoken;
+  QList<QAction*> fLanguages;
 };

@@ -1,50 +1,69 @@
 #include "window_messages.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace WindowText {
 
 QString PhotoFolderCannotOpen(const QString& Folder) {
-  return QStringLiteral(
+  return QCoreApplication::translate("WindowText", 
              "保存先フォルダ「%1」を開けません。フォルダを表示するファイルマネージャーが見つかりま"
              "せん。")
       .arg(Folder);
 }
 
 QString StyleMissing() {
-  return QStringLiteral("スタイル「Aqua Light Slate」が見つかりません。標準の見た目で続けます。");
+  return QCoreApplication::translate("WindowText", "スタイル「Aqua Light Slate」が見つかりません。標準の見た目で続けます。");
 }
 
 QString PhotoCannotOpen(const QString& Photo) {
-  return QStringLiteral("写真「%1」を開けません。写真を表示するアプリが見つかりません。")
+  return QCoreApplication::translate("WindowText", "写真「%1」を開けません。写真を表示するアプリが見つかりません。")
       .arg(Photo);
 }
 
-QString UnknownError() { return QStringLiteral("原因の分からないエラーが起きました。"); }
+QString UnknownError() { return QCoreApplication::translate("WindowText", "原因の分からないエラーが起きました。"); }
 
 QString OptionsChanged(const TBoothOptions& Old, const TBoothOptions& New) {
   const auto onOff = [](const char* Name, bool On) {
-    return QString::fromUtf8(Name) + (On ? QStringLiteral(": オン") : QStringLiteral(": オフ"));
+    return (On ? QCoreApplication::translate("WindowText", "%1: オン")
+               : QCoreApplication::translate("WindowText", "%1: オフ"))
+        .arg(QCoreApplication::translate("TOptionsMenu", Name));
   };
   QStringList changes;
-  if (Old.Live != New.Live) changes.append(onOff("なめらか表示", New.Live));
-  if (Old.Mirror != New.Mirror) changes.append(onOff("鏡像表示", New.Mirror));
+  if (Old.Live != New.Live) changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "なめらか表示"), New.Live));
+  if (Old.Mirror != New.Mirror) changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "鏡像表示"), New.Mirror));
   if (Old.CountdownSeconds != New.CountdownSeconds)
     changes.append(New.CountdownSeconds == 0
-                       ? QStringLiteral("カウントダウン: なし")
-                       : QStringLiteral("カウントダウン: %1 秒").arg(New.CountdownSeconds));
+                       ? QCoreApplication::translate("WindowText", "カウントダウン: なし")
+                       : QCoreApplication::translate("WindowText", "カウントダウン: %1 秒")
+                             .arg(New.CountdownSeconds));
   if ((Old.MinNeighbours > 1) != (New.MinNeighbours > 1))
-    changes.append(onOff("余分なスタンプを減らす", New.MinNeighbours > 1));
-  if (Old.FitToWindow != New.FitToWindow) changes.append(onOff("全体表示", New.FitToWindow));
-  return changes.join(QStringLiteral("、"));
+    changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "余分なスタンプを減らす"), New.MinNeighbours > 1));
+  if (Old.FitToWindow != New.FitToWindow)
+    changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "全体表示"), New.FitToWindow));
+  if (Old.Language != New.Language && !New.Language.isEmpty())
+    changes.append(LanguageChanged(New.Language));
+  return changes.join(QCoreApplication::translate("WindowText", "、"));
 }
 
-QString FullScreenHint() { return QStringLiteral("撮影: Space　戻る: Esc"); }
+QString LanguageChanged(const QString& Language) {
+  return Language == LanguageEnglish
+             ? QCoreApplication::translate("WindowText", "言語: 英語（次の起動から）")
+             : QCoreApplication::translate("WindowText", "言語: 日本語（次の起動から）");
+}
+
+QString FullScreenHint() { return QCoreApplication::translate("WindowText", "撮影: Space　戻る: Esc"); }
 
 QString NoDisplay() {
-  return QStringLiteral(
+  return QCoreApplication::translate("WindowText", 
       "pelmora: 画面（ディスプレイ）が見つからないため、ウィンドウを開けません。"
       "デスクトップから起動するか、DISPLAY を設定してください。");
+}
+
+QString NoDisplayEnglish() {
+  return QStringLiteral(
+      "pelmora: cannot open the window: no display was found. Start Pelmora from the desktop, "
+      "or set DISPLAY.");
 }
 
 }  // namespace WindowText

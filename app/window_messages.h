@@ -14,9 +14,13 @@ QString StyleMissing();
 QString UnknownError();
 // What changed from Old to New, in a few words ("" when nothing did).
 QString OptionsChanged(const TBoothOptions& Old, const TBoothOptions& New);
+// The window's language becomes Language ("ja" or "en") at the next start.
+QString LanguageChanged(const QString& Language);
 // How to shoot and how to leave, shown when full screen begins.
 QString FullScreenHint();
-// No display to open the window on.
+// No display to open the window on; said before the translations can be installed, so the
+// English is given apart.
 QString NoDisplay();
+QString NoDisplayEnglish();
 
 }  // namespace WindowText

@@ -3,6 +3,8 @@
 // mirrored, the shutter at once, in the window, every face stamped.
 #pragma once
 
+#include <QString>
+
 #include <array>
 
 struct TBoothOptions {
@@ -12,8 +14,14 @@ struct TBoothOptions {
   bool FullScreen = false;   // the preview alone, filling the screen
   int MinNeighbours = 0;     // faces built from fewer raw hits are dropped; 0 or 1 keeps all
   bool FitToWindow = false;  // 全体表示: the preview keeps the whole picture in view, centred
+  // The language of the window, LanguageJapanese or LanguageEnglish; empty follows the desktop.
+  // It is read at start-up: a change takes effect at the next start.
+  QString Language;
   friend bool operator==(const TBoothOptions&, const TBoothOptions&) = default;
 };
+
+inline const QString LanguageJapanese = QStringLiteral("ja");
+inline const QString LanguageEnglish = QStringLiteral("en");
 
 // The countdowns offered, in the order the menu lists them and Ctrl+K steps through them.
 inline constexpr std::array<int, 4> CountdownChoices{0, 3, 5, 10};

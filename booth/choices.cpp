@@ -21,6 +21,7 @@ const QString CountdownKey = QStringLiteral("options/countdown");
 const QString FullScreenKey = QStringLiteral("options/fullscreen");
 const QString MinNeighboursKey = QStringLiteral("options/min_neighbours");
 const QString FitKey = QStringLiteral("preview/fit");
+const QString LanguageKey = QStringLiteral("options/language");
 constexpr int MaxMinNeighbours = 1000;
 
 std::optional<int> Number(const QSettings& Settings, const QString& Key) {
@@ -35,11 +36,27 @@ void ReadFlag(const QSettings& Settings, const QString& Key, bool& Into) {
     Into = text == QLatin1String("true");
 }
 
+// A language of the window, or "" for another text.
+QString ReadLanguage(const QSettings& Settings) {
+  const QString text = Settings.value(LanguageKey).toString();
+  return text == LanguageJapanese || text == LanguageEnglish ? text : QString();
+}
+
+bool Readable(const QFileInfo& Info) {
+  return Info.isFile() && Info.isReadable() && Info.size() <= TChoiceFile::MaxFileBytes;
+}
+
 QString Shown(const QString& File) { return QDir::toNativeSeparators(File); }
 
 }  // namespace
 
 TChoiceFile::TChoiceFile(QString File) : fFile(std::move(File)) { Read(); }
+
+QString TChoiceFile::RememberedLanguage(const QString& File) {
+  if (!Readable(QFileInfo(File))) return {};
+  const QSettings settings(File, QSettings::IniFormat);
+  return settings.status() == QSettings::NoError ? ReadLanguage(settings) : QString();
+}
 
 QString TChoiceFile::DefaultFile() {
   QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -51,7 +68,7 @@ void TChoiceFile::Read() {
   const QFileInfo info(fFile);
   if (!info.exists()) return;
   // The size is looked at first, so that a huge file is never read into memory.
-  if (!info.isFile() || !info.isReadable() || info.size() > MaxFileBytes) {
+  if (!Readable(info)) {
     MoveAside();
     return;
   }
@@ -76,6 +93,7 @@ void TChoiceFile::Read() {
     options.CountdownSeconds = *seconds;
   if (const auto n = Number(settings, MinNeighboursKey); n && *n >= 0 && *n <= MaxMinNeighbours)
     options.MinNeighbours = *n;
+  options.Language = ReadLanguage(settings);
 }
 
 void TChoiceFile::MoveAside() {
@@ -111,6 +129,7 @@ void TChoiceFile::Write(const TChoices& Choices) {
   settings.setValue(FullScreenKey, Choices.Options.FullScreen);
   settings.setValue(MinNeighboursKey, Choices.Options.MinNeighbours);
   settings.setValue(FitKey, Choices.Options.FitToWindow);
+  keep(LanguageKey, Choices.Options.Language);
   settings.sync();
   if (settings.status() == QSettings::NoError) {
     fWriteFailedSaid = false;

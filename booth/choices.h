@@ -35,6 +35,10 @@ class TChoiceFile {
   // aside to File + ".broken" (Notice says so once) and the choices start afresh in a new file.
   explicit TChoiceFile(QString File);
 
+  // The language remembered in File ("" for none), read before the window exists so that it can
+  // speak that language; the file is not moved aside when broken (the full read does that).
+  static QString RememberedLanguage(const QString& File);
+
   // $XDG_CONFIG_HOME/pelmora/pelmora.conf, or ~/.config/pelmora/pelmora.conf.
   static QString DefaultFile();
 

@@ -1,9 +1,11 @@
 #include "imaging/message_catalogue.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -12,6 +14,8 @@
 namespace {
 
 constexpr quint32 MoMagic = 0x950412de;
+const QString JapaneseFolder = QStringLiteral("/usr/share/locale/ja/LC_MESSAGES");
+std::atomic<bool> InEnglish{false};
 
 // One .mo file, read whole: a header, then two tables of (length, offset) pairs, for the
 // original texts and for their translations, in the same order.
@@ -95,11 +99,18 @@ QString OwnSystemReason(int Error) {
 
 }  // namespace
 
+void SetSystemMessageLanguage(const QString& Language) {
+  InEnglish = Language == QLatin1String("en");
+}
+
+bool SystemMessagesInEnglish() { return InEnglish; }
+
 QString CatalogueTranslation(const QString& Domain, const QString& English, const QString& Folder) {
+  if (Folder.isEmpty() && InEnglish) return {};
   // Each catalogue is read once; every thread may ask.
   static QMutex lock;
   static std::map<QString, std::unique_ptr<TCatalogue>> catalogues;
-  const QString path = Folder + QLatin1Char('/') + Domain + QStringLiteral(".mo");
+  const QString path = (Folder.isEmpty() ? JapaneseFolder : Folder) + QLatin1Char('/') + Domain + QStringLiteral(".mo");
   QMutexLocker hold(&lock);
   std::unique_ptr<TCatalogue>& catalogue = catalogues[path];
   if (!catalogue) catalogue = std::make_unique<TCatalogue>(path);
@@ -107,10 +118,14 @@ QString CatalogueTranslation(const QString& Domain, const QString& English, cons
 }
 
 QString SystemReason(int Error) {
-  const QString english = QString::fromLocal8Bit(std::strerror(Error));
-  // Under a Japanese locale the C library has translated it already.
-  for (const QChar c : english)
-    if (c.unicode() > 0x7f) return english;
-  const QString translated = CatalogueTranslation(QStringLiteral("libc"), english);
+  // The C library's own English, whatever the locale, looked up in its Japanese catalogue unless
+  // the window speaks English.
+  const char* description = strerrordesc_np(Error);
+  const QString english = QString::fromUtf8(description ? description : "");
+  if (InEnglish)
+    return english.isEmpty() ? QCoreApplication::translate("ImagingText", "システムのエラーです")
+                             : english;
+  const QString translated =
+      english.isEmpty() ? QString() : CatalogueTranslation(QStringLiteral("libc"), english);
   return translated.isEmpty() ? OwnSystemReason(Error) : translated;
 }

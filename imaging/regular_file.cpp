@@ -1,6 +1,8 @@
 #include "imaging/regular_file.h"
 #include "imaging/message_catalogue.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,7 +22,7 @@ QString OpenRegularFile(const QString& Path, QFile& File) {
   }
   if (!S_ISREG(status.st_mode)) {
     close(descriptor);
-    return QStringLiteral("通常のファイルではありません");
+    return QCoreApplication::translate("ImagingText", "通常のファイルではありません");
   }
   // Reads from a regular file do not wait anyway; the flag is dropped for clarity's sake.
   fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
