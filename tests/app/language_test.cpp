@@ -1,0 +1,252 @@
+// The window in its two languages. In English no control, menu, tooltip, status text, full-screen
+// note or message box it shows holds a Japanese character; in Japanese its texts are the ones it
+// was written with. Which language a start chooses, and that the choice is remembered.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <cerrno>
+
+#include "booth/choices.h"
+#include "data_folders.h"
+#include "error_boundary.h"
+#include "full_screen.h"
+#include "imaging/message_catalogue.h"
+#include "language.h"
+#include "main_window.h"
+#include "scripted_camera.h"
+#include "test_main.h"
+#include "ui_main_window.h"
+
+namespace {
+
+// Japanese script: CJK punctuation, kana, ideographs and the full-width forms.
+bool HasJapanese(const QString& Text) {
+  for (const QChar c : Text) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x3000 && u <= 0x30ff) || (u >= 0x3400 && u <= 0x9fff) ||
+        (u >= 0xf900 && u <= 0xfaff) || (u >= 0xff00 && u <= 0xffef))
+      return true;
+  }
+  return false;
+}
+
+// Every text a user can read on Widget and its children: captions, list items, tooltips, titles.
+void CollectWidgetTexts(const QWidget& Root, QStringList& Texts) {
+  QList<const QWidget*> widgets{&Root};
+  for (const QWidget* child : Root.findChildren<QWidget*>()) widgets.append(child);
+  for (const QWidget* widget : widgets) {
+    const QString name = widget->objectName();
+    Texts.append(name + QStringLiteral(" tooltip: ") + widget->toolTip());
+    Texts.append(name + QStringLiteral(" title: ") + widget->windowTitle());
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+      Texts.append(name + QStringLiteral(": ") + label->text());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+      Texts.append(name + QStringLiteral(": ") + button->text());
+    if (const auto* list = qobject_cast<const QComboBox*>(widget))
+      for (int i = 0; i < list->count(); ++i)
+        Texts.append(name + QStringLiteral(": ") + list->itemText(i));
+    if (const auto* list = qobject_cast<const QListWidget*>(widget))
+      for (int i = 0; i < list->count(); ++i)
+        Texts.append(name + QStringLiteral(": ") + list->item(i)->text());
+    for (const QAction* action : widget->actions())
+      Texts.append(name + QStringLiteral(" action: ") + action->text() + QLatin1Char('|') +
+                   action->toolTip());
+  }
+}
+
+// The menu's entries, its submenus' entries included.
+QList<QAction*> MenuActions(const QMenu& Menu) {
+  QList<QAction*> actions;
+  for (QAction* action : Menu.actions()) {
+    actions.append(action);
+    if (action->menu()) actions.append(MenuActions(*action->menu()));
+  }
+  return actions;
+}
+
+QList<QMessageBox*> OpenBoxes() {
+  QList<QMessageBox*> boxes;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) boxes.append(box);
+  return boxes;
+}
+
+// A window as the program starts it, showing one camera's frame, with its errors in message boxes
+// and a broken stamp among the user's stamps; every status text it shows is kept in Statuses.
+struct TLanguageRun {
+  TScriptedMachine Machine;
+  std::shared_ptr<TMessageBoxReporter> Reporter = std::make_shared<TMessageBoxReporter>();
+  std::unique_ptr<TF_Pelmora> Window;
+  QStringList Statuses;
+
+  explicit TLanguageRun(const QString& Language) {
+    InstallLanguage(*QCoreApplication::instance(), Language);
+    QDir().mkpath(UserStampFolder());
+    QFile broken(UserStampFolder() + QStringLiteral("/broken.png"));
+    if (broken.open(QIODevice::WriteOnly)) broken.write("\x89PNG\r\n\x1a\nnot a picture");
+    broken.close();
+    QImage frame(64, 48, QImage::Format_RGB888);
+    frame.fill(Qt::gray);
+    Machine.Scripts = {{"Cam", {VideoType("YUY2", frame.width(), frame.height(), 16, 0)}, false}};
+    Reporter->WaitForWindow();
+    const std::shared_ptr<TDeviceSource> devices(std::shared_ptr<void>(), &Machine);
+    Window = std::make_unique<TF_Pelmora>(TWindowServices{devices, Reporter,
+                                                          QStringLiteral(PELMORA_SHARE_DIR),
+                                                          UserStampFolder()});
+    QObject::connect(Window->findChild<QStatusBar*>(QStringLiteral("StatusBar1")),
+                     &QStatusBar::messageChanged, Window.get(), [this](const QString& Text) {
+                       if (!Text.isEmpty()) Statuses.append(Text);
+                     });
+    Window->show();
+    Window->Timer_FirstTimer();
+    Machine.Cameras[0]->DeliverFrame(frame);
+    Window->TimerGrabTimer();
+    // The boxes open from the event loop, as at the program's start.
+    Reporter->ShowOver(Window.get());
+  }
+  ~TLanguageRun() {
+    for (QMessageBox* box : OpenBoxes()) box->done(QMessageBox::Ok);
+    Window.reset();
+    QFile::remove(UserStampFolder() + QStringLiteral("/broken.png"));
+    InstallLanguage(*QCoreApplication::instance(), LanguageJapanese);
+  }
+
+  // Everything the user reads after going through the window: the controls, every entry of the
+  // preview's menu triggered (and again, to switch it back), full screen's note, a photo taken,
+  // the message boxes opened.
+  QStringList EverythingShown() {
+    QStringList texts;
+    QTest::qWait(50);
+    const QList<QMessageBox*> boxes = OpenBoxes();
+    if (boxes.isEmpty()) texts.append(QStringLiteral("(no message box opened)"));
+    for (const QMessageBox* box : boxes) {
+      texts.append(QStringLiteral("box: ") + box->text());
+      CollectWidgetTexts(*box, texts);
+      box->findChild<QAbstractButton*>()->click();
+    }
+    CollectWidgetTexts(*Window, texts);
+    QMenu* menu = Window->PreviewMenu();
+    CollectWidgetTexts(*menu, texts);
+    for (QAction* action : MenuActions(*menu)) {
+      texts.append(QStringLiteral("menu: ") + action->text() + QLatin1Char('|') +
+                   action->toolTip());
+      if (action->menu() || action->isSeparator()) continue;
+      action->trigger();
+      if (TFullScreenView* view = Window->FullScreenView())
+        texts.append(QStringLiteral("full screen: ") + view->Note());
+      if (action->isCheckable() && action->actionGroup() == nullptr) action->trigger();
+    }
+    // The countdowns were walked up to the longest: the shutter shoots at once again.
+    Window->findChild<QAction*>(QStringLiteral("ActionCountdown0"))->trigger();
+    Window->B_TakePictureClick();
+    QTRY_VERIFY_WITH_TIMEOUT(!Window->SavingPhotos(), 5000);
+    QTest::qWait(20);
+    for (const QString& status : Statuses) texts.append(QStringLiteral("status: ") + status);
+    return texts;
+  }
+};
+
+}  // namespace
+
+class TLanguageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void EnglishWindowShowsNoJapanese() {
+    TLanguageRun run(LanguageEnglish);
+    const QStringList texts = run.EverythingShown();
+    QStringList japanese;
+    for (const QString& text : texts)
+      if (HasJapanese(text)) japanese.append(text);
+    QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QLatin1Char('\n'))));
+    // What was walked: the shutter, a box about the broken stamp, the menu, a saved photo.
+    const QString all = texts.join(QLatin1Char('\n'));
+    for (const char* expected :
+         {"&Take photo", "Open photo folder", "box: Cannot read the stamp \"broken.png\"",
+          "menu: Language", "menu: Japanese", "status: Language: Japanese (from the next start)",
+          "full screen: Take photo: Space", "No camera found.", "Click to open the last photo",
+          ".jpg"})
+      QVERIFY2(all.contains(QLatin1String(expected)), expected);
+    // The system's own reasons come in English too.
+    QCOMPARE(SystemReason(ENOENT), QStringLiteral("No such file or directory"));
+  }
+
+  void JapaneseWindowKeepsItsTexts() {
+    TLanguageRun run(LanguageJapanese);
+    const QStringList texts = run.EverythingShown();
+    const QString all = texts.join(QLatin1Char('\n'));
+    for (const char* expected :
+         {"B_TakePicture: 撮影(&T)", "B_Show: 保存先フォルダを開く", "menu: なめらか表示",
+          "menu: 鏡像表示", "menu: 言語|", "menu: 英語|", "box: スタンプ「broken.png」を読み込めません: ",
+          "status: 言語: 英語（次の起動から）", "full screen: 撮影: Space　戻る: Esc",
+          "img_prev tooltip: クリックすると最後の写真を開きます", "WebCamの選択：",
+          "メディアタイプの選択（幅、高さ等）："})
+      QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
+    QVERIFY2(run.Statuses.last().endsWith(QStringLiteral(".jpg ファイルを保存しました")),
+             qPrintable(run.Statuses.last()));
+    QVERIFY(HasJapanese(SystemReason(ENOENT)));
+  }
+
+  // The desktop's language decides unless the command line or a remembered choice does: Japanese
+  // for a Japanese locale and for none (C, POSIX), English for every other.
+  void TheLanguageFollowsTheLocale() {
+    const struct {
+      const char* Locale;
+      QString Expected;
+    } cases[] = {{"", LanguageJapanese},         {"C", LanguageJapanese},
+                 {"C.UTF-8", LanguageJapanese},  {"POSIX", LanguageJapanese},
+                 {"ja_JP.UTF-8", LanguageJapanese}, {"ja", LanguageJapanese},
+                 {"en_US.UTF-8", LanguageEnglish}, {"de_DE@euro", LanguageEnglish},
+                 {"fr", LanguageEnglish},        {"zh_CN.UTF-8", LanguageEnglish}};
+    for (const auto& c : cases)
+      QVERIFY2(LanguageOfLocale(QLatin1String(c.Locale)) == c.Expected, c.Locale);
+
+    const QByteArray all = qgetenv("LC_ALL"), messages = qgetenv("LC_MESSAGES");
+    qputenv("LC_ALL", "");
+    qputenv("LC_MESSAGES", "de_DE.UTF-8");
+    QCOMPARE(LanguageOfEnvironment(), LanguageEnglish);
+    QCOMPARE(ChooseLanguage({}, {}), LanguageEnglish);
+    QCOMPARE(ChooseLanguage({}, LanguageJapanese), LanguageJapanese);
+    QCOMPARE(ChooseLanguage(LanguageEnglish, LanguageJapanese), LanguageEnglish);
+    qputenv("LC_ALL", "ja_JP.UTF-8");
+    QCOMPARE(ChooseLanguage({}, {}), LanguageJapanese);
+    qputenv("LC_ALL", all);
+    qputenv("LC_MESSAGES", messages);
+  }
+
+  // The language chosen in the menu is kept in the choices' file and read back before the window
+  // exists; a value that is no language of the program is none.
+  void TheChoiceIsRemembered() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("pelmora.conf"));
+    {
+      TScriptedMachine machine;
+      const std::shared_ptr<TDeviceSource> devices(std::shared_ptr<void>(), &machine);
+      TF_Pelmora window(TWindowServices{devices, std::make_shared<TRecordingReporter>(),
+                                        QStringLiteral(PELMORA_SHARE_DIR), UserStampFolder()});
+      window.RememberChoicesIn(file);
+      QCOMPARE(TChoiceFile::RememberedLanguage(file), QString());
+      window.findChild<QAction*>(QStringLiteral("ActionLanguageEnglish"))->trigger();
+      QCOMPARE(window.Options().Language, LanguageEnglish);
+    }
+    QCOMPARE(TChoiceFile::RememberedLanguage(file), LanguageEnglish);
+    QCOMPARE(TChoiceFile(file).Choices().Options.Language, LanguageEnglish);
+    QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("options/language"), "fr");
+    QCOMPARE(TChoiceFile::RememberedLanguage(file), QString());
+    QCOMPARE(TChoiceFile::RememberedLanguage(folder.filePath(QStringLiteral("none.conf"))),
+             QString());
+  }
+};
+
+PELMORA_TEST_MAIN(TLanguageTest)
+
+#include "language_test.moc"
