@@ -9,6 +9,10 @@ version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+# No locale and no remembered choice: the program speaks Japanese.
+unset LANG LC_MESSAGES LANGUAGE PELMORA_HELP_LANGUAGE
+export LC_ALL=C
+export XDG_CONFIG_HOME="$work/config"
 
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 
@@ -52,6 +56,38 @@ options() { sed -n 's/^  \(-[^ ].*[^ ]\)  .*$/\1/p' "$1" | sed 's/  .*//'; }
   fail "English help: an option without text"
 grep -q '[^ -~]' "$work/english_help.out" &&
   fail "English help: not English: $(grep '[^ -~]' "$work/english_help.out" | head -n 1)"
+# The help and a wrong command line speak the chosen language: --language, else the remembered
+# choice, else the locale (Japanese for a Japanese one and for none).
+english_usage='usage: pelmora \[options\] \[file\.\.\.\]'
+while IFS='|' read -r name locale remembered expected arguments; do
+  mkdir -p "$work/config/pelmora"
+  rm -f "$work/config/pelmora/pelmora.conf"
+  [ -n "$remembered" ] && printf '[options]\nlanguage=%s\n' "$remembered" > "$work/config/pelmora/pelmora.conf"
+  # shellcheck disable=SC2086
+  LC_ALL=$locale run "$name" 0 $arguments
+  case $expected in
+    en) head -n 1 "$work/$name.out" | grep -qx "$english_usage" || fail "$name: not the English help" ;;
+    ja) head -n 1 "$work/$name.out" | grep -qx "$usage_line" || fail "$name: not the Japanese help" ;;
+  esac
+done <<'CASES'
+locale C|C||ja|--help
+locale POSIX|POSIX||ja|--help
+locale Japanese|ja_JP.UTF-8||ja|--help
+locale German|de_DE.UTF-8||en|--help
+locale English|en_US.UTF-8||en|--help
+asked English|C||en|--language en --help
+asked Japanese|en_US.UTF-8||ja|--language=ja --help
+remembered English|C|en|en|--help
+remembered Japanese|en_US.UTF-8|ja|ja|--help
+asked over remembered|C|en|ja|--language ja --help
+remembered nonsense|C|fr|ja|--help
+CASES
+rm -f "$work/config/pelmora/pelmora.conf"
+LC_ALL=en_US.UTF-8 run english_refused 2 --bogus
+head -n 1 "$work/english_refused.err" | grep -qxF "pelmora: unknown option: --bogus" ||
+  fail "English refusal: '$(head -n 1 "$work/english_refused.err")'"
+sed -n 2p "$work/english_refused.err" | grep -qx "$english_usage" || fail "English refusal: no usage"
+
 run version 0 --version
 [ "$(cat "$work/version.out")" = "pelmora $version" ] || fail "version: got '$(cat "$work/version.out")'"
 
@@ -81,6 +117,7 @@ countdown not offered|オプション --countdown の値は 0, 3, 5, 10 のど�
 countdown not a number|オプション --countdown の値が正しくありません: soon|--countdown=soon
 no countdown value|オプション --countdown には値が必要です|--countdown
 no hits asked|オプション --min-neighbours の値が正しくありません: 0|--min-neighbours=0
+language not offered|オプション --language の値は ja か en です: fr|--language fr
 CASES
 
 # Started with no display at all (as from a script on a console), the program says so in a
@@ -88,6 +125,9 @@ CASES
 run no_display 1
 grep -q 'ディスプレイ' "$work/no_display.err" || fail "no display: '$(head -c 300 "$work/no_display.err")'"
 [ "$(wc -l < "$work/no_display.err")" -eq 1 ] || fail "no display: more than our sentence: '$(head -c 300 "$work/no_display.err")'"
+LC_ALL=en_US.UTF-8 run no_display_english 1
+grep -q 'no display' "$work/no_display_english.err" ||
+  fail "no display in English: '$(head -c 300 "$work/no_display_english.err")'"
 
 [ $failures -eq 0 ] && echo "all command line checks passed"
 exit $failures

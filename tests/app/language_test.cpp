@@ -148,7 +148,8 @@ struct TLanguageRun {
     // The countdowns were walked up to the longest: the shutter shoots at once again.
     Window->findChild<QAction*>(QStringLiteral("ActionCountdown0"))->trigger();
     Window->B_TakePictureClick();
-    QTRY_VERIFY_WITH_TIMEOUT(!Window->SavingPhotos(), 5000);
+    // The photo is saved off the window's thread; its status follows.
+    QTest::qWaitFor([this] { return !Window->SavingPhotos(); }, 5000);
     QTest::qWait(20);
     for (const QString& status : Statuses) texts.append(QStringLiteral("status: ") + status);
     return texts;

@@ -75,3 +75,17 @@ TEST(MessageCatalogue, SystemReasonsAreJapanese) {
     EXPECT_TRUE(japanese) << reason.toStdString();
   }
 }
+
+// When the window speaks English, the system's reasons are the C library's own English, whatever
+// the locale, and no Japanese catalogue is read; Japanese again reads it.
+TEST(MessageCatalogue, SystemReasonsFollowTheWindowsLanguage) {
+  SetSystemMessageLanguage(QStringLiteral("en"));
+  EXPECT_TRUE(SystemMessagesInEnglish());
+  EXPECT_EQ(SystemReason(ENOENT), QStringLiteral("No such file or directory"));
+  EXPECT_EQ(SystemReason(ENOSPC), QStringLiteral("No space left on device"));
+  EXPECT_FALSE(SystemReason(12345).isEmpty());
+  EXPECT_TRUE(CatalogueTranslation(QStringLiteral("libc"), QStringLiteral("No such file or directory")).isEmpty());
+  SetSystemMessageLanguage(QStringLiteral("ja"));
+  EXPECT_FALSE(SystemMessagesInEnglish());
+  EXPECT_NE(SystemReason(ENOENT), QStringLiteral("No such file or directory"));
+}
