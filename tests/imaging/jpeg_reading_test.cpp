@@ -110,7 +110,7 @@ TEST(JpegReading, GoodFramesDecode) {
 // What cameras and USB links do to a frame's bytes around its scan, and whether the frame is
 // still whole. Bytes between the header's segments and after the end are harmless and common;
 // anything between the scan data and its end, or restart markers out of turn, is damage.
-TEST(JpegReading, FramesWhoseScanDoesNotEndAtTheEndThrow) {
+TEST(JpegReading, ScanMustEndAtTheEndOfImage) {
   const QByteArray plain = CameraFrames()[0].Jpeg;
   const QByteArray restarts = CameraFrames()[1].Jpeg;
   ASSERT_EQ(CameraFrames()[1].Format.RestartRows, 1);
