@@ -1,0 +1,47 @@
+// Opening a file a user named, which may be anything: only a regular file (links followed) is
+// opened, and opening never waits, so that a FIFO with no writer cannot block the program and a
+// device such as /dev/zero cannot flood it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TRegularFile {
+ public:
+  // What the named file turned out to be when it was not opened.
+  enum class TRefusal { None, Missing, Directory, Fifo, Device, Socket, TooLarge, Unopenable };
+
+  // Opens Path for reading. A file larger than MaxBytes (none when negative) is refused too. The
+  // checks are made on the opened file itself, so nothing can swap the file in between.
+  explicit TRegularFile(const std::string& Path, int64_t MaxBytes = -1);
+  ~TRegularFile();
+  TRegularFile(const TRegularFile&) = delete;
+  TRegularFile& operator=(const TRegularFile&) = delete;
+
+  bool IsOpen() const { return fDescriptor >= 0; }
+  TRefusal Refusal() const { return fRefusal; }
+  // The open file's descriptor, -1 when refused; it stays this object's.
+  int Descriptor() const { return fDescriptor; }
+  // The size when it was opened, in bytes.
+  int64_t Size() const { return fSize; }
+  // Hands the descriptor over to the caller, who closes it; -1 when refused.
+  int Release();
+
+  // Why the file was refused, in English, such as "it is a directory, not a file" or the system's
+  // reason ("No such file or directory"); empty when it is open.
+  std::string Reason() const;
+
+  // Reads the rest of the file, never more than MaxBytes (none when negative): a file that grew
+  // past it since it was opened counts as too large. Returns an empty text and says why in Reason
+  // when it fails.
+  bool ReadAll(std::string& Text);
+
+ private:
+  void Refuse(TRefusal Refusal, int Error = 0);
+
+  int fDescriptor = -1;
+  int64_t fSize = 0;
+  int64_t fMaxBytes = -1;
+  TRefusal fRefusal = TRefusal::None;
+  int fError = 0;
+};
