@@ -15,14 +15,14 @@ TRegularFile::TRegularFile(const std::string& Path, int64_t MaxBytes) : fMaxByte
   // Without O_NONBLOCK the open of a FIFO would wait for a writer; a regular file ignores it.
   const int descriptor = open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (descriptor < 0) {
-    Refuse(errno == ENOENT ? TRefusal::Missing : TRefusal::Unopenable, errno);
+    Refuse(TRefusal::SystemError, errno);
     return;
   }
   struct stat status {};
   if (fstat(descriptor, &status) != 0) {
     const int error = errno;
     close(descriptor);
-    Refuse(TRefusal::Unopenable, error);
+    Refuse(TRefusal::SystemError, error);
     return;
   }
   if (!S_ISREG(status.st_mode)) {
@@ -50,12 +50,6 @@ TRegularFile::~TRegularFile() {
   if (fDescriptor >= 0) close(fDescriptor);
 }
 
-int TRegularFile::Release() {
-  const int descriptor = fDescriptor;
-  fDescriptor = -1;
-  return descriptor;
-}
-
 void TRegularFile::Refuse(TRefusal Refusal, int Error) {
   fRefusal = Refusal;
   fError = Error;
@@ -79,8 +73,7 @@ std::string TRegularFile::Reason() const {
                        " MB allowed while it was read"});
       return Concat({"it is ", std::to_string(fSize), " bytes, more than the ",
                      std::to_string(fMaxBytes >> 20), " MB allowed"});
-    case TRefusal::Missing:
-    case TRefusal::Unopenable:
+    case TRefusal::SystemError:
       break;
   }
   // The system's text; unlike strerror, safe while another thread reads a file.
@@ -99,7 +92,7 @@ bool TRegularFile::ReadAll(std::string& Text) {
     const ssize_t got = read(fDescriptor, buffer, wanted);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      Refuse(TRefusal::Unopenable, errno);
+      Refuse(TRefusal::SystemError, errno);
       Text.clear();
       return false;
     }

@@ -13,7 +13,6 @@
 
 #include "imaging/jpeg_file_rows.h"
 #include "imaging/picture_reading.h"
-#include "pelmora/regular_file.h"
 
 namespace {
 
@@ -32,11 +31,9 @@ void RequireWithinLimit(const QSize& Size) {
 
 }  // namespace
 
-TPictureFile::TPictureFile(const std::string& Path) {
-  TRegularFile file(Path);
-  if (!file.IsOpen()) throw std::runtime_error(file.Reason());
-  fDescriptor = file.Release();
-  if (StartsAsJpeg(fDescriptor)) {
+TPictureFile::TPictureFile(const std::string& Path) : fFile(std::make_unique<TRegularFile>(Path)) {
+  if (!fFile->IsOpen()) throw std::runtime_error(fFile->Reason());
+  if (StartsAsJpeg(fFile->Descriptor())) {
     TJpegFileHeader header;
     std::string error;
     const TStream stream(JpegStream(), &std::fclose);
@@ -45,7 +42,8 @@ TPictureFile::TPictureFile(const std::string& Path) {
     fJpeg = header.Colour;
   } else {
     QFile device;
-    device.open(fDescriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+    if (!device.open(fFile->Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+      throw std::runtime_error(device.errorString().toStdString());
     QImageReader reader(&device);
     fSize = reader.size();
     if (!fSize.isValid() && !reader.canRead())
@@ -54,12 +52,10 @@ TPictureFile::TPictureFile(const std::string& Path) {
   RequireWithinLimit(fSize);
 }
 
-TPictureFile::~TPictureFile() {
-  if (fDescriptor >= 0) close(fDescriptor);
-}
+TPictureFile::~TPictureFile() = default;
 
 std::FILE* TPictureFile::JpegStream() const {
-  const int descriptor = fcntl(fDescriptor, F_DUPFD_CLOEXEC, 0);
+  const int descriptor = fcntl(fFile->Descriptor(), F_DUPFD_CLOEXEC, 0);
   if (descriptor < 0 || lseek(descriptor, 0, SEEK_SET) != 0) {
     if (descriptor >= 0) close(descriptor);
     throw std::runtime_error("cannot read the file again");
@@ -74,8 +70,8 @@ std::FILE* TPictureFile::JpegStream() const {
 
 QImage TPictureFile::ReadWithQt() const {
   QFile device;
-  if (lseek(fDescriptor, 0, SEEK_SET) != 0 ||
-      !device.open(fDescriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+  if (lseek(fFile->Descriptor(), 0, SEEK_SET) != 0 ||
+      !device.open(fFile->Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
     throw std::runtime_error("cannot read the file again");
   QImageReader reader(&device);
   const QImage picture = reader.read();

@@ -5,9 +5,12 @@
 #include <QImage>
 #include <QSize>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "imaging/face_search.h"
+#include "pelmora/regular_file.h"
 
 // Opened only when it is a regular file (a directory, a FIFO or a device is refused at once, and
 // a FIFO never blocks); a picture over the limit of picture_reading.h is refused with its size.
@@ -37,7 +40,7 @@ class TPictureFile {
   // A stream over the file from its start, for libjpeg.
   std::FILE* JpegStream() const;
 
-  int fDescriptor = -1;
+  std::unique_ptr<TRegularFile> fFile;  // open: the constructor throws otherwise
   QSize fSize;
   bool fJpeg = false;  // a JPEG that libjpeg-turbo decodes to 24-bit colour here
 };

@@ -8,9 +8,6 @@
 
 class TRegularFile {
  public:
-  // What the named file turned out to be when it was not opened.
-  enum class TRefusal { None, Missing, Directory, Fifo, Device, Socket, TooLarge, Unopenable };
-
   // Opens Path for reading. A file larger than MaxBytes (none when negative) is refused too. The
   // checks are made on the opened file itself, so nothing can swap the file in between.
   explicit TRegularFile(const std::string& Path, int64_t MaxBytes = -1);
@@ -19,13 +16,8 @@ class TRegularFile {
   TRegularFile& operator=(const TRegularFile&) = delete;
 
   bool IsOpen() const { return fDescriptor >= 0; }
-  TRefusal Refusal() const { return fRefusal; }
   // The open file's descriptor, -1 when refused; it stays this object's.
   int Descriptor() const { return fDescriptor; }
-  // The size when it was opened, in bytes.
-  int64_t Size() const { return fSize; }
-  // Hands the descriptor over to the caller, who closes it; -1 when refused.
-  int Release();
 
   // Why the file was refused, in English, such as "it is a directory, not a file" or the system's
   // reason ("No such file or directory"); empty when it is open.
@@ -37,6 +29,10 @@ class TRegularFile {
   bool ReadAll(std::string& Text);
 
  private:
+  // What the named file turned out to be when it was not opened.
+  // (SystemError: the system's reason, such as a missing file or no permission, is fError).
+  enum class TRefusal { None, Directory, Fifo, Device, Socket, TooLarge, SystemError };
+
   void Refuse(TRefusal Refusal, int Error = 0);
 
   int fDescriptor = -1;
