@@ -11,6 +11,7 @@
 #include "capture/gst_support.h"
 #include "capture/machine_devices.h"
 #include "data_folders.h"
+#include "imaging/imaging_messages.h"
 #include "imaging/jpeg_writer.h"
 #include "imaging/picture_reading.h"
 #include "main_window.h"
@@ -174,8 +175,7 @@ class TCameraFileFaultsTest : public QObject {
   }
 
   // A picture whose header claims more than any picture may take (an 897-byte JPEG that would
-  // decode to gigabytes) is refused before it is decoded, with the size and the limit, as the
-  // detector's command line refuses it.
+  // decode to gigabytes) is refused before it is decoded, with the size and the limit in Japanese.
   void PictureOverTheLimitRefusedBeforeDecoding() {
     QImage small(16, 16, QImage::Format_RGB888);
     small.fill(Qt::gray);
@@ -189,16 +189,12 @@ class TCameraFileFaultsTest : public QObject {
     const QString path = Folder.filePath("bomb.jpg");
     QVERIFY(WriteFile(path, bomb));
 
-    QString detectorReason;
-    AllowLargePictures();
-    try {
-      ReadPicture(path);
-    } catch (const std::exception& error) {
-      detectorReason = QString::fromUtf8(error.what());
-    }
-    QVERIFY2(detectorReason.contains("30000 x 30000"), qPrintable(detectorReason));
+    // In the window's language, with the size, as the detector's command line says it in English.
+    const QString reason =
+        ImagingText::PictureTooLarge(30000, 30000, MaxPictureWidth, MaxPictureHeight);
+    QVERIFY2(reason.contains("30000 x 30000"), qPrintable(reason));
     const QString message = ListingMessage(path);
-    QVERIFY2(message.contains(path) && message.contains(detectorReason), qPrintable(message));
+    QVERIFY2(message.contains(path) && message.contains(reason), qPrintable(message));
 
     TFileCamera camera(path);
     camera.Build();
