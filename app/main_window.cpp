@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "caption_fit.h"
+#include "capture/capture_messages.h"
 #include "data_folders.h"
 #include "imaging/photo_file.h"
 #include "live_preview.h"
@@ -269,16 +270,18 @@ void TF_Pelmora::ShowNoCameraHint() {
   ui->l_NoCamera->setVisible(CamerasListed && ui->lb_video->count() == 0);
 }
 
-void TF_Pelmora::CameraFailed(const QString& Reason) {
+void TF_Pelmora::CameraFailed(const TCaptureFault& Fault) {
+  const QString reason = CaptureMessage(Fault);
   // The chosen camera's stream has ended: what it showed stays dimmed, with the reason over it.
-  if (sender() == FilterGraph1 && GraphState() != TGraphState::Playing) ShowCameraProblem(Reason);
-  Services.Reporter->Report(Reason);
+  if (sender() == FilterGraph1 && GraphState() != TGraphState::Playing) ShowCameraProblem(reason);
+  Services.Reporter->Report(reason);
 }
 
-void TF_Pelmora::CameraTroubled(const QString& Text) {
+void TF_Pelmora::CameraTroubled(const TCaptureFault& Trouble) {
+  const QString text = CaptureMessage(Trouble);
   if (sender() != FilterGraph1 || GraphState() != TGraphState::Playing) return;
-  if (Text.isEmpty())
+  if (text.isEmpty())
     ClearCameraProblem();
   else
-    ShowCameraProblem(Text);
+    ShowCameraProblem(text);
 }

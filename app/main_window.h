@@ -100,11 +100,11 @@ class TF_Pelmora : public QWidget {
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private slots:
-  void CameraFailed(const QString& Reason);
+  void CameraFailed(const TCaptureFault& Fault);
   void CamerasPlugged();
   void CameraUnplugged();
   void CameraReplugged();
-  void CameraTroubled(const QString& Text);
+  void CameraTroubled(const TCaptureFault& Trouble);
   // The chosen camera's formats, which it was still finding when it was chosen, are there.
   void CameraFormatsFound();
   // Shows the hint in the preview area while the cameras have been listed and none was found.

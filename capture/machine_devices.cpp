@@ -4,7 +4,8 @@
 
 #include "capture/file_camera.h"
 
-TMachineDevices::TMachineDevices(QStringList CameraFiles) : fCameraFiles(std::move(CameraFiles)) {}
+TMachineDevices::TMachineDevices(QStringList CameraFiles, TStreamLimits Limits)
+    : fCameraFiles(std::move(CameraFiles)), fLimits(Limits) {}
 
 TMachineDevices::~TMachineDevices() {
   fWatch.reset();
@@ -35,7 +36,7 @@ std::unique_ptr<TWebcam> TMachineDevices::Adopt(GstDevice* Device) {
       return nullptr;
     }
   }
-  auto camera = std::make_unique<TWebcam>(Device);
+  auto camera = std::make_unique<TWebcam>(Device, fLimits);
   fKnown.push_back(camera.get());
   return camera;
 }
@@ -50,7 +51,7 @@ TDeviceList TMachineDevices::Enumerate() {
     if (auto camera = Adopt(GST_DEVICE(item->data))) devices.push_back(std::move(camera));
   }
   g_list_free_full(present, gst_object_unref);
-  for (const QString& file : fCameraFiles) devices.push_back(std::make_unique<TFileCamera>(file));
+  for (const QString& file : fCameraFiles) devices.push_back(std::make_unique<TFileCamera>(file, fLimits));
   return devices;
 }
 
