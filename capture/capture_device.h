@@ -39,7 +39,8 @@ class TCaptureDevice : public QObject {
   virtual QString Identity() const { return FriendlyName(); }
 
   // The device's formats, in its own order; reading them never starts a stream. Throws
-  // TCaptureError (a std::runtime_error whose what() is the user's sentence) when the device cannot be opened (in use, gone) or the graph is not built.
+  // TCaptureError (a std::runtime_error whose what() is the user's sentence) when the device cannot
+  // be opened (in use, gone) or the graph is not built.
   virtual TMediaTypeList MediaTypes() = 0;
   // Whether MediaTypes answers at once. A device whose formats take a while to find (a camera
   // file, whose first picture is decoded) finds them off the window's thread from Build on, and

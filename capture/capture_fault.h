@@ -38,9 +38,9 @@ enum class TCaptureFaultKind {
   PictureSizeUnknown,
   PictureTooLarge,  // Detail: the picture code's words
   FrameOutOfMemory,
-  ElementsNotLinked,  // Subject: the upstream element's name; Detail: the downstream one's
-  SystemError,        // Detail: the system's words (GStreamer's, in Japanese where it has them)
-  GstreamerCannotStart,     // Detail: GStreamer's words
+  ElementsNotLinked,     // Subject: the upstream element's name; Detail: the downstream one's
+  SystemError,           // Detail: the system's words (GStreamer's, in Japanese where it has them)
+  GstreamerCannotStart,  // Detail: GStreamer's words
   GstreamerElementMissing,  // Subject: the element; Detail: the package that brings it
 };
 

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include "capture/capture_stream.h"
 
 #include <utility>
@@ -37,7 +36,7 @@ void TCaptureStream::Play(TStreamSource Source) {
   fPipeline->Play();
   fPlaying = true;
   fStill = false;
-  fFramesAtRestart = 0;
+  fLoops = false;
   fTrouble = {};
   fSeenArrived = fSeenWhole = 0;
   fSinceFrame.start();
@@ -99,27 +98,28 @@ void TCaptureStream::ReportPendingFailure() {
 }
 
 void TCaptureStream::StreamEnded() {
-  fprintf(stderr, "DBG EOS playing=%d frames=%u atrestart=%u\n", fPlaying, fPipeline ? fPipeline->FramesArrived() : 0, fFramesAtRestart);
   if (!fPlaying) return;
   const TCaptureFault end = fSource.AtEnd ? fSource.AtEnd() : TCaptureFault{};
   if (end.IsFault()) {
     Fail(end);
     return;
   }
-  // A still picture (one frame since the start) stays on show; a video starts over.
-  const unsigned frames = fPipeline->FramesArrived();
-  if (frames - fFramesAtRestart <= 1) {
-    fStill = true;
-    SetTrouble({});
-    return;
+  // A still picture (one frame in its first pass) stays on show; a video starts over, at every
+  // end from then on. Whether it is a video is decided once: an end that comes again before a
+  // frame of the new pass (an end that was on its way while the stream started over) must not
+  // turn a video into a still picture and leave it frozen.
+  if (!fLoops) {
+    if (fPipeline->FramesArrived() <= 1) {
+      fStill = true;
+      SetTrouble({});
+      return;
+    }
+    fLoops = true;
   }
-  fFramesAtRestart = frames;
   fPipeline->Rewind();
 }
 
 void TCaptureStream::CheckHealth() {
-  static int n = 0;
-  if (++n % 8 == 0 && fPipeline) fprintf(stderr, "DBG frames=%u\n", fPipeline->FramesArrived());
   if (!fPlaying || !fPipeline || fStill) return;
   const unsigned arrived = fPipeline->FramesArrived();
   if (arrived != fSeenArrived) {

@@ -87,7 +87,8 @@ class TCaptureStream : public QObject {
   bool fPlaying = false;
   // A file of one picture: it ended after its one frame and stays on show, unwatched.
   bool fStill = false;
-  unsigned fFramesAtRestart = 0;
+  // A video: it has ended once with more than one frame, and starts over at every end.
+  bool fLoops = false;
   QTimer fHealthWatch;
   QElapsedTimer fSinceFrame;
   QElapsedTimer fSinceGood;

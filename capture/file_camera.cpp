@@ -143,6 +143,7 @@ TCaptureFault TFileCamera::StartFailure(const TCaptureFault& Reason) const {
 }
 
 TCaptureFault TFileCamera::EndOfFile() const {
-  if (QFileInfo(fPath).size() < fSizeAtPlay) return About(TCaptureFaultKind::FileShrankWhilePlaying);
+  if (QFileInfo(fPath).size() < fSizeAtPlay)
+    return About(TCaptureFaultKind::FileShrankWhilePlaying);
   return {};
 }

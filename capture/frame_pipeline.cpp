@@ -181,7 +181,11 @@ TCaptureFault TFramePipeline::ReasonOf(GstMessage* Error) const {
 
 TCaptureFault TFramePipeline::TakeErrorReason(TCaptureFaultKind Otherwise, GstClockTime Wait) {
   TGstRef<GstBus> bus(gst_element_get_bus(fPipeline.get()));
-  while (TMessageRef message{gst_bus_timed_pop(bus.get(), Wait)}) {
+  // With a watch, the messages wait in its queue; it takes them off the bus as they come.
+  const auto next = [&] {
+    return fWatch ? fWatch->Pop() : TMessageRef(gst_bus_timed_pop(bus.get(), Wait));
+  };
+  while (TMessageRef message = next()) {
     if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR) return ReasonOf(message.get());
     Handle(message.get());
   }
@@ -230,7 +234,8 @@ QSize TFramePipeline::Preroll(int Milliseconds) {
     first.Keep(gst_sample_new(gst_sample_get_buffer(preroll.get()),
                               gst_sample_get_caps(preroll.get()), nullptr, nullptr));
   const std::optional<QImage> picture = first.Picture();
-  if (!picture || picture->isNull()) throw TCaptureError(TCaptureFault(TCaptureFaultKind::PictureSizeUnknown));
+  if (!picture || picture->isNull())
+    throw TCaptureError(TCaptureFault(TCaptureFaultKind::PictureSizeUnknown));
   return picture->size();
 }
 

@@ -48,8 +48,8 @@ class TFramePipeline {
   // Starts the stream; throws TCaptureError with the reason when the source does not start.
   void Play();
   // Pauses until the first frame is there (a file's first picture) or Milliseconds pass, and
-  // returns the picture size; throws TCaptureError with the reason when there is none. It waits, so it runs
-  // off the window's thread.
+  // returns the picture size; throws TCaptureError with the reason when there is none. It waits, so
+  // it runs off the window's thread.
   QSize Preroll(int Milliseconds);
   // Back to the first frame, for a file that plays in a loop.
   void Rewind();
@@ -73,8 +73,8 @@ class TFramePipeline {
   // The reason of an error; Error may be none when only the missing plug-in, the missing picture
   // or the failed link is known (then a fault of kind None when nothing is).
   TCaptureFault ReasonOf(GstMessage* Error) const;
-  // The reason of the first error on the bus, taken off it; each further message is waited for
-  // up to Wait.
+  // The reason of the first error on the bus, taken off it; without a watch, each further
+  // message is waited for up to Wait.
   TCaptureFault TakeErrorReason(TCaptureFaultKind Otherwise, GstClockTime Wait);
 
   TPipelineEvents fEvents;

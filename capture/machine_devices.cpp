@@ -51,7 +51,8 @@ TDeviceList TMachineDevices::Enumerate() {
     if (auto camera = Adopt(GST_DEVICE(item->data))) devices.push_back(std::move(camera));
   }
   g_list_free_full(present, gst_object_unref);
-  for (const QString& file : fCameraFiles) devices.push_back(std::make_unique<TFileCamera>(file, fLimits));
+  for (const QString& file : fCameraFiles)
+    devices.push_back(std::make_unique<TFileCamera>(file, fLimits));
   return devices;
 }
 

@@ -143,4 +143,3 @@ void TWebcam::Replug(GstDevice* Device) {
   fGone = false;
   emit Replugged();
 }
-

@@ -17,11 +17,10 @@ namespace {
 constexpr int Frames = 80;
 // The first frames of each pass are red, the rest blue: a pass begins where red follows blue.
 constexpr int RedFrames = 8;
-const int FramesPerSecond = qEnvironmentVariableIntValue("FPS") ? qEnvironmentVariableIntValue("FPS") : 80;
+constexpr int FramesPerSecond = 80;
 
 QByteArray RedThenBlueAvi() {
-  const int w = qEnvironmentVariableIntValue("W") ? qEnvironmentVariableIntValue("W") : 64, h = w * 3 / 4;
-  QImage red(w, h, QImage::Format_BGR888), blue(w, h, QImage::Format_BGR888);
+  QImage red(64, 48, QImage::Format_BGR888), blue(64, 48, QImage::Format_BGR888);
   red.fill(Qt::red);
   blue.fill(Qt::blue);
   const QByteArray redJpeg = EncodeJpeg(red, PhotoJpegQuality);
@@ -95,8 +94,9 @@ class TVideoFileCameraTest : public QObject {
     QTest::addColumn<QString>("Name");
     QTest::addColumn<QString>("Encoding");
     QTest::addColumn<QStringList>("Needs");
-    const QString decoded = QStringLiteral("filesrc location=\"%1\" ! avidemux ! jpegdec ! "
-                                           "videoconvert ! ");
+    const QString decoded = QStringLiteral(
+        "filesrc location=\"%1\" ! avidemux ! jpegdec ! "
+        "videoconvert ! ");
     QTest::newRow("motion-JPEG AVI") << "clip.avi" << QString() << QStringList{};
     QTest::newRow("WebM, VP8") << "clip.webm"
                                << decoded + "vp8enc deadline=1 ! webmmux ! filesink location=\"%2\""
@@ -140,7 +140,7 @@ class TVideoFileCameraTest : public QObject {
     QElapsedTimer clock;
     clock.start();
     // A pass takes one second; eight give room for a slow machine.
-    while (passes < 5 && !clock.hasExpired((8000 + 4000 * passes) * 80 / FramesPerSecond)) {
+    while (passes < 5 && !clock.hasExpired(8000 + 4000 * passes)) {
       QTest::qWait(8);
       const std::optional<QImage> frame = camera.NewestFrame();
       if (!frame) continue;
@@ -148,9 +148,8 @@ class TVideoFileCameraTest : public QObject {
       if (colour == TColour::Red && last == TColour::Blue) ++passes;
       if (colour != TColour::Other) last = colour;
     }
-    QVERIFY2(passes >= 4, qPrintable(QStringLiteral("%1 passes in %2 ms")
-                                          .arg(passes)
-                                          .arg(clock.elapsed())));
+    QVERIFY2(passes >= 4,
+             qPrintable(QStringLiteral("%1 passes in %2 ms").arg(passes).arg(clock.elapsed())));
     QCOMPARE(failed.count(), 0);
     QCOMPARE(troubled.count(), 0);
     QCOMPARE(camera.State(), TGraphState::Playing);
