@@ -154,6 +154,44 @@ class TVideoFileCameraTest : public QObject {
     QCOMPARE(troubled.count(), 0);
     QCOMPARE(camera.State(), TGraphState::Playing);
   }
+
+  // A file camera whose frames stop coming for longer than the stall limit (here a video of one
+  // frame a second) is reported as any camera is, by its name; the next frame clears the report.
+  // A still picture, shown once and kept, is never reported.
+  void StoppedFileReportedStillPictureNot() {
+    using namespace std::chrono_literals;
+    const TStreamLimits limits{
+        .Stall = 400ms, .Damage = 300ms, .UnplugGrace = 0ms, .HealthCheck = 50ms};
+    QImage green(64, 48, QImage::Format_BGR888);
+    green.fill(Qt::green);
+    const QString slowPath = Folder.filePath("slow.avi");
+    QVERIFY(WriteFile(slowPath,
+                      MotionJpegAvi(QList<QByteArray>(4, EncodeJpeg(green, 90)), green.size(), 1)));
+    TFileCamera slow(slowPath, limits);
+    std::vector<TCaptureFault> troubles;
+    connect(&slow, &TCaptureDevice::Troubled, this,
+            [&](const TCaptureFault& Trouble) { troubles.push_back(Trouble); });
+    slow.Build();
+    slow.SetFormat(slow.MediaTypes().at(0));
+    slow.Play();
+    QTRY_VERIFY_WITH_TIMEOUT(troubles.size() >= 2, 10000);
+    QCOMPARE(troubles[0].Kind, TCaptureFaultKind::CameraStalled);
+    QCOMPARE(troubles[0].Subject, QString("slow.avi"));
+    QCOMPARE(troubles[1].Kind, TCaptureFaultKind::None);
+    QCOMPARE(slow.State(), TGraphState::Playing);
+
+    const QString stillPath = Folder.filePath("still.png");
+    QVERIFY(green.save(stillPath));
+    TFileCamera still(stillPath, limits);
+    QSignalSpy stillTroubled(&still, &TCaptureDevice::Troubled);
+    still.Build();
+    still.SetFormat(still.MediaTypes().at(0));
+    still.Play();
+    QTRY_VERIFY_WITH_TIMEOUT(still.NewestFrame().has_value(), 5000);
+    QTest::qWait(1500);
+    QCOMPARE(stillTroubled.count(), 0);
+    QVERIFY(still.NewestFrame().has_value());
+  }
 };
 
 PELMORA_TEST_MAIN(TVideoFileCameraTest)
