@@ -30,11 +30,15 @@ std::unique_ptr<TWebcam> TMachineDevices::Adopt(GstDevice* Device) {
     if (known->Device() == Device && !known->IsGone()) return nullptr;
   }
   // A camera plugged in again takes its old place: the same device, or the same name and path.
+  // The system may announce it back before it reports it gone (no two cameras are at one place
+  // at once): then the old device is gone now, and its removal, when it comes, names a device
+  // that is no longer this camera's.
   for (const QPointer<TWebcam>& known : fKnown) {
-    if (known->IsGone() && known->IsSameCamera(Device)) {
-      known->Replug(Device);
-      return nullptr;
-    }
+    if (!known->IsSameCamera(Device)) continue;
+    if (!known->IsGone()) known->MarkUnplugged();
+    // Marking it unplugged may have let the window drop it.
+    if (known) known->Replug(Device);
+    return nullptr;
   }
   auto camera = std::make_unique<TWebcam>(Device, fLimits);
   fKnown.push_back(camera.get());
