@@ -18,8 +18,9 @@ GstBusSyncReply TakeForDrain(GstBus*, GstMessage* Message, gpointer Data) {
   auto* relay = static_cast<TBusWatch::TRelay*>(Data);
   std::lock_guard hold(relay->Lock);
   if (!relay->Target) return GST_BUS_PASS;
-  // The message is queued before the drain is asked for, so the drain always finds it.
-  relay->Waiting.emplace_back(gst_message_ref(Message));
+  // The message is queued before the drain is asked for, so the drain always finds it. A handler
+  // that drops a message owns it.
+  relay->Waiting.emplace_back(Message);
   QMetaObject::invokeMethod(relay->Target, &TBusWatch::Drain, Qt::QueuedConnection);
   return GST_BUS_DROP;
 }

@@ -34,7 +34,7 @@ std::unique_ptr<TWebcam> TMachineDevices::Adopt(GstDevice* Device) {
   // at once): then the old device is gone now, and its removal, when it comes, names a device
   // that is no longer this camera's.
   for (const QPointer<TWebcam>& known : fKnown) {
-    if (!known->IsSameCamera(Device)) continue;
+    if (!known->IsSameCamera(Device) || (!known->IsGone() && !known->HasPlace())) continue;
     if (!known->IsGone()) known->MarkUnplugged();
     // Marking it unplugged may have let the window drop it.
     if (known) known->Replug(Device);

@@ -26,9 +26,10 @@ QString FirstProperty(GstDevice* Device, std::initializer_list<const char*> Keys
   return found;
 }
 
-// Where the device sits on the machine, as its provider tells it (V4L2, PipeWire), or "".
+// Where the device sits on the machine, as its provider tells it (the USB port, the V4L2 node,
+// PipeWire's object), or "".
 QString DevicePath(GstDevice* Device) {
-  return FirstProperty(Device, {"device.path", "api.v4l2.path", "object.path"});
+  return FirstProperty(Device, {"device.bus_path", "device.path", "api.v4l2.path", "object.path"});
 }
 
 bool NeedsDecoder(const GstStructure* Structure) {

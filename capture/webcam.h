@@ -31,6 +31,9 @@ class TWebcam : public TStreamedDevice {
   // Whether Device is this camera: the same device object, or one of the same name at the same
   // place on the machine (plugged in again).
   bool IsSameCamera(GstDevice* Device) const;
+  // Whether the system tells where the camera sits (a port, a node): only then can a device
+  // announced while this one is still listed be told to be this one.
+  bool HasPlace() const { return !fPath.isEmpty(); }
   // The camera is back on the machine as Device; it can be chosen again.
   void Replug(GstDevice* Device);
 
