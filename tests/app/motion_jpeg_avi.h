@@ -34,8 +34,8 @@ inline QByteArray MotionJpegAvi(const QList<QByteArray>& Frames, QSize Size,
   // avih: microseconds a frame, flags (has an index), frames, one stream, buffer size, picture
   // size.
   QByteArray Main;
-  for (quint32 Value : {1000000u / FramesPerSecond, 0u, 0u, 0x10u, Count, 0u, 1u,
-                        quint32(Largest), W, H, 0u, 0u, 0u, 0u})
+  for (quint32 Value : {1000000u / FramesPerSecond, 0u, 0u, 0x10u, Count, 0u, 1u, quint32(Largest),
+                        W, H, 0u, 0u, 0u, 0u})
     Main += Le32(Value);
   // strh: video, MJPG, rate FramesPerSecond / scale 1, Count frames, any quality, the frame
   // rectangle (0, 0, W, H).
