@@ -10,14 +10,15 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // One option of the program: its spellings, the name of its value (empty: it takes none), the
-// lines --help shows for it (none: a hidden option, for the tests and the docs' pictures), and
-// what it does to the command line; Apply sets Line.Problem for a value it cannot take. Adding
-// an option is adding an entry here (and its field to TCommandLine): the parser, --help and the
-// manual page, which is made from --help, follow.
+// lines --help shows for it in Japanese and in English (none: a hidden option, for the tests and
+// the docs' pictures), and what it does to the command line; Apply sets Line.Problem for a value
+// it cannot take. Adding an option is adding an entry here (and its field to TCommandLine): the
+// parser, --help and the manual pages, which are made from --help, follow.
 struct TOption {
   QStringList Names;
   QString ValueName;
   QStringList Help;
+  QStringList EnglishHelp;
   void (*Apply)(TCommandLine& Line, const QString& Value);
 };
 
@@ -38,28 +39,37 @@ const QList<TOption>& Options() {
        {u"画像 (PNG, JPEG) か動画のファイルをカメラとして使います。"_s,
         u"実際のカメラの後に並びます。何度でも指定できます。"_s,
         u"オプションを付けずにファイル名だけを書いても同じです。"_s},
+       {u"Uses a picture (PNG, JPEG) or video file as a camera,"_s,
+        u"listed after the real cameras. May be given many times."_s,
+        u"A file name alone, without the option, does the same."_s},
        [](TCommandLine& Line, const QString& Value) { Line.CameraFiles.append(Value); }},
       {{u"-h"_s, u"--help"_s},
        {},
        {u"この説明を表示して終了します。"_s},
+       {u"Shows this help and exits."_s},
        [](TCommandLine& Line, const QString&) { Line.Action = TCommandLine::TAction::ShowHelp; }},
       {{u"--version"_s},
        {},
        {u"バージョンを表示して終了します。"_s},
+       {u"Shows the version and exits."_s},
        [](TCommandLine& Line, const QString&) {
          Line.Action = TCommandLine::TAction::ShowVersion;
        }},
       {{u"--live"_s},
        {},
        {u"なめらか表示: カメラの映像を毎コマ表示し、スタンプが顔を追いかけます。"_s},
+       {u"Smooth view: every frame of the camera is shown, and the"_s,
+        u"stamps follow the faces."_s},
        [](TCommandLine& Line, const QString&) { Line.Live = true; }},
       {{u"--mirror"_s},
        {},
        {u"鏡像表示: 映像を左右反転して表示し、そのまま撮影します。"_s},
+       {u"Mirror view: the picture is shown flipped left to right,"_s, u"and photographed so."_s},
        [](TCommandLine& Line, const QString&) { Line.Mirror = true; }},
       {{u"--countdown"_s},
        u"N"_s,
        {u"撮影までのカウントダウンの秒数 (0, 3, 5, 10)。0 ですぐに撮影します。"_s},
+       {u"Seconds of countdown before a photo (0, 3, 5, 10);"_s, u"0 takes the photo at once."_s},
        [](TCommandLine& Line, const QString& Value) {
          Line.CountdownSeconds = WholeNumber(u"--countdown"_s, Value, 0, 10, Line.Problem);
          if (Line.CountdownSeconds && !IsCountdownChoice(*Line.CountdownSeconds))
@@ -69,19 +79,24 @@ const QList<TOption>& Options() {
       {{u"--fullscreen"_s},
        {},
        {u"全画面表示で始めます。F11 か Esc で戻ります。"_s},
+       {u"Starts in full screen; F11 or Esc leaves it."_s},
        [](TCommandLine& Line, const QString&) { Line.FullScreen = true; }},
       {{u"--min-neighbours"_s},
        u"N"_s,
        {u"検出の重なりが N 個に満たない顔にはスタンプを付けません"_s,
         u"(余分なスタンプを減らします。目安は 2)。"_s},
+       {u"Puts no stamp on a face found by fewer than N overlapping"_s,
+        u"detections (fewer stray stamps; 2 is a good start)."_s},
        [](TCommandLine& Line, const QString& Value) {
          Line.MinNeighbours = WholeNumber(u"--min-neighbours"_s, Value, 1, 1000, Line.Problem);
        }},
       {{u"--screenshot"_s},
        u"FILE"_s,
        {},
+       {},
        [](TCommandLine& Line, const QString& Value) { Line.Screenshot = Value; }},
       {{u"--quit-at-first-frame"_s},
+       {},
        {},
        {},
        [](TCommandLine& Line, const QString&) { Line.QuitAtFirstFrame = true; }},
@@ -110,6 +125,28 @@ const QStringList QtOptionsWithValue = {u"-platform"_s,
 const QStringList QtOptionsAlone = {u"-reverse"_s, u"-widgetcount"_s, u"-testability"_s,
                                     u"-sync"_s,    u"-nograb"_s,      u"-dograb"_s};
 const QStringList QtOptionsWithEquals = {u"-qmljsdebugger="_s, u"-style="_s, u"-stylesheet="_s};
+
+// What --help says before and after the options, in each language.
+const QString JapaneseHelpHead =
+    u"使い方: pelmora [オプション] [ファイル...]\n"
+    "ウェブカメラの映像の顔にスタンプを付けて撮影する写真ブースです。\n"
+    "写真はピクチャフォルダの中の Pelmora フォルダに保存します。\n"
+    "\n"
+    "オプション:\n"_s;
+const QString JapaneseHelpTail =
+    u"\nスタンプ: PNG ファイルを ~/.local/share/pelmora/stamps に置くと、次の起動から選べます。\n"
+    "プレビューを右クリックするとこれらの設定を変えられます。選んだ設定は\n"
+    "~/.config/pelmora/pelmora.conf に記憶され、次の起動で使われます。\n"_s;
+const QString EnglishHelpHead =
+    u"usage: pelmora [options] [file...]\n"
+    "A photo booth that puts stamps on the faces in the webcam's picture.\n"
+    "Photos are saved in the Pelmora folder of the Pictures folder.\n"
+    "\n"
+    "options:\n"_s;
+const QString EnglishHelpTail =
+    u"\nStamps: PNG files placed in ~/.local/share/pelmora/stamps can be chosen from\n"
+    "the next start on. A right click on the preview changes these settings; the\n"
+    "choices are remembered in ~/.config/pelmora/pelmora.conf for the next start.\n"_s;
 
 // The option Argument names, and its value when written "--name=VALUE"; nullptr for none.
 const TOption* FindOption(const QString& Argument, std::optional<QString>& InlineValue) {
@@ -181,7 +218,8 @@ QStringList WithoutQtOptions(const QStringList& Arguments) {
   return kept;
 }
 
-QString HelpText() {
+QString HelpText(THelpLanguage Language) {
+  const bool english = Language == THelpLanguage::English;
   // Each shown option's spellings and value, then its help lines in a column of their own.
   QList<QPair<QString, QStringList>> rows;
   qsizetype width = 0;
@@ -190,23 +228,20 @@ QString HelpText() {
     QString label = option.Names.join(u", "_s);
     if (!option.ValueName.isEmpty()) label += u' ' + option.ValueName;
     width = std::max(width, label.size());
-    rows.append({label, option.Help});
+    rows.append({label, english ? option.EnglishHelp : option.Help});
   }
-  QString text =
-      u"使い方: pelmora [オプション] [ファイル...]\n"
-      "ウェブカメラの映像の顔にスタンプを付けて撮影する写真ブースです。\n"
-      "写真はピクチャフォルダの中の Pelmora フォルダに保存します。\n"
-      "\n"
-      "オプション:\n"_s;
+  QString text = english ? EnglishHelpHead : JapaneseHelpHead;
   for (const auto& [label, help] : rows) {
     for (qsizetype line = 0; line < help.size(); ++line)
       text += u"  %1  %2\n"_s.arg(line == 0 ? label : QString(), -width).arg(help[line]);
   }
-  text +=
-      u"\nスタンプ: PNG ファイルを ~/.local/share/pelmora/stamps に置くと、次の起動から選べます。\n"
-      "プレビューを右クリックするとこれらの設定を変えられます。選んだ設定は\n"
-      "~/.config/pelmora/pelmora.conf に記憶され、次の起動で使われます。\n"_s;
+  text += english ? EnglishHelpTail : JapaneseHelpTail;
   return text;
+}
+
+THelpLanguage HelpLanguageAsked() {
+  return qEnvironmentVariable("PELMORA_HELP_LANGUAGE") == u"en"_s ? THelpLanguage::English
+                                                                  : THelpLanguage::Japanese;
 }
 
 QString VersionText() { return QStringLiteral("pelmora " PELMORA_VERSION "\n"); }

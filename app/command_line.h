@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "booth_options.h"
+#include "booth/booth_options.h"
 
 struct TCommandLine {
   enum class TAction { Run, ShowHelp, ShowVersion, WrongUsage };
@@ -38,7 +38,12 @@ TCommandLine ReadCommandLine(const QStringList& Arguments);
 // read before that object exists: it needs a display, and a wrong option must not.
 QStringList WithoutQtOptions(const QStringList& Arguments);
 
+// The language of --help: Japanese, as the window speaks, unless the manual pages' builder asks
+// for the English one (tools/help_to_man.py, through PELMORA_HELP_LANGUAGE=en).
+enum class THelpLanguage { Japanese, English };
+THelpLanguage HelpLanguageAsked();
+
 // What --help prints; it begins with the usage line.
-QString HelpText();
+QString HelpText(THelpLanguage Language = THelpLanguage::Japanese);
 // What --version prints: the program's name and version.
 QString VersionText();

@@ -5,8 +5,6 @@
 
 #include <QString>
 
-inline constexpr char CascadeFileName[] = "haarcascade_frontalface_default.xml";
-
 // The folder of the shipped data for a program in ProgramFolder.
 QString ShippedDataFolder(const QString& ProgramFolder);
 

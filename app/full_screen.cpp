@@ -4,13 +4,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "countdown.h"
+#include "countdown_digits.h"
 
 namespace {
 constexpr int FlashMilliseconds = 250;
 constexpr int FlashFrameMilliseconds = 16;
 constexpr int ThumbnailFraction = 6;  // of the view's width
 constexpr int ThumbnailMargin = 16;
+constexpr int NoteMilliseconds = 4000;
+constexpr int NoteFontDivisor = 30;  // of the view's height
 }  // namespace
 
 TFullScreenView::TFullScreenView(QWidget* Parent) : QWidget(Parent, Qt::Window) {
@@ -19,6 +21,12 @@ TFullScreenView::TFullScreenView(QWidget* Parent) : QWidget(Parent, Qt::Window) 
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::BlankCursor);
+  fNoteTime.setSingleShot(true);
+  fNoteTime.setInterval(NoteMilliseconds);
+  connect(&fNoteTime, &QTimer::timeout, this, [this] {
+    fNote.clear();
+    update();
+  });
   fFlash.setInterval(FlashFrameMilliseconds);
   connect(&fFlash, &QTimer::timeout, this, [this] {
     if (fFlashAge.elapsed() >= FlashMilliseconds) fFlash.stop();
@@ -33,6 +41,12 @@ void TFullScreenView::SetPicture(const QImage& Picture) {
 
 void TFullScreenView::SetCountdown(int Remaining) {
   fCountdown = Remaining;
+  update();
+}
+
+void TFullScreenView::ShowNote(const QString& Text) {
+  fNote = Text;
+  fNoteTime.start();
   update();
 }
 
@@ -63,6 +77,18 @@ void TFullScreenView::paintEvent(QPaintEvent*) {
                       fThumbnail.size());
     painter.fillRect(place.adjusted(-3, -3, 3, 3), Qt::white);
     painter.drawImage(place, fThumbnail);
+  }
+  if (!fNote.isEmpty()) {
+    QFont font = painter.font();
+    font.setPixelSize(std::max(14, height() / NoteFontDivisor));
+    painter.setFont(font);
+    const QRect text = painter.fontMetrics().boundingRect(fNote).adjusted(
+        -font.pixelSize(), -font.pixelSize() / 2, font.pixelSize(), font.pixelSize() / 2);
+    const QRect place(QPoint((width() - text.width()) / 2, height() - 2 * text.height()),
+                      text.size());
+    painter.fillRect(place, QColor(0, 0, 0, 170));
+    painter.setPen(Qt::white);
+    painter.drawText(place, Qt::AlignCenter, fNote);
   }
   PaintCountdownDigits(painter, PictureArea().isEmpty() ? rect() : PictureArea(), fCountdown);
   if (fFlash.isActive()) {

@@ -18,6 +18,10 @@ class TFullScreenView : public QWidget {
   const QImage& Picture() const { return fPicture; }
   // The countdown's seconds left, 0 for none.
   void SetCountdown(int Remaining);
+  // Shows Text at the foot of the view for a few seconds: how to shoot and leave at first, then
+  // what a key changed.
+  void ShowNote(const QString& Text);
+  const QString& Note() const { return fNote; }
   // A photo was taken: the flash starts and Photo becomes the thumbnail.
   void ShowShot(const QImage& Photo);
   bool Flashing() const { return fFlash.isActive(); }
@@ -40,6 +44,8 @@ class TFullScreenView : public QWidget {
   QImage fPicture;
   QImage fThumbnail;
   int fCountdown = 0;
+  QString fNote;
+  QTimer fNoteTime;
   QTimer fFlash;  // repaints while the flash fades
   QElapsedTimer fFlashAge;
 };

@@ -4,18 +4,20 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "application_identity.h"
+#include "booth/choices.h"
 #include "capture/machine_devices.h"
 #include "command_line.h"
 #include "data_folders.h"
 #include "first_frame_report.h"
 #include "imaging/picture_reading.h"
 #include "main_window.h"
-#include "remembered_choices.h"
 #include "screenshot.h"
 #include "visual_style.h"
+#include "window_messages.h"
 
 namespace {
 
@@ -29,6 +31,19 @@ int RefuseUsage(const TCommandLine& Line) {
   return 2;
 }
 
+// Qt ends the program with a fatal message when it finds no display to open windows on; the
+// user reads why in a sentence of ours instead of Qt's advice, and the exit status says it
+// failed (not an abort). What Qt says before that is held back, and shown only if it starts.
+QStringList StartMessages;
+void SayNoDisplay(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
+  if (Type != QtFatalMsg) {
+    StartMessages.append(Message);
+    return;
+  }
+  Print(stderr, WindowText::NoDisplay() + QLatin1Char('\n'));
+  std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -38,7 +53,7 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   const TCommandLine asked = ReadCommandLine(WithoutQtOptions(arguments));
   if (asked.Action == TCommandLine::TAction::ShowHelp) {
-    Print(stdout, HelpText());
+    Print(stdout, HelpText(HelpLanguageAsked()));
     return 0;
   }
   if (asked.Action == TCommandLine::TAction::ShowVersion) {
@@ -47,7 +62,10 @@ int main(int argc, char* argv[]) {
   }
   if (asked.Action == TCommandLine::TAction::WrongUsage) return RefuseUsage(asked);
 
+  const QtMessageHandler usual = qInstallMessageHandler(SayNoDisplay);
   QApplication application(argc, argv);
+  qInstallMessageHandler(usual);
+  for (const QString& message : StartMessages) Print(stderr, message + QLatin1Char('\n'));
   // Camera files of up to 201 megapixels are read; Qt alone would refuse an 8000 x 6000 photo.
   AllowLargePictures();
   SetApplicationIdentity();
@@ -70,7 +88,7 @@ int main(int argc, char* argv[]) {
   // What went wrong while the window was made shows over it now.
   reporter->ShowOver(&window);
   // The choices of the last run, then what the command line asks for over them.
-  window.RememberChoicesIn(std::make_shared<TChoiceStore>(TChoiceStore::DefaultFile()));
+  window.RememberChoicesIn(TChoiceFile::DefaultFile());
   window.SetOptions(line.AppliedTo(window.Options()));
   if (!line.Screenshot.isEmpty()) SaveScreenshotWhenShowing(window, line.Screenshot);
   return QApplication::exec();

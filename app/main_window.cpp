@@ -4,24 +4,22 @@
 #include "ui_main_window.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDir>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 
 #include <exception>
-#include <future>
 #include <memory>
 #include <stdexcept>
 
 #include "caption_fit.h"
-#include "capture/capture_messages.h"
 #include "data_folders.h"
-#include "imaging/photo_file.h"
-#include "live_preview.h"
 #include "pelmora/haar.h"
 #include "widgets/dock.h"
 #include "window_messages.h"
@@ -30,10 +28,11 @@ namespace {
 
 constexpr int WindowFontPixels = 15;
 constexpr int FormatListFontPixels = 13;
-constexpr int FirstFrameWatchInterval = 10;
 constexpr int MaxVisibleStamps = 20;
 constexpr int MinimumFormatMargin = 8;
 constexpr int MinimumPreviewHeight = 160;
+// What the window manager's frame and title bar may take around the window.
+constexpr int FrameAllowance = 24;
 
 QFont JapaneseFont(int Pixels) {
   QFont font;
@@ -55,19 +54,20 @@ QTimer* MakeTimer(QObject* Owner, const char* Name, int Interval, bool Enabled) 
 }  // namespace
 
 TF_Pelmora::TF_Pelmora(TWindowServices Services, QWidget* Parent)
-    : QWidget(Parent), Services(std::move(Services)) {
+    : QWidget(Parent),
+      Services(std::move(Services)),
+      booth(std::make_unique<TBoothCore>(*this->Services.Devices)) {
   SetUpControls();
-  PhotoSaving = std::make_unique<TPhotoSaving>(
-      [this](const QString& Name, const QString& Failure) { PhotoSaved(Name, Failure); });
-  connect(this->Services.Devices.get(), &TDeviceSource::Plugged, this, &TF_Pelmora::CamerasPlugged);
+  ShowCore();
   Guard([this] { FormCreate(); });
 }
 
 TF_Pelmora::~TF_Pelmora() {
   Guard([this] { FormDestroy(); });
-  // The controls are deleted after this, when ui is gone already; the camera list then reports
-  // its rows going, which must no longer reach the hint.
-  ui->lb_video->model()->disconnect(this);
+  // The controls are deleted after this, when ui is gone already; the core's reports must no
+  // longer reach them.
+  booth->disconnect(this);
+  booth->Cameras().disconnect(this);
 }
 
 void TF_Pelmora::SetUpControls() {
@@ -97,14 +97,8 @@ void TF_Pelmora::SetUpControls() {
   // The shutter has the focus at start, so that Space takes a photo straight away.
   ui->B_TakePicture->setFocus();
 
-  // The hint lies over the preview while no camera is listed; clicks go through it. It follows
-  // every change of the camera list, whoever makes it.
+  // The hint lies over the preview while no camera is listed; clicks go through it.
   ui->l_NoCamera->setAttribute(Qt::WA_TransparentForMouseEvents);
-  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
-    connect(ui->lb_video->model(), signal, this, &TF_Pelmora::ShowNoCameraHint);
-  }
-  connect(ui->lb_video->model(), &QAbstractItemModel::modelReset, this,
-          &TF_Pelmora::ShowNoCameraHint);
 
   // The line over the preview for a camera in trouble; clicks go through it.
   l_CameraTrouble = new QLabel(ui->Panel5);
@@ -125,65 +119,63 @@ void TF_Pelmora::SetUpControls() {
   VideoWindow1_->hide();
   // A click on it works as the shutter, should it ever receive one.
   VideoWindow1_->installEventFilter(this);
+  // Space and Enter on the preview too.
+  ui->ScrollBox1->installEventFilter(this);
+  ui->ImgVideo->installEventFilter(this);
 
   Timer_First = MakeTimer(this, "Timer_First", 1, true);
   TimerGrab = MakeTimer(this, "TimerGrab", 300, true);
   TimerTake = MakeTimer(this, "TimerTake", 20, false);
-  FirstFrameWatch = MakeTimer(this, "FirstFrameWatch", FirstFrameWatchInterval, false);
   // Timers are no widgets, so the layout file cannot bind them.
   connect(Timer_First, &QTimer::timeout, this, &TF_Pelmora::Timer_FirstTimer);
   connect(TimerGrab, &QTimer::timeout, this, &TF_Pelmora::TimerGrabTimer);
   connect(TimerTake, &QTimer::timeout, this, &TF_Pelmora::TimerTakeTimer);
-  connect(FirstFrameWatch, &QTimer::timeout, this, &TF_Pelmora::FirstFrameWatchTimer);
 
   SetUpOptions();
+}
+
+void TF_Pelmora::ShowCore() {
+  TCameraList& cameras = booth->Cameras();
+  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(&cameras, signal, this, &TF_Pelmora::ShowCameraRows);
+  connect(&cameras, &QAbstractItemModel::modelReset, this, &TF_Pelmora::ShowCameraRows);
+  connect(&cameras, &QAbstractItemModel::dataChanged, this, &TF_Pelmora::ShowCameraRows);
+  connect(booth.get(), &TBoothCore::CameraChosen, this, &TF_Pelmora::ShowCameraRows);
+  connect(booth.get(), &TBoothCore::FormatsChanged, this, &TF_Pelmora::ShowFormats);
+  connect(booth.get(), &TBoothCore::PictureChanged, this, &TF_Pelmora::ShowPicture);
+  connect(booth.get(), &TBoothCore::PictureSizeChanged, this, &TF_Pelmora::ScrollBar1Change);
+  connect(booth.get(), &TBoothCore::Status, this, &TF_Pelmora::ShowStatus);
+  connect(booth.get(), &TBoothCore::Message, this,
+          [this](const QString& Text) { Services.Reporter->Report(Text); });
+  connect(booth.get(), &TBoothCore::ShotTaken, this, &TF_Pelmora::ShowShot);
+  connect(booth.get(), &TBoothCore::OptionsChanged, this, &TF_Pelmora::ShowOptions);
 }
 
 void TF_Pelmora::resizeEvent(QResizeEvent* Event) {
   QWidget::resizeEvent(Event);
   DockChildren(this, rect());
   PlaceCameraProblemLine();
-}
-
-void TF_Pelmora::PlaceCameraProblemLine() {
-  // Across the top of the preview area, as high as its text needs.
-  const QRect area = ui->ScrollBox1->geometry();
-  l_CameraTrouble->setGeometry(area.x(), area.y(), area.width(),
-                               l_CameraTrouble->heightForWidth(area.width()));
-  l_CameraTrouble->raise();
-}
-
-void TF_Pelmora::ShowCameraProblem(const QString& Text) {
-  CameraTrouble = Text;
-  l_CameraTrouble->setText(Text);
-  PlaceCameraProblemLine();
-  l_CameraTrouble->show();
-  ui->StatusBar1->showMessage(Text);
-  // The last picture stays, dimmed, so that it does not pass for a live one; the shutter has
-  // nothing to save.
-  QImage dimmed = ui->ImgVideo->Picture();
-  if (!dimmed.isNull()) {
-    QPainter painter(&dimmed);
-    painter.fillRect(dimmed.rect(), QColor(0, 0, 0, 150));
-  }
-  ui->ImgVideo->SetPicture(dimmed);
-  if (FullScreen) FullScreen->SetPicture(dimmed);
-  booth.ForgetShown();
-}
-
-void TF_Pelmora::ClearCameraProblem() {
-  if (CameraTrouble.isEmpty()) return;
-  if (ui->StatusBar1->currentMessage() == CameraTrouble) ui->StatusBar1->clearMessage();
-  CameraTrouble.clear();
-  l_CameraTrouble->hide();
+  if (booth->Options().FitToWindow) ScrollBar1Change();
 }
 
 void TF_Pelmora::showEvent(QShowEvent* Event) {
   QWidget::showEvent(Event);
-  if (!CamerasListed && Timer_First->isActive()) {
+  if (!FittedToScreen) FitToScreen();
+  if (!booth->CamerasListed() && Timer_First->isActive()) {
     Timer_First->stop();
     ListingWaitsForPaint = true;
   }
+}
+
+void TF_Pelmora::FitToScreen() {
+  FittedToScreen = true;
+  // At a large scale factor the window of the layout, and even its minimum, may be larger than
+  // the screen: then both shrink to the room the screen has, less the window's frame.
+  const QSize screen = this->screen()->availableGeometry().size();
+  const QSize room = screen - QSize(FrameAllowance, 2 * FrameAllowance);
+  if (minimumWidth() > screen.width() || minimumHeight() > screen.height())
+    setMinimumSize(minimumSize().boundedTo(room));
+  if (width() > screen.width() || height() > screen.height()) resize(size().boundedTo(room));
 }
 
 void TF_Pelmora::paintEvent(QPaintEvent* Event) {
@@ -196,49 +188,32 @@ void TF_Pelmora::paintEvent(QPaintEvent* Event) {
 }
 
 void TF_Pelmora::FormCreate() {
-  // Without a detector the camera still runs, only without faces: the failure is reported once
-  // the other start-up steps are done.
-  // The cascade is read on a thread of its own while the stamps are decoded here.
-  const QString cascadeFile = QDir(Services.DataFolder).filePath(QLatin1String(CascadeFileName));
-  std::future<std::unique_ptr<THaar>> detector =
-      std::async(std::launch::async, [file = QDir::toNativeSeparators(cascadeFile).toStdString()] {
-        return std::make_unique<THaar>(file);
-      });
-
-  VideoMediaTypes = std::make_unique<TMediaTypeList>();
-  lb_video2 = std::make_unique<QStringList>();
-  w = 640;
-  h = 480;
-
-  SavePath = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   // Never a photo folder at the root of the file system.
-  if (SavePath.isEmpty()) SavePath = QDir::home().filePath(QStringLiteral("Pictures"));
-  SavePath2 = QStringLiteral("Pelmora");
-  SetSavePathText(QDir::toNativeSeparators(PhotoFolder()));
-  // What a save killed halfway left behind, hidden in the photo folder, goes now.
-  RemoveLeftoverTemporaries(PhotoFolder());
+  if (pictures.isEmpty()) pictures = QDir::home().filePath(QStringLiteral("Pictures"));
+  booth->SetPhotoFolder(pictures, QStringLiteral("Pelmora"));
+  SetSavePathText(QDir::toNativeSeparators(booth->PhotoFolder()));
 
-  // A failure here leaves the detector's thread to finish: the future waits for it.
-  LoadStamps();
-
+  // Without a detector the camera still runs, only without faces: the failure is reported once
+  // the stamps are listed.
+  std::exception_ptr detectorFailure;
+  QStringList stampErrors;
   try {
-    booth.SetDetector(detector.get());
-  } catch (const std::exception& failure) {
-    // The detector's own text names the file and what is wrong with it.
-    throw std::runtime_error(
-        WindowText::CascadeUnreadable(QString::fromUtf8(failure.what())).toStdString());
+    stampErrors = booth->Create(Services.DataFolder, Services.UserStamps);
+  } catch (...) {
+    detectorFailure = std::current_exception();
   }
+  for (const TStamp& one : booth->Booth().Stamps()) ui->cb_stamps->addItem(one.ItemText);
+  ui->cb_stamps->setCurrentIndex(booth->StampItem());
+  connect(ui->cb_stamps, &QComboBox::currentIndexChanged, this, [this](int Item) {
+    Guard([this, Item] { booth->ChooseStampItem(Item, ui->cb_stamps->itemText(Item)); });
+  });
+  // A broken file is left out rather than ending the loading; each one is named once.
+  if (!stampErrors.isEmpty()) Services.Reporter->Report(stampErrors.join(QLatin1Char('\n')));
+  if (detectorFailure) std::rethrow_exception(detectorFailure);
 }
 
-void TF_Pelmora::FormDestroy() {
-  // A live search still running uses the detector, which goes below.
-  StopLivePreview();
-  StopGraph();
-  ReleaseGraph();
-  VideoMediaTypes.reset();
-  lb_video2.reset();
-  booth.Clear();
-}
+void TF_Pelmora::FormDestroy() { booth->Close(); }
 
 void TF_Pelmora::SetSavePathText(const QString& Text) {
   // The label sizes itself to its text.
@@ -246,42 +221,6 @@ void TF_Pelmora::SetSavePathText(const QString& Text) {
   ui->l_SavePath->resize(ui->l_SavePath->sizeHint().width(), ui->l_SavePath->height());
 }
 
-QString TF_Pelmora::PhotoFolder() const { return SavePath + QLatin1Char('/') + SavePath2; }
-
-TGraphState TF_Pelmora::GraphState() const {
-  return FilterGraph1 ? FilterGraph1->State() : TGraphState::Uninitialized;
-}
-
-void TF_Pelmora::StopGraph() {
-  const TGraphState state = GraphState();
-  if (state != TGraphState::Uninitialized && state != TGraphState::Stopped) FilterGraph1->Stop();
-}
-
-void TF_Pelmora::ReleaseGraph() {
-  if (GraphState() != TGraphState::Uninitialized) FilterGraph1->Release();
-}
-
 void TF_Pelmora::Guard(const std::function<void()>& Handler) noexcept {
   RunGuarded(*Services.Reporter, Handler);
-}
-
-void TF_Pelmora::ShowNoCameraHint() {
-  // Before the first listing the list is empty too, but nothing has been looked for yet.
-  ui->l_NoCamera->setVisible(CamerasListed && ui->lb_video->count() == 0);
-}
-
-void TF_Pelmora::CameraFailed(const TCaptureFault& Fault) {
-  const QString reason = CaptureMessage(Fault);
-  // The chosen camera's stream has ended: what it showed stays dimmed, with the reason over it.
-  if (sender() == FilterGraph1 && GraphState() != TGraphState::Playing) ShowCameraProblem(reason);
-  Services.Reporter->Report(reason);
-}
-
-void TF_Pelmora::CameraTroubled(const TCaptureFault& Trouble) {
-  const QString text = CaptureMessage(Trouble);
-  if (sender() != FilterGraph1 || GraphState() != TGraphState::Playing) return;
-  if (text.isEmpty())
-    ClearCameraProblem();
-  else
-    ShowCameraProblem(text);
 }

@@ -1,77 +1,74 @@
-// The capture graph, the frame timer and the preview zoom.
+// The preview: the frame timer, the zoom, the picture the core shows and the line over it.
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 
-#include <exception>
-#include <optional>
+#include <algorithm>
 
+#include "full_screen.h"
 #include "main_window.h"
 #include "preview_size.h"
 #include "ui_main_window.h"
 
-void TF_Pelmora::StartPreview() {
-  // Each preview begins from nothing: the old graph is stopped and released first.
-  StopGraph();
-  ReleaseGraph();
-  ClearCameraProblem();
-  // The live preview's faces belong to the old picture.
-  ForgetLiveFaces();
-  if (ui->lb_video->currentRow() < 0 || ui->lb_media->currentRow() < 0) return;
-
-  try {
-    FilterGraph1 = &SelectedDevice();
-    FilterGraph1->Build();
-    const TMediaType type = VideoMediaTypes->at(ui->lb_media->currentRow());
-    FilterGraph1->SetFormat(type);
-    w = type.Width;
-    h = type.Height;
-    ui->ImgVideo->resize(PreviewSize(w, h, ui->ScrollBar1->value()));
-    FilterGraph1->Play();
-  } catch (const std::exception& failure) {
-    // Nothing plays: the line over the preview says why, as the message does.
-    ShowCameraProblem(QString::fromUtf8(failure.what()));
-    throw;
-  }
-  FrameShown = false;
-  FirstFrameWatchTicks = 0;
-  FirstFrameWatch->start();
-}
-
-void TF_Pelmora::FirstFrameWatchTimer() {
-  // Until the regular tick is due: TimerGrab's interval over the watch's.
-  const int lastTick = TimerGrab->interval() / FirstFrameWatch->interval();
-  if (FrameShown || GraphState() != TGraphState::Playing || ++FirstFrameWatchTicks > lastTick) {
-    FirstFrameWatch->stop();
-    return;
-  }
-  TimerGrabTimer();
-}
-
 void TF_Pelmora::TimerGrabTimer() {
-  Guard([this] {
-    // Only a playing graph has frames; the live preview shows them on its own timer.
-    if (GraphState() != TGraphState::Playing || BoothOptions.Live) return;
-
-    // This tick's frame: a 24-bit BGR copy of the newest frame, released when the tick ends.
-    // It is taken even while the camera is in trouble, so that the camera sees whether its
-    // frames decode again.
-    std::optional<QImage> frame = FilterGraph1->NewestFrame();
-
-    // No frame has arrived yet, or the camera sends nothing good (the dimmed picture stays):
-    // nothing is searched or shown.
-    if (!frame || frame->width() <= 0 || !CameraTrouble.isEmpty()) return;
-
-    // The booth searches the faces and draws the chosen stamp around each; item 0 and no
-    // selection mean no stamp. The preview shows the result, stamps and all, and the shutter
-    // saves what it shows.
-    ShowPicture(booth.ShowFrame(std::move(*frame), ui->cb_stamps->currentIndex() - 1));
-  });
+  // The core takes the newest frame, searches the faces and draws the chosen stamp around each;
+  // the picture shown comes back through ShowPicture.
+  Guard([this] { booth->Tick(); });
 }
 
 void TF_Pelmora::ScrollBar1Change() {
   Guard([this] {
+    const bool fit = booth->Options().FitToWindow;
+    // Fitted to the window, the whole picture stays in view and in the middle; the zoom bar
+    // waits for fitting to be switched off.
+    ui->ScrollBar1->setEnabled(!fit);
+    ui->ScrollBox1->setAlignment(fit ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    if (fit) {
+      const QSize picture(std::max(1, booth->PictureWidth()), std::max(1, booth->PictureHeight()));
+      ui->ImgVideo->resize(
+          picture.scaled(ui->ScrollBox1->maximumViewportSize(), Qt::KeepAspectRatio));
+      return;
+    }
     // The height is set first, then the width.
-    const QSize size = PreviewSize(w, h, ui->ScrollBar1->value());
+    const QSize size =
+        PreviewSize(booth->PictureWidth(), booth->PictureHeight(), ui->ScrollBar1->value());
     ui->ImgVideo->resize(ui->ImgVideo->width(), size.height());
     ui->ImgVideo->resize(size);
   });
+}
+
+void TF_Pelmora::ShowPicture() {
+  const TShownPicture& shown = booth->Shown();
+  const QImage& picture = shown.Picture();
+  if (ui->ImgVideo->Picture().cacheKey() != picture.cacheKey()) {
+    ui->ImgVideo->SetPicture(picture);
+    if (!shown.Held()) ++ShownCount;
+    if (FullScreen) FullScreen->SetPicture(picture);
+  }
+  // The line over the preview says why the picture is not live; it goes when the camera is back,
+  // and so does the same text in the status bar.
+  const QString reason = shown.Reason();
+  if (reason == l_CameraTrouble->text() && l_CameraTrouble->isVisible() == !reason.isEmpty())
+    return;
+  if (reason.isEmpty()) {
+    if (ui->StatusBar1->currentMessage() == l_CameraTrouble->text()) ui->StatusBar1->clearMessage();
+    l_CameraTrouble->clear();
+    l_CameraTrouble->hide();
+    return;
+  }
+  l_CameraTrouble->setText(reason);
+  PlaceCameraProblemLine();
+  l_CameraTrouble->show();
+}
+
+void TF_Pelmora::ShowStatus(const QString& Text) { ui->StatusBar1->showMessage(Text); }
+
+void TF_Pelmora::PlaceCameraProblemLine() {
+  // Across the top of the preview area, as high as its text needs.
+  const QRect area = ui->ScrollBox1->geometry();
+  l_CameraTrouble->setGeometry(area.x(), area.y(), area.width(),
+                               l_CameraTrouble->heightForWidth(area.width()));
+  l_CameraTrouble->raise();
 }

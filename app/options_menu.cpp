@@ -43,6 +43,7 @@ TOptionsMenu::TOptionsMenu(QWidget* Window) : QObject(Window), fMenu(new QMenu(W
   countdown->menuAction()->setShortcut(next->shortcut());
 
   fFullScreen = Toggle("ActionFullScreen", QStringLiteral("全画面表示"), QKeySequence(Qt::Key_F11));
+  fFit = Toggle("ActionFit", QStringLiteral("全体表示"), QKeySequence(Qt::CTRL | Qt::Key_F));
   fMenu->addSeparator();
   fFewerStamps = Toggle("ActionFewerStamps", QStringLiteral("余分なスタンプを減らす"),
                         QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -60,6 +61,11 @@ TOptionsMenu::TOptionsMenu(QWidget* Window) : QObject(Window), fMenu(new QMenu(W
   connect(fFullScreen, &QAction::triggered, this, [this](bool On) {
     TBoothOptions options = fShown;
     options.FullScreen = On;
+    Choose(options);
+  });
+  connect(fFit, &QAction::triggered, this, [this](bool On) {
+    TBoothOptions options = fShown;
+    options.FitToWindow = On;
     Choose(options);
   });
   connect(fFewerStamps, &QAction::triggered, this, [this](bool On) {
@@ -89,6 +95,7 @@ void TOptionsMenu::Show(const TBoothOptions& Options) {
   fMirror->setChecked(Options.Mirror);
   fFullScreen->setChecked(Options.FullScreen);
   fFewerStamps->setChecked(Options.MinNeighbours > 1);
+  fFit->setChecked(Options.FitToWindow);
   for (size_t i = 0; i < CountdownChoices.size(); ++i)
     fCountdowns[i]->setChecked(CountdownChoices[i] == Options.CountdownSeconds);
 }

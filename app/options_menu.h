@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "booth_options.h"
+#include "booth/booth_options.h"
 
 class QAction;
 class QMenu;
@@ -39,5 +39,6 @@ class TOptionsMenu : public QObject {
   QAction* fMirror = nullptr;
   QAction* fFullScreen = nullptr;
   QAction* fFewerStamps = nullptr;
+  QAction* fFit = nullptr;
   std::array<QAction*, CountdownChoices.size()> fCountdowns{};
 };

@@ -4,15 +4,19 @@
 
 #include <QString>
 
+#include "booth/booth_options.h"
+
 namespace WindowText {
 
-QString PhotoSaved(const QString& FileName);
-QString PhotoNotSaved();
 QString PhotoFolderCannotOpen(const QString& Folder);
 QString PhotoCannotOpen(const QString& Photo);
-QString CascadeUnreadable(const QString& Reason);
-QString CameraNotListed();
 QString StyleMissing();
 QString UnknownError();
+// What changed from Old to New, in a few words ("" when nothing did).
+QString OptionsChanged(const TBoothOptions& Old, const TBoothOptions& New);
+// How to shoot and how to leave, shown when full screen begins.
+QString FullScreenHint();
+// No display to open the window on.
+QString NoDisplay();
 
 }  // namespace WindowText

@@ -47,13 +47,13 @@ TBooth::TStampListing TBooth::LoadStamps(const QString& DataFolder, const QStrin
 const QImage& TBooth::ShowFrame(QImage Frame, int Stamp) {
   QImage prepared = Prepare(std::move(Frame));
   // Without a detector the frames show plain.
-  const std::vector<TRect> faces =
-      fHaar ? FindFacesInFrame(prepared, *fHaar, fMinNeighbours) : std::vector<TRect>();
+  const std::vector<TRect> faces = FaceSearch(prepared)();
   return ShowWithFaces(std::move(prepared), faces, Stamp);
 }
 
 void TBooth::SetSearchThreads(int Threads) {
   if (!fHaar) return;
+  const std::lock_guard lock(*fDetectorInUse);
   const int processors = static_cast<int>(std::thread::hardware_concurrency());
   fHaar->SetThreadCount(Threads > 0 ? Threads : std::max(1, processors));
 }
@@ -62,7 +62,9 @@ QImage TBooth::Prepare(QImage Frame) const { return fMirror ? Frame.mirrored(tru
 
 std::function<std::vector<TRect>()> TBooth::FaceSearch(QImage Prepared) {
   if (!fHaar) return [] { return std::vector<TRect>(); };
-  return [haar = fHaar.get(), frame = std::move(Prepared), n = fMinNeighbours] {
+  return [haar = fHaar.get(), inUse = fDetectorInUse, frame = std::move(Prepared),
+          n = fMinNeighbours] {
+    const std::lock_guard lock(*inUse);
     return FindFacesInFrame(frame, *haar, n);
   };
 }
@@ -110,7 +112,11 @@ void TBooth::OwnPixels(QImage& Frame) {
 }
 
 void TBooth::Clear() {
-  fHaar.reset();
+  {
+    // A search still running elsewhere ends before its detector goes.
+    const std::lock_guard lock(*fDetectorInUse);
+    fHaar.reset();
+  }
   fStampList.clear();
   fStampPictures = TStampPictures();
   fShownPicture = QImage();

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "imaging/stamp_set.h"
@@ -55,8 +56,9 @@ class TBooth {
   // The steps of ShowFrame one by one, for a preview that searches faces apart from showing
   // frames. Prepare turns a camera frame into the frame the booth works on (mirrored when asked).
   QImage Prepare(QImage Frame) const;
-  // A search of Prepared with the detector and the settings of now, to run on any thread while
-  // no other search of this booth runs; it finds nothing without a detector.
+  // A search of Prepared with the detector and the settings of now, to run on any thread; it
+  // waits for a search of this booth that runs elsewhere (the detector runs one at a time), and
+  // finds nothing without a detector.
   std::function<std::vector<TRect>()> FaceSearch(QImage Prepared);
   // Draws stamp number Stamp around each of Faces over Prepared and makes it the picture shown,
   // as ShowFrame does.
@@ -79,6 +81,10 @@ class TBooth {
   void OwnPixels(QImage& Frame);
 
   std::unique_ptr<THaar> fHaar;
+  // Held by every search and every change of the detector's settings: two searches never run
+  // on the detector at once, whoever starts them, and the detector is never let go under one.
+  std::shared_ptr<std::mutex> fDetectorInUse =
+      std::make_shared<std::mutex>();  // shared with searches
   std::vector<TStamp> fStampList;
   // The decoded picture of the stamp drawn last; stamps are decoded when first drawn.
   TStampPictures fStampPictures;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "booth/booth_messages.h"
 #include "booth/photo_taking.h"
 
 TPhotoSaving::TPhotoSaving(TDone Done) : fDone(std::move(Done)) {}
@@ -21,6 +22,8 @@ TPhotoSaving::TResult TPhotoSaving::Save(const TShot& Shot) {
     return {TakePhoto(Shot.Picture, Shot.Folder, Shot.Moment), QString()};
   } catch (const std::exception& failure) {
     return {QString(), QString::fromUtf8(failure.what())};
+  } catch (...) {
+    return {QString(), BoothText::UnknownFailure()};
   }
 }
 
@@ -34,7 +37,12 @@ void TPhotoSaving::SaveNext() {
         &fReceiver,
         [this, result] {
           fSaving = false;
-          fDone(result.Name, result.Failure);
+          // The next shot is saved whatever the answer to this one does: the saver is never
+          // left busy, and nothing thrown crosses the event loop (Done reports its own faults).
+          try {
+            fDone(result.Name, result.Failure);
+          } catch (...) {
+          }
           SaveNext();
         },
         Qt::QueuedConnection);

@@ -18,7 +18,8 @@ class TPhotoSaving {
   // why, in words for the user.
   using TDone = std::function<void(const QString& Name, const QString& Failure)>;
 
-  // Done runs on the thread that makes this object (the window's), once for each shot, in order.
+  // Done runs on the thread that makes this object (the window's), once for each shot, in order;
+  // it should not throw (what it throws is dropped).
   explicit TPhotoSaving(TDone Done);
   // Saves the shots still waiting before it goes.
   ~TPhotoSaving();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -82,6 +83,26 @@ class TCaptureDevice : public QObject {
   // (Trouble names the device and says which); a Trouble of kind None when good frames flow
   // again.
   void Troubled(const TCaptureFault& Trouble);
+  // One or more frames arrived since the last FrameArrived: NewestFrame has a new one.
+  void FrameArrived();
+
+ protected:
+  // Called from any thread (a streaming thread) when a frame arrived. FrameArrived follows on
+  // the device's own thread, once for all the frames that arrive before it is delivered, so
+  // that a fast camera never floods the event loop.
+  void NoteFrameArrived() {
+    if (fArrivalPending.exchange(true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          fArrivalPending = false;
+          emit FrameArrived();
+        },
+        Qt::QueuedConnection);
+  }
+
+ private:
+  std::atomic<bool> fArrivalPending{false};
 };
 
 // The machine's video input devices in enumeration order, owned by the list.

@@ -28,6 +28,7 @@ void TCaptureStream::Play(TStreamSource Source) {
   TPipelineEvents events;
   events.Failed = [this](const TCaptureFault& Reason) { StreamError(Reason); };
   events.Ended = [this] { StreamEnded(); };
+  events.Arrived = fSource.Arrived;
   GstCaps* format = fSource.Format ? gst_caps_ref(fSource.Format.get()) : nullptr;
   // The pipeline takes a reference of its own to the element.
   const TGstRef<GstElement> element = std::move(fSource.Element);

@@ -35,6 +35,8 @@ struct TStreamSource {
   bool MayBeUnplugged = false;
   // At the stream's end: the fault to report, or none to play it again from the start (a file).
   std::function<TCaptureFault()> AtEnd;
+  // Called on the streaming thread for each frame that arrives.
+  std::function<void()> Arrived;
 };
 
 // Element, new and floating, as a reference of its own.

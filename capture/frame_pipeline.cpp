@@ -132,8 +132,10 @@ GstFlowReturn TFramePipeline::NewSample(GstAppSink* Sink, gpointer Data) {
   if (!pulled) return GST_FLOW_OK;
   // The appsink reuses its sample object for the next frame, so the frame is kept in one of its
   // own.
-  static_cast<TFramePipeline*>(Data)->fFrames.Keep(gst_sample_new(
-      gst_sample_get_buffer(pulled.get()), gst_sample_get_caps(pulled.get()), nullptr, nullptr));
+  auto* self = static_cast<TFramePipeline*>(Data);
+  self->fFrames.Keep(gst_sample_new(gst_sample_get_buffer(pulled.get()),
+                                    gst_sample_get_caps(pulled.get()), nullptr, nullptr));
+  if (self->fEvents.Arrived) self->fEvents.Arrived();
   return GST_FLOW_OK;
 }
 

@@ -29,6 +29,8 @@ struct TPipelineEvents {
   std::function<void(const TCaptureFault& Reason)> Failed;
   // The stream ended.
   std::function<void()> Ended;
+  // A frame arrived and is kept as the newest; called on the streaming thread.
+  std::function<void()> Arrived;
 };
 
 class TFramePipeline {

@@ -27,6 +27,7 @@ void TStreamedDevice::Play() {
   RequireUsable();
   fStream.Release();
   TStreamSource source = MakeSource();
+  source.Arrived = [this] { NoteFrameArrived(); };
   try {
     fStream.Play(std::move(source));
   } catch (const TCaptureError& error) {

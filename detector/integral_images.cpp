@@ -1,9 +1,9 @@
 #include "integral_images.h"
 
 #include <algorithm>
-#include <atomic>
 #include <stdexcept>
 
+#include "phased_work.h"
 #include "vector_code.h"
 #include "worker_pool.h"
 
@@ -89,20 +89,34 @@ void SizeIntegralImages(const TImageView& Img, TIntegralImages& Out) {
   Out.GreyRows.resize(count);
 }
 
+// Where the running sums of each column begin: the sums of its grey values and of their squares
+// over the rows above, one entry per column; null pointers for zeros.
+struct TColumnStarts {
+  const uint32_t* Sums1 = nullptr;
+  const uint32_t* Sums2 = nullptr;
+};
+
 // The running sums of columns FirstColumn .. W-1 (each column on its own) of the grey values of
-// rows FirstRow .. EndRow-1 and of their squares, into the integral images. Columns are handled a
+// rows FirstRow .. EndRow-1 and of their squares, each begun at its column's entry of Starts,
+// into the integral images. Columns are handled a
 // strip at a time, so that the entries written for one row fall into a few cache lines per
 // array, which the next rows fill further.
 constexpr int32_t StripWidth = 16;
 
-void ColumnSumsPortable(TIntegralImages& Out, int32_t FirstColumn, int32_t FirstRow,
-                        int32_t EndRow) {
+void ColumnSumsPortable(TIntegralImages& Out, int32_t FirstColumn, int32_t FirstRow, int32_t EndRow,
+                        const TColumnStarts& Starts) {
   const int32_t W = Out.Width;
   const auto H = static_cast<size_t>(Out.Height);
   for (int32_t x0 = FirstColumn; x0 < W; x0 += StripWidth) {
     const int32_t columns = std::min(StripWidth, W - x0);
     uint32_t run1[StripWidth] = {};
     uint32_t run2[StripWidth] = {};
+    if (Starts.Sums1 != nullptr) {
+      for (int32_t c = 0; c < columns; ++c) {
+        run1[c] = Starts.Sums1[x0 + c];
+        run2[c] = Starts.Sums2[x0 + c];
+      }
+    }
     for (int32_t y = FirstRow; y < EndRow; ++y) {
       const uint8_t* grey =
           Out.GreyRows.data() + static_cast<size_t>(y) * static_cast<size_t>(W) + x0;
@@ -123,13 +137,18 @@ void ColumnSumsPortable(TIntegralImages& Out, int32_t FirstColumn, int32_t First
 // The same, eight columns side by side in vectors; returns the first column left undone (fewer
 // than eight remain).
 __attribute__((target("avx2"))) int32_t ColumnSumsByEight(TIntegralImages& Out, int32_t FirstRow,
-                                                          int32_t EndRow) {
+                                                          int32_t EndRow,
+                                                          const TColumnStarts& Starts) {
   const int32_t W = Out.Width;
   const auto H = static_cast<size_t>(Out.Height);
   int32_t x0 = 0;
   for (; x0 + 8 <= W; x0 += 8) {
     __m256i run1 = _mm256_setzero_si256();
     __m256i run2 = _mm256_setzero_si256();
+    if (Starts.Sums1 != nullptr) {
+      run1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Starts.Sums1 + x0));
+      run2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Starts.Sums2 + x0));
+    }
     for (int32_t y = FirstRow; y < EndRow; ++y) {
       const uint8_t* grey =
           Out.GreyRows.data() + static_cast<size_t>(y) * static_cast<size_t>(W) + x0;
@@ -153,22 +172,21 @@ __attribute__((target("avx2"))) int32_t ColumnSumsByEight(TIntegralImages& Out, 
 }
 #endif
 
-// Fills rows FirstRow .. EndRow-1 of all three arrays, with the integral images' sums taken over
-// the band's own rows only, as if the picture began at FirstRow.
-void BuildIntegralBand(const TImageView& Img, TIntegralImages& Out, int32_t FirstRow,
-                       int32_t EndRow) {
+// Fills rows FirstRow .. EndRow-1 of both integral images from the grey rows, which are there
+// already; Starts holds the sums of every column over the rows above (none: zeros).
+void IntegralBand(TIntegralImages& Out, int32_t FirstRow, int32_t EndRow,
+                  const TColumnStarts& Starts) {
   const int32_t W = Out.Width;
   const auto H = static_cast<size_t>(Out.Height);
-  GreyRows(Img, Out, FirstRow, EndRow);
   if (EndRow <= FirstRow) return;
   // Modulo 2^32, Integ[x][y] = Integ[x-1][y] + the sum of column x down to row y, the same as the
   // recurrence Integ[x-1][y] + Integ[x][y-1] - Integ[x-1][y-1] + g. First every column's own
   // running sums ...
   int32_t firstColumn = 0;
 #if defined(__x86_64__)
-  if (VectorCodeInUse()) firstColumn = ColumnSumsByEight(Out, FirstRow, EndRow);
+  if (VectorCodeInUse()) firstColumn = ColumnSumsByEight(Out, FirstRow, EndRow, Starts);
 #endif
-  ColumnSumsPortable(Out, firstColumn, FirstRow, EndRow);
+  ColumnSumsPortable(Out, firstColumn, FirstRow, EndRow, Starts);
   // ... then each column adds the one before it, whose entries lie next to each other.
   for (int32_t x = 1; x < W; ++x) {
     uint32_t* sum1 = Out.Integ1.data() + Out.Index(x, FirstRow);
@@ -182,90 +200,91 @@ void BuildIntegralBand(const TImageView& Img, TIntegralImages& Out, int32_t Firs
   }
 }
 
-// Adds to every entry of the band's column x the sums Above1[x], Above2[x] of all rows above the
-// band (the band-only sums of every band above, added up).
-void AddAboveBand(TIntegralImages& Out, int32_t FirstRow, int32_t EndRow, const uint32_t* Above1,
-                  const uint32_t* Above2) {
-  for (int32_t x = 0; x < Out.Width; ++x) {
-    uint32_t* sum1 = Out.Integ1.data() + Out.Index(x, 0);
-    uint32_t* sum2 = Out.Integ2.data() + Out.Index(x, 0);
-    for (int32_t y = FirstRow; y < EndRow; ++y) {
-      sum1[y] += Above1[x];
-      sum2[y] += Above2[x];
-    }
-  }
-}
-
-// The whole build cut into bands of rows on the pool's workers: every band is built on its own,
-// then the sums of the bands above are added to it. Bands may be built, and then completed, at
-// the same time.
-void BuildBandsOnPool(const TImageView& Img, TIntegralImages& Out, TWorkerPool& Pool) {
-  const int32_t W = Out.Width;
-  const int32_t H = Out.Height;
-  // Several bands per thread, handed out as the threads come, so that a thread the system keeps
-  // waiting leaves its share to the others; bands of fewer than 32 rows are not worth it.
-  const int32_t bands = std::min(4 * Pool.Threads(), std::max(H / 32, 1));
-  if (bands < 2) {
-    BuildIntegralBand(Img, Out, 0, H);
-    return;
-  }
-  const auto firstRow = [&](int32_t Band) {
-    return static_cast<int32_t>(int64_t{H} * Band / bands);
-  };
-  const auto band = [&](int32_t Band) {
-    return static_cast<size_t>(Band) * static_cast<size_t>(W);
-  };
-  std::vector<uint32_t> bandSums1(band(bands));
-  std::vector<uint32_t> bandSums2(band(bands));
-
-  // Every band with sums over its own rows; its last row is kept.
-  std::atomic<int32_t> next{0};
-  auto build = [&](int32_t) {
-    for (int32_t b = next.fetch_add(1, std::memory_order_relaxed); b < bands;
-         b = next.fetch_add(1, std::memory_order_relaxed)) {
-      const int32_t end = firstRow(b + 1);
-      BuildIntegralBand(Img, Out, firstRow(b), end);
-      for (int32_t x = 0; x < W; ++x) {
-        bandSums1[band(b) + x] = Out.Integ1[Out.Index(x, end - 1)];
-        bandSums2[band(b) + x] = Out.Integ2[Out.Index(x, end - 1)];
-      }
-    }
-  };
-  Pool.Run(build);
-
-  // What lies above each band: the last rows of the bands above it, added up from the top band
-  // down; each band's own last row joins the running sums as it is replaced by them.
-  for (int32_t x = 0; x < W; ++x) {
-    uint32_t above1 = 0;
-    uint32_t above2 = 0;
-    for (int32_t b = 0; b < bands; ++b) {
-      const uint32_t own1 = bandSums1[band(b) + x];
-      const uint32_t own2 = bandSums2[band(b) + x];
-      bandSums1[band(b) + x] = above1;
-      bandSums2[band(b) + x] = above2;
-      above1 += own1;
-      above2 += own2;
-    }
-  }
-
-  // Every band but the first gets what lies above it.
-  next.store(1, std::memory_order_relaxed);
-  auto complete = [&](int32_t) {
-    for (int32_t b = next.fetch_add(1, std::memory_order_relaxed); b < bands;
-         b = next.fetch_add(1, std::memory_order_relaxed))
-      AddAboveBand(Out, firstRow(b), firstRow(b + 1), &bandSums1[band(b)], &bandSums2[band(b)]);
-  };
-  Pool.Run(complete);
-}
-
 }  // namespace
 
-void BuildIntegralImages(const TImageView& Img, TIntegralImages& Out, TWorkerPool* Pool) {
+void TIntegralBands::Start(const TImageView& Img, TIntegralImages& Out, int32_t Bands) {
   SizeIntegralImages(Img, Out);
+  fImg = Img;
+  fOut = &Out;
+  fBands = std::clamp(Out.Height / MinBandRows, 1, std::max(Bands, 1));
+  const size_t sums = static_cast<size_t>(fBands) * static_cast<size_t>(Out.Width);
+  fColumnSums1.resize(sums);
+  fColumnSums2.resize(sums);
+  fStarts1.resize(sums);
+  fStarts2.resize(sums);
+}
+
+int32_t TIntegralBands::FirstRow(int32_t Band) const {
+  return static_cast<int32_t>(int64_t{fOut->Height} * Band / fBands);
+}
+
+void TIntegralBands::SumBand(int32_t Band) {
+  TIntegralImages& out = *fOut;
+  const int32_t first = FirstRow(Band);
+  const int32_t end = FirstRow(Band + 1);
+  GreyRows(fImg, out, first, end);
+  // The last band's totals are nobody's start.
+  if (Band == fBands - 1) return;
+  const auto W = static_cast<size_t>(out.Width);
+  uint32_t* sums1 = fColumnSums1.data() + static_cast<size_t>(Band) * W;
+  uint32_t* sums2 = fColumnSums2.data() + static_cast<size_t>(Band) * W;
+  std::fill_n(sums1, W, 0u);
+  std::fill_n(sums2, W, 0u);
+  for (int32_t y = first; y < end; ++y) {
+    const uint8_t* grey = out.GreyRows.data() + static_cast<size_t>(y) * W;
+    for (size_t x = 0; x < W; ++x) {
+      const uint32_t g = grey[x];
+      sums1[x] += g;
+      sums2[x] += g * g;
+    }
+  }
+}
+
+void TIntegralBands::BuildBand(int32_t Band) {
+  TIntegralImages& out = *fOut;
+  const int32_t first = FirstRow(Band);
+  const int32_t end = FirstRow(Band + 1);
+  if (Band == 0) {
+    IntegralBand(out, first, end, {});
+    return;
+  }
+  // Each column begins at the totals of the bands above, added up in a row of its own.
+  const auto W = static_cast<size_t>(out.Width);
+  uint32_t* starts1 = fStarts1.data() + static_cast<size_t>(Band) * W;
+  uint32_t* starts2 = fStarts2.data() + static_cast<size_t>(Band) * W;
+  std::copy_n(fColumnSums1.data(), W, starts1);
+  std::copy_n(fColumnSums2.data(), W, starts2);
+  for (size_t b = 1; b < static_cast<size_t>(Band); ++b) {
+    const uint32_t* sums1 = fColumnSums1.data() + b * W;
+    const uint32_t* sums2 = fColumnSums2.data() + b * W;
+    for (size_t x = 0; x < W; ++x) {
+      starts1[x] += sums1[x];
+      starts2[x] += sums2[x];
+    }
+  }
+  IntegralBand(out, first, end, {starts1, starts2});
+}
+
+void BuildIntegralImages(const TImageView& Img, TIntegralImages& Out, TWorkerPool* Pool) {
+  // Several bands per thread, handed out as the threads come, so that a thread the system keeps
+  // waiting leaves its share to the others.
+  TIntegralBands bands;
+  bands.Start(Img, Out, Pool != nullptr ? 4 * Pool->Threads() : 1);
+  TPhasedWork work;
+  const auto count = static_cast<uint32_t>(bands.Bands());
+  work.Reset({count, count});
+  auto job = [&](int32_t) {
+    work.Work([&](uint32_t Phase, uint32_t Band) {
+      if (Phase == 0)
+        bands.SumBand(static_cast<int32_t>(Band));
+      else
+        bands.BuildBand(static_cast<int32_t>(Band));
+    });
+  };
   if (Pool != nullptr)
-    BuildBandsOnPool(Img, Out, *Pool);
+    Pool->Run(job);
   else
-    BuildIntegralBand(Img, Out, 0, Out.Height);
+    job(0);
 }
 
 TIntegralImages BuildIntegralImages(const TImageView& Img) {

@@ -42,3 +42,34 @@ TIntegralImages BuildIntegralImages(const TImageView& Img);
 // TIntegralImages from frame to frame, so that no call allocates and clears a megabyte anew).
 // With a Pool, bands of rows are built on its workers; the arrays come out the same.
 void BuildIntegralImages(const TImageView& Img, TIntegralImages& Out, TWorkerPool* Pool = nullptr);
+
+// The build cut into bands of rows, for workers that take the bands as they come: first every
+// band's grey rows and the totals of its columns (SumBand, in any order and at the same time),
+// then, once all are summed, every band's integral images, whose columns begin at the totals of
+// the bands above (BuildBand, likewise). The arrays come out the same for any number of bands.
+class TIntegralBands {
+ public:
+  // Checks Img, sizes Out's arrays for it and cuts its rows into about Bands bands of at least
+  // MinBandRows rows (one band at least). Throws as BuildIntegralImages does. Img's pixels and
+  // Out must stay in place until the last band is built.
+  void Start(const TImageView& Img, TIntegralImages& Out, int32_t Bands);
+  int32_t Bands() const { return fBands; }
+  void SumBand(int32_t Band);
+  void BuildBand(int32_t Band);
+
+  // Fewer rows are not worth a band of their own.
+  static constexpr int32_t MinBandRows = 32;
+
+ private:
+  int32_t FirstRow(int32_t Band) const;
+
+  TImageView fImg;
+  TIntegralImages* fOut = nullptr;
+  int32_t fBands = 0;
+  // Per band, one entry per column: the sums of the band's grey values and of their squares ...
+  std::vector<uint32_t> fColumnSums1;
+  std::vector<uint32_t> fColumnSums2;
+  // ... and of those of the bands above it, where its columns begin.
+  std::vector<uint32_t> fStarts1;
+  std::vector<uint32_t> fStarts2;
+};

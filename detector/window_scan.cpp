@@ -1,7 +1,6 @@
 #include "window_scan.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "window_classifier.h"
 
@@ -77,30 +76,49 @@ void TWindowScan::EvaluateColumns(const TScanPlan& Plan, uint32_t First, uint32_
 }
 
 std::vector<THaarRect> TWindowScan::Run(const TImageView& Img, const TScanPlan& Plan) {
-  // One thread needs no pool: the caller evaluates everything itself.
+  // One thread needs no pool: the caller does everything itself, in one band.
   if (fThreads > 1 && !fPool) fPool = std::make_unique<TWorkerPool>(fThreads);
-  BuildIntegralImages(Img, fImages, fPool.get());
+  // Several bands per thread, so that a thread the system keeps waiting leaves its share to the
+  // others.
+  fBands.Start(Img, fImages, fPool ? 4 * fThreads : 1);
   std::vector<THaarRect> hits;
-  if (Plan.Columns.empty()) return hits;
-  PrepareScales(Plan, fImages.Height);
-  PlanGroups(Plan);
+  const auto bandCount = static_cast<uint32_t>(fBands.Bands());
+  uint32_t groupCount = 0;
+  if (!Plan.Columns.empty()) {
+    PrepareScales(Plan, fImages.Height);
+    PlanGroups(Plan);
+    groupCount = static_cast<uint32_t>(fGroupStarts.size() - 1);
+  }
   for (TWorker& worker : fWorkers) worker.Hits.clear();
 
-  // A worker takes one whole group of columns at a time, so that its windows share the vector
-  // lanes. Groups are handed out one at a time from a shared counter, so a worker that drew
-  // cheap groups takes more of them.
-  std::atomic<uint32_t> next{0};
-  const auto groupCount = static_cast<uint32_t>(fGroupStarts.size() - 1);
+  // The whole frame in one pool run: the bands' grey values and column totals, then the bands'
+  // integral images, then the windows. A worker takes one whole group of columns at a time, so that
+  // its windows share the vector lanes; tasks are handed out one at a time from a shared counter,
+  // so a worker that drew cheap ones takes more of them.
+  enum : uint32_t { SumBands, BuildBands, EvaluateGroups };
+  fWork.Reset({bandCount, bandCount, groupCount});
   auto job = [&](int32_t Worker) {
     TWorker& worker = fWorkers[static_cast<size_t>(Worker)];
-    for (uint32_t g = next.fetch_add(1, std::memory_order_relaxed); g < groupCount;
-         g = next.fetch_add(1, std::memory_order_relaxed))
-      EvaluateColumns(Plan, fGroupStarts[g], fGroupStarts[g + 1], worker.Group, worker.Hits);
+    fWork.Work([&](uint32_t Phase, uint32_t Task) {
+      switch (Phase) {
+        case SumBands:
+          fBands.SumBand(static_cast<int32_t>(Task));
+          break;
+        case BuildBands:
+          fBands.BuildBand(static_cast<int32_t>(Task));
+          break;
+        default:
+          EvaluateColumns(Plan, fGroupStarts[Task], fGroupStarts[Task + 1], worker.Group,
+                          worker.Hits);
+          break;
+      }
+    });
   };
   if (fPool)
     fPool->Run(job);
   else
     job(0);
+  if (groupCount == 0) return hits;
 
   // Hits are keyed by their column, numbered in scan order; within a column one worker kept
   // them top to bottom.

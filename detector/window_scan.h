@@ -8,6 +8,7 @@
 #include "cache_aligned.h"
 #include "integral_images.h"
 #include "pelmora/haar.h"
+#include "phased_work.h"
 #include "scaled_cascade.h"
 #include "scan_plan.h"
 #include "window_group.h"
@@ -50,6 +51,8 @@ class TWindowScan {
   int32_t fThreads = 0;
   std::unique_ptr<TWorkerPool> fPool;  // made by Run when more than one thread evaluates
   TIntegralImages fImages;             // memory kept from call to call
+  TIntegralBands fBands;
+  TPhasedWork fWork;  // one frame's tasks
   std::vector<TScaledCascade> fScaled;
   // The first column of every group of columns evaluated together, and the end of the last.
   std::vector<uint32_t> fGroupStarts;

@@ -19,32 +19,72 @@ endforeach()
 install(FILES ${PELMORA_RESOURCES}/pelmora.png DESTINATION ${PELMORA_ICONS}/256x256/apps)
 install(FILES ${PELMORA_RESOURCES}/pelmora.svg DESTINATION ${PELMORA_ICONS}/scalable/apps)
 
-# The manual pages, made from the programs' --help (tools/help_to_man.py) into the build tree's
-# share/man, as installed.
+# The date the sources were last released, from resources/debian/changelog's newest entry: the
+# manual pages carry it, and the package's files are dated by it unless SOURCE_DATE_EPOCH says
+# otherwise, so that the same sources make the same package.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(PELMORA_MAN_DIR ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_MANDIR}/man1)
+file(STRINGS ${PELMORA_RESOURCES}/debian/changelog PELMORA_CHANGELOG_TRAILER REGEX "^ -- " LIMIT_COUNT 1)
+string(REGEX REPLACE "^ -- .*>  " "" PELMORA_CHANGELOG_DATE "${PELMORA_CHANGELOG_TRAILER}")
+execute_process(
+  COMMAND ${Python3_EXECUTABLE} -c
+          "import email.utils, sys; print(int(email.utils.parsedate_to_datetime(sys.argv[1]).timestamp()))"
+          "${PELMORA_CHANGELOG_DATE}"
+  OUTPUT_VARIABLE PELMORA_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(PELMORA_SAVED_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+set(ENV{SOURCE_DATE_EPOCH} ${PELMORA_RELEASE_EPOCH})
+string(TIMESTAMP PELMORA_RELEASE_DAY "%Y-%m-%d" UTC)
+set(ENV{SOURCE_DATE_EPOCH} "${PELMORA_SAVED_EPOCH}")
+
+# The manual pages, made from the programs' --help (tools/help_to_man.py) into the build tree's
+# share/man, as installed: English in man1, Japanese in ja/man1 (each program prints its help in
+# either language when asked).
+set(PELMORA_MAN_PAGES_DIR ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_MANDIR})
 set(PELMORA_MAN_PAGES)
 foreach(page IN ITEMS
-    "pelmora|顔にスタンプを付けて撮影するウェブカメラ写真ブース|pelmora-detect"
-    "pelmora-detect|find faces in pictures with Pelmora's face detector|pelmora")
+    "pelmora|webcam photo booth that puts stamps on faces|顔にスタンプを付けて撮影するウェブカメラ写真ブース|pelmora-detect"
+    "pelmora-detect|find faces in pictures with Pelmora's face detector|Pelmora の顔検出器で画像の中の顔を見つける|pelmora")
   string(REPLACE "|" ";" page "${page}")
   list(GET page 0 program)
-  list(GET page 1 summary)
-  list(GET page 2 see_also)
-  add_custom_command(OUTPUT ${PELMORA_MAN_DIR}/${program}.1.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PELMORA_MAN_DIR}
-    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/help_to_man.py $<TARGET_FILE:${program}>
-            "Pelmora ${PROJECT_VERSION}" "${summary}" ${PELMORA_MAN_DIR}/${program}.1.gz ${see_also}
-    DEPENDS ${program} ${CMAKE_SOURCE_DIR}/tools/help_to_man.py
-    COMMENT "Manual page ${program}(1) from ${program} --help" VERBATIM)
-  list(APPEND PELMORA_MAN_PAGES ${PELMORA_MAN_DIR}/${program}.1.gz)
+  list(GET page 3 see_also)
+  foreach(language IN ITEMS en ja)
+    if(language STREQUAL "en")
+      list(GET page 1 summary)
+      set(section man1)
+    else()
+      list(GET page 2 summary)
+      set(section ${language}/man1)
+    endif()
+    set(output ${PELMORA_MAN_PAGES_DIR}/${section}/${program}.1.gz)
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PELMORA_MAN_PAGES_DIR}/${section}
+      COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/help_to_man.py $<TARGET_FILE:${program}>
+              ${language} ${PELMORA_RELEASE_DAY} "Pelmora ${PROJECT_VERSION}" "${summary}" ${output}
+              ${see_also}
+      DEPENDS ${program} ${CMAKE_SOURCE_DIR}/tools/help_to_man.py
+              ${PELMORA_RESOURCES}/debian/changelog
+      COMMENT "Manual page ${section}/${program}.1 from ${program} --help" VERBATIM)
+    list(APPEND PELMORA_MAN_PAGES ${output})
+    install(FILES ${output} DESTINATION ${CMAKE_INSTALL_MANDIR}/${section})
+  endforeach()
 endforeach()
 add_custom_target(pelmora_manual_pages ALL DEPENDS ${PELMORA_MAN_PAGES})
-install(FILES ${PELMORA_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# The package's documents, where Debian keeps them: the licences of everything installed, in
-# Debian's machine-readable form, and the changelog, gzipped at the best compression without a
-# time stamp.
+# A stripped program keeps the compilers' .comment notes; Debian's packages have them removed.
+if(CMAKE_STRIP)
+  foreach(program IN ITEMS pelmora pelmora-detect)
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+          COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
+  endforeach()
+endif()
+
+# What only the Debian package holds, left out of a plain install (EXCLUDE_FROM_ALL): the
+# documents where Debian keeps them, the licences of everything installed in Debian's
+# machine-readable form and the changelog, gzipped at the best compression without a time stamp;
+# and what lintian says of the package that does not apply to it, each with the reason.
 set(PELMORA_DOC_DIR ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_DATADIR}/doc/pelmora)
 add_custom_command(OUTPUT ${PELMORA_DOC_DIR}/changelog.Debian.gz
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PELMORA_DOC_DIR}
@@ -53,11 +93,10 @@ add_custom_command(OUTPUT ${PELMORA_DOC_DIR}/changelog.Debian.gz
   DEPENDS ${PELMORA_RESOURCES}/debian/changelog VERBATIM)
 add_custom_target(pelmora_changelog ALL DEPENDS ${PELMORA_DOC_DIR}/changelog.Debian.gz)
 install(FILES ${PELMORA_RESOURCES}/debian/copyright ${PELMORA_DOC_DIR}/changelog.Debian.gz
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pelmora)
-
-# What lintian says of the package that does not apply to it, each with the reason.
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pelmora COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES ${PELMORA_RESOURCES}/debian/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME pelmora)
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME pelmora
+  COMPONENT debian EXCLUDE_FROM_ALL)
 
 # The package's version carries the Debian revision of resources/debian/changelog's newest entry.
 file(STRINGS ${PELMORA_RESOURCES}/debian/changelog PELMORA_CHANGELOG_TOP LIMIT_COUNT 1)
@@ -83,6 +122,16 @@ face detector on pictures from the command line.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# One package of everything a plain install holds, and the Debian-only files besides.
+set(CPACK_INSTALL_CMAKE_PROJECTS
+  "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/" "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian;/")
+# cpack dates the package's files by SOURCE_DATE_EPOCH; the release's date when none is set.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackReleaseDate.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} ${PELMORA_RELEASE_EPOCH})
+endif()
+")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${PELMORA_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)

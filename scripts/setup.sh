@@ -4,14 +4,14 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ pkg-config
+  cmake g++ pkg-config clang-format
   qt6-base-dev
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   libpugixml-dev libpcre2-dev libjpeg62-turbo-dev libpng-dev
   libgtest-dev libgmock-dev
   opencv-data fonts-ipafont-gothic xvfb xauth x11-utils libc-l10n
-  appstream desktop-file-utils dpkg-dev lintian python3
+  appstream appstream-compose desktop-file-utils dpkg-dev lintian python3 man-db libglib2.0-bin
 )
 for arg in "$@"; do
   case "$arg" in

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 const char* const DetectUsage =
     "usage: pelmora-detect [--cascade FILE] [--raw] [--scale-factor F] [--min-scale S] "
@@ -25,11 +26,43 @@ const char* const DetectHelp =
     "  --min-scale S       the first scale (default 2.0)\n"
     "  --move-rate R       the step between windows as a part of their size (default 0.1)\n"
     "  --repeat N          run each search N times and add \"ms\", the median time of one\n"
+    "  --min-neighbours N  keep only the faces built from at least N raw hits (default: all)\n"
     "  --info              print the cascade's counts as one line of JSON instead\n"
     "  -h, --help          print this help and exit\n"
     "\n"
     "Exit status: 0 done; 1 the cascade could not be read, a picture could not be read (the\n"
     "others are still searched) or the output could not be written; 2 wrong options.";
+
+const char* const DetectHelpInJapanese =
+    "使い方: pelmora-detect [--cascade FILE] [--raw] [--scale-factor F] [--min-scale S] "
+    "[--move-rate R] [--repeat N] [--min-neighbours N] IMAGE...\n"
+    "        pelmora-detect --info [--cascade FILE]\n"
+    "\n"
+    "Pelmora の顔検出器で画像 (PNG, JPEG, PPM, PGM) の中の顔を見つけ、画像ごとに 1 行の JSON\n"
+    "を表示します: {\"image\": ..., \"width\": W, \"height\": H, \"faces\": [[Left, Top, Right,\n"
+    "Bottom], ...]}。ウィンドウがカメラの映像を探すのと同じく、幅 320 ピクセルに縮めた写しの\n"
+    "中を探し、見つけた顔を元の画像のピクセルに戻します。\n"
+    "\n"
+    "オプション:\n"
+    "  --cascade FILE      使うカスケード。既定はプログラムの bin フォルダの隣の share/pelmora\n"
+    "                      にあるもの\n"
+    "  --raw               画像をそのまま探し、すべての段を通った窓 ([Left, Top, Width, Height])\n"
+    "                      をまとめた順に \"hits\" として加えます\n"
+    "  --scale-factor F    スケールごとの窓の拡大率 (既定 1.2)\n"
+    "  --min-scale S       最初のスケール (既定 2.0)\n"
+    "  --move-rate R       窓をずらす幅、窓の大きさに対する割合 (既定 0.1)\n"
+    "  --repeat N          それぞれの検索を N 回行い、1 回の時間の中央値を \"ms\" として加えます\n"
+    "  --min-neighbours N  N 個以上の窓からできた顔だけを残します (既定: すべて)\n"
+    "  --info              代わりにカスケードの数を 1 行の JSON で表示します\n"
+    "  -h, --help          この説明を表示して終了します\n"
+    "\n"
+    "終了ステータス: 0 完了。1 カスケードを読めなかった、画像を読めなかった (ほかの画像は\n"
+    "探します) か、出力を書けなかった。2 オプションの誤り。";
+
+bool HelpInJapaneseAsked() {
+  const char* language = std::getenv("PELMORA_HELP_LANGUAGE");
+  return language != nullptr && std::string_view(language) == "ja";
+}
 
 namespace {
 

@@ -27,6 +27,10 @@ class TUsageError : public std::runtime_error {
 // The usage lines, printed with a wrong command line; --help prints them and then the help.
 extern const char* const DetectUsage;
 extern const char* const DetectHelp;
+// The help in Japanese, usage lines included: the one printed under PELMORA_HELP_LANGUAGE=ja, for
+// the Japanese manual page (tools/help_to_man.py).
+extern const char* const DetectHelpInJapanese;
+bool HelpInJapaneseAsked();
 
 // Reads Args (the arguments after the program name).
 TDetectOptions ParseDetectOptions(const std::vector<std::string>& Args);

@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Writes a program's manual page from what its --help prints, so that the two never disagree.
 
-Usage: tools/help_to_man.py PROGRAM VERSION SUMMARY OUTPUT.1.gz [SEE_ALSO...]
-  e.g. tools/help_to_man.py build/bin/pelmora "Pelmora 0.1" "a photo booth" pelmora.1.gz pelmora-detect
+Usage: tools/help_to_man.py PROGRAM LANGUAGE DATE VERSION SUMMARY OUTPUT.1.gz [SEE_ALSO...]
+  e.g. tools/help_to_man.py build/bin/pelmora en 2026-12-17 "Pelmora 0.1" "a photo booth" \
+         pelmora.1.gz pelmora-detect
+
+LANGUAGE (en or ja) is the help asked for, through PELMORA_HELP_LANGUAGE; DATE is the page's date,
+given rather than today's so that the same sources make the same page.
 
 The help is read in the layout both Pelmora programs print:
   usage: NAME ...               the first line ("使い方:" in Japanese), then more indented
@@ -33,11 +37,13 @@ OPTION_LINE = re.compile(r"^  (-\S.*?)(?:  +(\S.*))?$")
 TITLE = re.compile(r"^([A-Za-z][A-Za-z ]{0,30}|[^\x00-\x7f]{1,12}):(.*)$")
 
 
-def text(words):
+def text(words, breaks=True):
     """Words as roff text: escapes, and a break point after each wide character, since roff breaks
-    lines only at spaces and Japanese has none."""
+    lines only at spaces and Japanese has none. The NAME line goes without break points: whatis
+    and apropos read it as written."""
     words = words.replace("\\", "\\e").replace("-", "\\-")
-    words = re.sub(r"([^\x00-\x7f])", r"\1\\:", words)
+    if breaks:
+        words = re.sub(r"([^\x00-\x7f])", r"\1\\:", words)
     return "\\&" + words if words[:1] in (".", "'") else words
 
 
@@ -75,13 +81,16 @@ def blocks(lines):
         yield block
 
 
-def manual_page(help_text, version, summary, see_also):
+def manual_page(help_text, date, version, summary, see_also):
     lines = help_text.rstrip("\n").split("\n")
     word, _, first_usage = lines[0].partition(":")
     headings = HEADINGS[word.strip().lower()]
     name = first_usage.split()[0]
-    out = ['.TH %s 1 "" "%s" "%s"' % (name.upper(), text(version), headings["manual"]), ".ad l", ".nh"]
-    out += [".SH " + headings["name"], "%s \\- %s" % (text(name), text(summary))]
+    # man-db reads a page in man/ja as EUC-JP unless the page says otherwise.
+    out = ["'\\\" -*- coding: UTF-8 -*-"]
+    out += ['.TH %s 1 "%s" "%s" "%s"' % (name.upper(), date, text(version), headings["manual"]),
+            ".ad l", ".nh"]
+    out += [".SH " + headings["name"], "%s \\- %s" % (text(name, False), text(summary, False))]
 
     all_blocks = list(blocks(lines))
     first = all_blocks[0]
@@ -131,12 +140,12 @@ def manual_page(help_text, version, summary, see_also):
 
 
 def main(args):
-    if len(args) < 4:
+    if len(args) < 6 or args[1] not in ("en", "ja"):
         sys.exit(__doc__)
-    program, version, summary, output = args[:4]
-    env = {"LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin"}
+    program, language, date, version, summary, output = args[:6]
+    env = {"LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin", "PELMORA_HELP_LANGUAGE": language}
     help_text = subprocess.run([program, "--help"], check=True, capture_output=True, env=env).stdout
-    page = manual_page(help_text.decode(), version, summary, args[4:])
+    page = manual_page(help_text.decode(), date, version, summary, args[6:])
     with open(output, "wb") as raw:
         with gzip.GzipFile(filename="", mode="wb", fileobj=raw, compresslevel=9, mtime=0) as packed:
             packed.write(page.encode())

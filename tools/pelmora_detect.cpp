@@ -54,7 +54,8 @@ std::string InfoJson(const THaar& Haar) {
 int Run(int argc, char** argv, const TDetectOptions& options) {
   CheckOutputOpen();
   if (options.Help) {
-    WriteLine(std::string(DetectUsage) + "\n\n" + DetectHelp);
+    WriteLine(HelpInJapaneseAsked() ? std::string(DetectHelpInJapanese)
+                                    : std::string(DetectUsage) + "\n\n" + DetectHelp);
     return 0;
   }
 

@@ -14,12 +14,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QUrl>
 
 #include <algorithm>
 
+#include "booth/countdown.h"
 #include "capture/machine_devices.h"
-#include "countdown.h"
+#include "countdown_digits.h"
 #include "full_screen.h"
 #include "picture_difference.h"
 #include "test_main.h"
@@ -140,7 +142,7 @@ class TBoothOptionsTest : public QObject {
       menu->hide();
     }
     QCOMPARE(ActionTexts(menu), (QStringList{"なめらか表示", "鏡像表示", "カウントダウン",
-                                             "全画面表示", "余分なスタンプを減らす"}));
+                                             "全画面表示", "全体表示", "余分なスタンプを減らす"}));
     for (const QAction* action : menu->actions()) QVERIFY(!action->isChecked());
     QVERIFY(window.findChild<QAction*>("ActionCountdown0")->isChecked());
     QCOMPARE(window.Options(), TBoothOptions{});
@@ -164,22 +166,30 @@ class TBoothOptionsTest : public QObject {
     struct TStep {
       QKeyCombination Key;
       TBoothOptions After;
+      // What the status bar says of the change, since the menu is not there to show it.
+      const char* Note;
     };
     const TStep steps[] = {
-        {Qt::CTRL | Qt::Key_M, {.Mirror = true}},
-        {Qt::CTRL | Qt::Key_L, {.Live = true, .Mirror = true}},
-        {Qt::CTRL | Qt::Key_L, {.Mirror = true}},
-        {Qt::CTRL | Qt::Key_K, {.Mirror = true, .CountdownSeconds = 3}},
-        {Qt::CTRL | Qt::Key_K, {.Mirror = true, .CountdownSeconds = 5}},
-        {Qt::CTRL | Qt::Key_K, {.Mirror = true, .CountdownSeconds = 10}},
-        {Qt::CTRL | Qt::Key_K, {.Mirror = true}},
-        {Qt::CTRL | Qt::Key_R, {.Mirror = true, .MinNeighbours = DefaultMinNeighbours}},
-        {Qt::CTRL | Qt::Key_R, {.Mirror = true}},
-        {Qt::CTRL | Qt::Key_M, {}},
+        {Qt::CTRL | Qt::Key_M, {.Mirror = true}, "鏡像表示: オン"},
+        {Qt::CTRL | Qt::Key_L, {.Live = true, .Mirror = true}, "なめらか表示: オン"},
+        {Qt::CTRL | Qt::Key_L, {.Mirror = true}, "なめらか表示: オフ"},
+        {Qt::CTRL | Qt::Key_K, {.Mirror = true, .CountdownSeconds = 3}, "カウントダウン: 3 秒"},
+        {Qt::CTRL | Qt::Key_K, {.Mirror = true, .CountdownSeconds = 5}, "カウントダウン: 5 秒"},
+        {Qt::CTRL | Qt::Key_K, {.Mirror = true, .CountdownSeconds = 10}, "カウントダウン: 10 秒"},
+        {Qt::CTRL | Qt::Key_K, {.Mirror = true}, "カウントダウン: なし"},
+        {Qt::CTRL | Qt::Key_R,
+         {.Mirror = true, .MinNeighbours = DefaultMinNeighbours},
+         "余分なスタンプを減らす: オン"},
+        {Qt::CTRL | Qt::Key_R, {.Mirror = true}, "余分なスタンプを減らす: オフ"},
+        {Qt::CTRL | Qt::Key_F, {.Mirror = true, .FitToWindow = true}, "全体表示: オン"},
+        {Qt::CTRL | Qt::Key_F, {.Mirror = true}, "全体表示: オフ"},
+        {Qt::CTRL | Qt::Key_M, {}, "鏡像表示: オフ"},
     };
     for (const TStep& step : steps) {
       QTest::keyClick(&window, step.Key.key(), step.Key.keyboardModifiers());
       QCOMPARE(window.Options(), step.After);
+      QCOMPARE(fixture.Control<QStatusBar>("StatusBar1")->currentMessage(),
+               QString::fromUtf8(step.Note));
     }
     QTest::keyClick(&window, Qt::Key_F10, Qt::ShiftModifier);
     QVERIFY(QTest::qWaitFor([&] { return window.PreviewMenu()->isVisible(); }, 2000));
@@ -273,6 +283,8 @@ class TBoothOptionsTest : public QObject {
     // The flash and the thumbnail show the shot at once; the photo is saved beside them.
     QVERIFY(view->Flashing());
     QVERIFY(!view->Thumbnail().isNull());
+    // How to shoot and leave is said at first.
+    QVERIFY(view->Note().contains(QStringLiteral("Esc")));
     QTRY_COMPARE(PhotoFiles().size(), 1);
     QVERIFY(QTest::qWaitFor([&] { return !view->Flashing(); }, 2000));
 
@@ -289,6 +301,9 @@ class TBoothOptionsTest : public QObject {
     QVERIFY(!window.FullScreenView());
     QVERIFY(!window.Options().FullScreen);
     QVERIFY(QTest::qWaitFor([&] { return view.isNull(); }, 2000));
+    // Back in the window the shutter has the focus, whatever had it before, so that Space
+    // takes the next photo rather than opening the folder.
+    QCOMPARE(window.focusWidget(), fixture.Control<QWidget>("B_TakePicture"));
 
     // F11 leaves as well, and so does closing the view.
     QVERIFY(Active(window));
@@ -317,8 +332,9 @@ class TBoothOptionsTest : public QObject {
     QCOMPARE(window.FullScreenView()->Picture(), dimmed);
 
     const int64_t shown = window.PicturesShown();
+    // The arrival of a frame is what the live preview acts on.
     fixture.Machine.Cameras[0]->DeliverFrame(RedThenBlue(64, 48).mirrored(true, false));
-    window.LiveTick();
+    QCoreApplication::processEvents();
     QCOMPARE(window.PicturesShown(), shown);
     QCOMPARE(Shown(fixture), dimmed);
     QCOMPARE(window.FullScreenView()->Picture(), dimmed);
@@ -403,10 +419,10 @@ class TBoothOptionsTest : public QObject {
       window.TimerGrabTimer();
       QVERIFY2(ChangedArea(Shown(fixture), plain).isEmpty() != c.StampedWhenOn, c.Picture);
 
-      const int64_t shownBefore = window.PicturesShown();
       window.SetOptions({.Live = true, .MinNeighbours = DefaultMinNeighbours});
-      // Long enough for several searches of the frame, which is shown again every 300 ms.
-      QVERIFY(QTest::qWaitFor([&] { return window.PicturesShown() >= shownBefore + 3; }, 3000));
+      // The frame shows at once, its search starts, and the stamps are drawn when it is done.
+      QVERIFY(window.Core().Engine().Searching());
+      QVERIFY(QTest::qWaitFor([&] { return !window.Core().Engine().Searching(); }, 3000));
       QVERIFY2(ChangedArea(Shown(fixture), plain).isEmpty() != c.StampedWhenOn, c.Picture);
     }
   }

@@ -4,8 +4,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
+#include "booth/list_text.h"
 #include "list_entries.h"
-#include "list_text.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -51,7 +51,11 @@ class TCameraListsTest : public QObject {
 
     auto* videos = fixture.Control<QListWidget>("lb_video");
     QCOMPARE(Entries(videos), Listed);
-    QCOMPARE(window.DevicePositions(), Positions);
+    // Each row is the camera the system listed at that position, whatever was left out before it.
+    for (int row = 0; row < Positions.size(); ++row)
+      QCOMPARE(window.Core().Cameras().Device(row),
+               static_cast<TCaptureDevice*>(
+                   fixture.Machine.Cameras[static_cast<size_t>(Positions[row].toInt())]));
     QVERIFY(fixture.Reporter->Reports.isEmpty());
     if (Listed.isEmpty()) {
       QCOMPARE(videos->currentRow(), -1);

@@ -38,6 +38,20 @@ grep -q -- '--screenshot' "$work/help.out" && fail "help: shows the hidden --scr
 [ -s "$work/help.err" ] && fail "help: wrote to stderr"
 run short_help 0 -h
 cmp -s "$work/help.out" "$work/short_help.out" || fail "-h differs from --help"
+# The English help, asked for by the manual pages' builder: the same options, each with a text,
+# and no Japanese left in it.
+export PELMORA_HELP_LANGUAGE=en
+run english_help 0 --help
+unset PELMORA_HELP_LANGUAGE
+head -n 1 "$work/english_help.out" | grep -qx 'usage: pelmora \[options\] \[file\.\.\.\]' ||
+  fail "English help: no usage line"
+options() { sed -n 's/^  \(-[^ ].*[^ ]\)  .*$/\1/p' "$1" | sed 's/  .*//'; }
+[ "$(options "$work/english_help.out")" = "$(options "$work/help.out")" ] ||
+  fail "English help: other options than the Japanese one: $(options "$work/english_help.out" | tr '\n' ' ')"
+[ "$(grep -c '^  -' "$work/english_help.out")" = "$(grep -c '^  -.*[^ ]   *[^ ]' "$work/english_help.out")" ] ||
+  fail "English help: an option without text"
+grep -q '[^ -~]' "$work/english_help.out" &&
+  fail "English help: not English: $(grep '[^ -~]' "$work/english_help.out" | head -n 1)"
 run version 0 --version
 [ "$(cat "$work/version.out")" = "pelmora $version" ] || fail "version: got '$(cat "$work/version.out")'"
 
@@ -68,6 +82,12 @@ countdown not a number|オプション --countdown の値が正しくありま�
 no countdown value|オプション --countdown には値が必要です|--countdown
 no hits asked|オプション --min-neighbours の値が正しくありません: 0|--min-neighbours=0
 CASES
+
+# Started with no display at all (as from a script on a console), the program says so in a
+# sentence of its own and ends with status 1, not with Qt's advice and an abort.
+run no_display 1
+grep -q 'ディスプレイ' "$work/no_display.err" || fail "no display: '$(head -c 300 "$work/no_display.err")'"
+[ "$(wc -l < "$work/no_display.err")" -eq 1 ] || fail "no display: more than our sentence: '$(head -c 300 "$work/no_display.err")'"
 
 [ $failures -eq 0 ] && echo "all command line checks passed"
 exit $failures

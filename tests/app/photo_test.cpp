@@ -223,6 +223,46 @@ class TPhotoTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), formats);
   }
 
+  // Space and Enter on the preview shoot as the shutter does, and every shot, also Alt+T from
+  // the camera list, gives the focus back to the shutter once the slide is over.
+  void ThePreviewAndAltTShootToo() {
+    TWindowFixture fixture;
+    TF_Pelmora& window = ShowFrame(fixture, Pattern(40, 30, 0));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* shutter = fixture.Control<QPushButton>("B_TakePicture");
+    auto* timerTake = window.findChild<QTimer*>("TimerTake");
+    const auto slideToTheEnd = [&] {
+      timerTake->stop();
+      for (int tick = 0; tick < 17; ++tick) window.TimerTakeTimer();
+    };
+    struct TShot {
+      const char* Where;
+      QWidget* Focus;
+      Qt::Key Key;
+      Qt::KeyboardModifiers Modifiers;
+    };
+    const TShot shots[] = {
+        {"Space on the preview", fixture.Control<QWidget>("ScrollBox1"), Qt::Key_Space, {}},
+        {"Enter on the preview", fixture.Control<QWidget>("ScrollBox1"), Qt::Key_Return, {}},
+        {"Alt+T on the camera list", fixture.Control<QWidget>("lb_video"), Qt::Key_T,
+         Qt::AltModifier},
+    };
+    int photos = 0;
+    for (const TShot& shot : shots) {
+      shot.Focus->setFocus(Qt::MouseFocusReason);
+      QCOMPARE(QApplication::focusWidget(), shot.Focus);
+      // Through the window, as a key from the keyboard comes: shortcuts first, then the focus.
+      QTest::keyClick(window.windowHandle(), shot.Key, shot.Modifiers);
+      // An access key clicks its button a moment later.
+      QVERIFY2(QTest::qWaitFor([&] { return timerTake->isActive(); }, 2000), shot.Where);
+      slideToTheEnd();
+      ++photos;
+      QTRY_COMPARE(PhotoFiles().size(), photos);
+      QVERIFY2(QApplication::focusWidget() == shutter, shot.Where);
+    }
+  }
+
   // A regular file where the photo folder should be: the photo cannot be saved, which is reported
   // once, writes nothing, and the status bar says the photo was not saved (it no longer names
   // the photo saved before); the slide still runs.
@@ -263,8 +303,8 @@ class TPhotoTest : public QObject {
     TWindowFixture fixture;
     fixture.Machine.Scripts = {{"Cam", {VideoType("YUY2", 40, 30, 16, 0)}, false}};
     TF_Pelmora& window = fixture.Start();
-    fixture.Machine.Cameras[0]->DeliverFrame(Pattern(40, 30, 0));
-    if (FrameShown) window.TimerGrabTimer();
+    // A camera's first frame shows as soon as it arrives: without one nothing is shown yet.
+    if (FrameShown) fixture.Machine.Cameras[0]->DeliverFrame(Pattern(40, 30, 0));
     if (CameraStopped) fixture.Machine.Cameras[0]->Stop();
 
     window.B_TakePictureClick();

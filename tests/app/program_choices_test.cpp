@@ -70,21 +70,22 @@ class TProgramChoicesTest : public QObject {
     QVERIFY(ShowsMirrored({}));
   }
 
-  // A broken file: one line on stderr, the program runs with the defaults, the file stays.
-  void ABrokenConfigurationFileIsIgnored() {
+  // A broken file: the program runs with the defaults, the file is kept aside as it was, and
+  // remembering goes on in a new file.
+  void ABrokenConfigurationFileIsMovedAside() {
     QDir(Config()).removeRecursively();
     QVERIFY(QDir().mkpath(Config() + QStringLiteral("/pelmora")));
     QFile file(ConfigFile());
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[options\nmirror=true\n\xff\xfe");
+    const QByteArray broken("[options\nmirror=true\n\xff\xfe");
+    file.write(broken);
     file.close();
-    QString errors;
-    QVERIFY(!ShowsMirrored({}, &errors));
-    const QStringList lines = errors.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].startsWith("pelmora: 設定ファイル ") && lines[0].contains(ConfigFile()),
-             qPrintable(lines[0]));
+    QVERIFY(!ShowsMirrored({}));
+    QFile aside(ConfigFile() + QStringLiteral(".broken"));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), broken);
     QVERIFY(ShowsMirrored({"--mirror"}));
+    QVERIFY(ShowsMirrored({}));
   }
 };
 

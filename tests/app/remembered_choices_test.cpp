@@ -7,10 +7,11 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
+#include "booth/choices.h"
 #include "capture/machine_devices.h"
-#include "remembered_choices.h"
 #include "test_main.h"
 #include "virtual_camera.h"
 #include "window_fixture.h"
@@ -32,7 +33,7 @@ TF_Pelmora& StartRemembering(TWindowFixture& Fixture, const QString& File,
                              std::vector<TCameraScript> Cameras = TwoCameras()) {
   Fixture.Machine.Scripts = std::move(Cameras);
   TF_Pelmora& window = Fixture.Create();
-  window.RememberChoicesIn(std::make_shared<TChoiceStore>(File));
+  window.RememberChoicesIn(File);
   window.Timer_FirstTimer();
   return window;
 }
@@ -63,7 +64,7 @@ class TRememberedChoicesTest : public QObject {
       Fixture.Window = std::make_unique<TF_Pelmora>(
           TWindowServices{std::make_shared<TMachineDevices>(QStringList{}), Fixture.Reporter,
                           QStringLiteral(PELMORA_SHARE_DIR), UserStampFolder()});
-      Fixture.Window->RememberChoicesIn(std::make_shared<TChoiceStore>(File()));
+      Fixture.Window->RememberChoicesIn(File());
       Fixture.Window->Timer_FirstTimer();
       return *Fixture.Window;
     };
@@ -76,8 +77,9 @@ class TRememberedChoicesTest : public QObject {
       QCOMPARE(cameras->count(), 2);
       cameras->setCurrentRow(1);
       window.lb_videoClick();
-      QCOMPARE(QSettings(File(), QSettings::IniFormat).value(ChoiceKeys::CameraId).toString(),
-               QStringLiteral("usb-port-2"));
+      QCOMPARE(
+          QSettings(File(), QSettings::IniFormat).value(QStringLiteral("camera/id")).toString(),
+          QStringLiteral("usb-port-2"));
     }
     {
       TWindowFixture fixture;
@@ -130,11 +132,12 @@ class TRememberedChoicesTest : public QObject {
 
       // Already in the file while the window runs.
       const QSettings written(File(), QSettings::IniFormat);
-      QCOMPARE(written.value(ChoiceKeys::CameraName).toString(), QStringLiteral("Side Cam"));
-      QCOMPARE(written.value(ChoiceKeys::Format).toString(), TwoCameras()[1].Types[2].Description);
-      QCOMPARE(written.value(ChoiceKeys::Stamp).toString(),
+      QCOMPARE(written.value(QStringLiteral("camera/name")).toString(), QStringLiteral("Side Cam"));
+      QCOMPARE(written.value(QStringLiteral("camera/format")).toString(),
+               TwoCameras()[1].Types[2].Description);
+      QCOMPARE(written.value(QStringLiteral("stamp/name")).toString(),
                fixture.Control<QComboBox>("cb_stamps")->itemText(3));
-      QCOMPARE(written.value(ChoiceKeys::Zoom).toInt(), 85);
+      QCOMPARE(written.value(QStringLiteral("preview/zoom")).toInt(), 85);
       QCOMPARE(written.value(QStringLiteral("options/countdown")).toInt(), 5);
     }
 
@@ -194,36 +197,72 @@ class TRememberedChoicesTest : public QObject {
     }
   }
 
-  // A file that cannot be parsed, or is no file, is neither used nor overwritten.
-  void ABrokenFileIsNotUsed() {
-    QDir().mkpath(QFileInfo(File()).path());
-    const QByteArray broken("[camera\nname=Side Cam\n[options]\nmirror=true\n");
-    QFile file(File());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(broken);
-    file.close();
-    {
-      TWindowFixture fixture;
-      TF_Pelmora& window = StartRemembering(fixture, File());
-      QCOMPARE(fixture.Control<QListWidget>("lb_video")->currentRow(), 0);
-      QCOMPARE(window.Options(), TBoothOptions{});
-      window.SetOptions({.Mirror = true});
-      fixture.Control<QScrollBar>("ScrollBar1")->setValue(70);
+  // A file that cannot be parsed, is far too large, or is no file is moved aside, the status
+  // bar says so, and remembering goes on in a new file.
+  void ABrokenFileIsMovedAside() {
+    struct TCase {
+      const char* What;
+      std::function<void(const QString&)> Make;
+    };
+    const TCase cases[] = {
+        {"cannot be parsed",
+         [](const QString& Path) {
+           QFile file(Path);
+           QVERIFY(file.open(QIODevice::WriteOnly));
+           file.write("[camera\nname=Side Cam\n[options]\nmirror=true\n");
+         }},
+        {"far too large",
+         [](const QString& Path) {
+           QFile file(Path);
+           QVERIFY(file.open(QIODevice::WriteOnly));
+           file.write("[options]\nmirror=true\n");
+           file.write(QByteArray(TChoiceFile::MaxFileBytes, '#'));
+         }},
+        {"a folder", [](const QString& Path) { QVERIFY(QDir().mkpath(Path)); }},
+    };
+    const QString aside = File() + QStringLiteral(".broken");
+    for (const TCase& c : cases) {
+      QDir(File()).removeRecursively();
+      QFile::remove(File());
+      QDir().mkpath(QFileInfo(File()).path());
+      c.Make(File());
+      {
+        TWindowFixture fixture;
+        TF_Pelmora& window = StartRemembering(fixture, File());
+        QVERIFY2(window.Options() == TBoothOptions{}, c.What);
+        QVERIFY2(fixture.Control<QStatusBar>("StatusBar1")->currentMessage().contains(aside),
+                 c.What);
+        QVERIFY2(window.GraphState() == TGraphState::Playing, c.What);
+        window.SetOptions({.Mirror = true});
+      }
+      QVERIFY2(QFileInfo::exists(aside), c.What);
+      TChoiceFile again(File());
+      QVERIFY2(again.Choices().Options.Mirror, c.What);
+      QVERIFY2(again.TakeNotice().isEmpty(), c.What);
+      QDir(aside).removeRecursively();
+      QFile::remove(aside);
     }
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), broken);
-    file.close();
+  }
 
-    // A folder where the file should be.
-    QVERIFY(QFile::remove(File()));
-    QVERIFY(QDir().mkpath(File()));
-    TChoiceStore store(File());
-    QVERIFY(!store.Usable());
+  // A file that cannot be written is said once in the status bar, not at every choice.
+  void AWriteThatFailsIsSaidOnce() {
+    QDir().mkpath(QFileInfo(File()).path());
     TWindowFixture fixture;
     TF_Pelmora& window = StartRemembering(fixture, File());
+    // The folder of the file becomes a file: nothing can be written there.
+    const QString folder = QFileInfo(File()).path();
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto* status = fixture.Control<QStatusBar>("StatusBar1");
     window.SetOptions({.Mirror = true});
-    QCOMPARE(window.GraphState(), TGraphState::Playing);
-    QVERIFY(QDir(File()).removeRecursively());
+    QVERIFY2(status->currentMessage().contains(QDir::toNativeSeparators(File())),
+             qPrintable(status->currentMessage()));
+    status->clearMessage();
+    window.SetOptions({.Mirror = false});
+    QCOMPARE(status->currentMessage(), QString());
+    QVERIFY(QFile::remove(folder));
   }
 };
 

@@ -37,7 +37,10 @@ class TScriptedCamera : public TCaptureDevice {
   std::optional<QImage> NewestFrame() override;
 
   // The frame the camera holds from now on.
-  void DeliverFrame(const QImage& Frame) { HeldFrame = Frame; }
+  void DeliverFrame(const QImage& Frame) {
+    HeldFrame = Frame;
+    emit FrameArrived();
+  }
   // The late formats are found now.
   void FindFormats();
   // The camera says it is in trouble (Text, as the fault's words), or no longer (an empty Text).

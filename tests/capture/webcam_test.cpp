@@ -6,10 +6,10 @@
 
 #include <memory>
 
+#include "booth/list_text.h"
 #include "capture/machine_devices.h"
 #include "data_folders.h"
 #include "list_entries.h"
-#include "list_text.h"
 #include "main_window.h"
 #include "scripted_camera.h"
 #include "test_main.h"

@@ -2,10 +2,12 @@
 # Pelmora installed as a desktop program: `cmake --install` into a temporary prefix puts the
 # programs in bin/ and the cascade and stamps in share/pelmora/, the programs find their data
 # there and again after the prefix is moved; the menu entry and AppStream metadata pass their
-# validators; the icons have the sizes their folders name; the licences are stated. Then the
-# Debian package: its declared dependencies and its files, unpacked into a folder of its own,
-# where the tool still finds the cascade; its programs hardened and stripped; and lintian, which
-# must find no error (its warnings are printed).
+# validators, speak English and Japanese, and the entry claims no file type; the icons have the
+# sizes their folders name; the files only a Debian package wants are left out. Then the Debian
+# package: its declared dependencies and its files, the Debian-only ones included, unpacked into
+# a folder of its own, where the tool still finds the cascade; its licences stated; its programs
+# hardened and stripped; the same package again from a second run; and lintian, which must find
+# no error (its warnings are printed).
 # Usage: install_test.sh BUILD_DIR VERSION [SANITIZER]
 # (with a sanitizer, glibc's checked functions are left out: the sanitizer checks the same)
 set -u
@@ -19,15 +21,26 @@ fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 app_id=io.github.pelmora.Pelmora
 cascade_info='{"stages": 25, "weak_classifiers": 2913, "features": 2913, "width": 24, "height": 24}'
 
-# check_tree ROOT: the installed files under ROOT, and the programs answering from there.
+debian_only="share/doc/pelmora/copyright share/doc/pelmora/changelog.Debian.gz
+             share/lintian/overrides/pelmora"
+
+# check_tree ROOT [debian]: the installed files under ROOT, and the programs answering from there;
+# the Debian-only files there with "debian", and not there without.
 check_tree() {
   root=$1
   for file in bin/pelmora bin/pelmora-detect share/pelmora/haarcascade_frontalface_default.xml \
               "share/pelmora/stamps/ねこみみ.png" share/applications/$app_id.desktop \
               share/metainfo/$app_id.metainfo.xml share/icons/hicolor/scalable/apps/pelmora.svg \
               share/man/man1/pelmora.1.gz share/man/man1/pelmora-detect.1.gz \
-              share/doc/pelmora/copyright share/doc/pelmora/changelog.Debian.gz; do
+              share/man/ja/man1/pelmora.1.gz share/man/ja/man1/pelmora-detect.1.gz; do
     [ -f "$root/$file" ] || fail "$root: $file missing"
+  done
+  for file in $debian_only; do
+    if [ "${2:-}" = debian ]; then
+      [ -f "$root/$file" ] || fail "$root: $file missing from the package"
+    else
+      [ -e "$root/$file" ] && fail "$root: the Debian-only $file is installed"
+    fi
   done
   # Each PNG icon is as large as its folder says (the width and height of its header).
   for size in 16 24 32 48 64 128 256; do
@@ -47,24 +60,38 @@ desktop-file-validate "$work/prefix/share/applications/$app_id.desktop" > "$work
 [ -s "$work/desktop.log" ] && { cat "$work/desktop.log"; fail "desktop-file-validate has remarks"; }
 appstreamcli validate --no-net --strict "$work/prefix/share/metainfo/$app_id.metainfo.xml" > "$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "appstreamcli validate"; }
-# The entry opens pictures and videos as the camera, and announces the window it starts.
-for line in "Exec=pelmora %f" "StartupNotify=true" "StartupWMClass=Pelmora" "MimeType=image/png;image/jpeg;video/mp4;" \
-            "Keywords=webcam;"; do
-  grep -q "^$line" "$work/prefix/share/applications/$app_id.desktop" || fail "the menu entry has no line $line"
+# The entry takes any number of files, claims no file type, and announces the window it starts;
+# its texts are in English and Japanese.
+desktop=$work/prefix/share/applications/$app_id.desktop
+for line in "Exec=pelmora %F" "StartupNotify=true" "StartupWMClass=Pelmora" "Keywords=webcam;"; do
+  grep -qx "$line.*" "$desktop" || fail "the menu entry has no line $line"
 done
-grep -q '<project_license>MIT</project_license>' "$work/prefix/share/metainfo/$app_id.metainfo.xml" ||
-  fail "the metadata does not state the MIT licence"
-grep -q "<release version=\"$version\"" "$work/prefix/share/metainfo/$app_id.metainfo.xml" ||
-  fail "the metadata has no release entry for $version"
-# The cascade's licence in the copyright file is the one in the cascade's own header.
-copyright=$work/prefix/share/doc/pelmora/copyright
-awk 'BEGIN { RS = "" } /^License: OpenCV-Intel\n/' "$copyright" | sed '1d; s/^ //; s/^\.$//; s/ *$//' |
-  grep -v '^$' > "$work/cascade-licence"
-sed -n '/IMPORTANT: READ BEFORE/,/-->/p' "$work/prefix/share/pelmora/haarcascade_frontalface_default.xml" |
-  sed '$d; s/ *$//' | grep -v '^$' > "$work/cascade-header"
-[ -s "$work/cascade-header" ] && cmp -s "$work/cascade-licence" "$work/cascade-header" ||
-  fail "the copyright file's licence of the cascade is not the cascade's own"
-grep -q '^Files: stamps/\*.png resources/pelmora.png' "$copyright" || fail "no copyright stanza for the stamps and icon"
+for key in Name GenericName Comment Keywords; do
+  grep -q "^$key=[ -~]*$" "$desktop" || fail "the menu entry has no English $key"
+  grep -q "^$key\[ja\]=." "$desktop" || fail "the menu entry has no Japanese $key"
+done
+grep -q '^MimeType=' "$desktop" && fail "the menu entry claims file types: $(grep '^MimeType=' "$desktop")"
+metainfo=$work/prefix/share/metainfo/$app_id.metainfo.xml
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metadata does not state the MIT licence"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release entry for $version"
+grep -q '<lang[^>]*>ja</lang>' "$metainfo" || fail "the metadata does not declare the Japanese user interface"
+# Each description has a Japanese paragraph for every English one, and each summary and caption
+# a Japanese one: software centres drop a language whose description is not whole.
+python3 - "$metainfo" <<'PYTHON' || fail "the metadata's texts are not whole in both languages"
+import sys
+import xml.etree.ElementTree as tree
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+root = tree.parse(sys.argv[1]).getroot()
+for description in root.iter("description"):
+    languages = [p.get(LANG, "en") for p in description]
+    if languages.count("en") != languages.count("ja") or set(languages) != {"en", "ja"}:
+        sys.exit("description paragraphs: %s" % languages)
+for parent in [root] + list(root.iter("screenshot")):
+    for element in ("summary", "caption"):
+        found = sorted(e.get(LANG, "en") for e in parent.findall(element))
+        if found and found != ["en", "ja"]:
+            sys.exit("%s: %s" % (element, found))
+PYTHON
 
 # A relocated install finds its data by the same relative path.
 mv "$work/prefix" "$work/moved"
@@ -86,7 +113,35 @@ else
     fail "package does not recommend gstreamer1.0-libav and xdg-utils: $(dpkg-deb -f "$deb" Recommends)"
   # The package's version is the newest entry of its changelog.
   dpkg-deb -x "$deb" "$work/unpacked"
-  check_tree "$work/unpacked/usr"
+  check_tree "$work/unpacked/usr" debian
+  # The cascade's licence in the copyright file is the one in the cascade's own header.
+  copyright=$work/unpacked/usr/share/doc/pelmora/copyright
+  awk 'BEGIN { RS = "" } /^License: OpenCV-Intel\n/' "$copyright" | sed '1d; s/^ //; s/^\.$//; s/ *$//' |
+    grep -v '^$' > "$work/cascade-licence"
+  sed -n '/IMPORTANT: READ BEFORE/,/-->/p' "$work/unpacked/usr/share/pelmora/haarcascade_frontalface_default.xml" |
+    sed '$d; s/ *$//' | grep -v '^$' > "$work/cascade-header"
+  [ -s "$work/cascade-header" ] && cmp -s "$work/cascade-licence" "$work/cascade-header" ||
+    fail "the copyright file's licence of the cascade is not the cascade's own"
+  grep -q '^Files: stamps/\*.png resources/pelmora.png' "$copyright" || fail "no copyright stanza for the stamps and icon"
+
+  # The software centres' catalogue, composed from the package as a distribution's does, keeps
+  # the Japanese description (it drops a language whose description is not whole).
+  appstreamcli compose --origin pelmora --result-root="$work/catalog" "$work/unpacked" > "$work/compose.log" 2>&1 ||
+    { cat "$work/compose.log"; fail "appstreamcli compose"; }
+  zcat "$work/catalog/usr/share/swcatalog/xml/pelmora.xml.gz" 2>/dev/null | grep -q '<description xml:lang="ja">' ||
+    fail "the composed catalogue has no Japanese description"
+
+  # A desktop with only the package installed, its menu entries indexed as the package's trigger
+  # does: no file type opens with Pelmora by default (a MimeType in the entry would make it the
+  # default wherever none is set).
+  mkdir -p "$work/xdg/home" "$work/xdg/config" "$work/xdg/config-dirs"
+  update-desktop-database "$work/unpacked/usr/share/applications" || fail "update-desktop-database"
+  for type in image/jpeg image/png video/mp4 video/webm; do
+    default=$(PATH=$work/unpacked/usr/bin:$PATH XDG_DATA_HOME=$work/xdg/home \
+              XDG_DATA_DIRS=$work/unpacked/usr/share XDG_CONFIG_HOME=$work/xdg/config \
+              XDG_CONFIG_DIRS=$work/xdg/config-dirs gio mime "$type" 2>&1)
+    case "$default" in *"$app_id"*) fail "gio mime $type answers Pelmora: $(echo "$default" | head -n 1)" ;; esac
+  done
   changelog_version=$(zcat "$work/unpacked/usr/share/doc/pelmora/changelog.Debian.gz" | head -n 1 | sed -n 's/^pelmora (\(.*\)).*/\1/p')
   [ "$(dpkg-deb -f "$deb" Version)" = "$changelog_version" ] || fail "package version $(dpkg-deb -f "$deb" Version), changelog $changelog_version"
   case "$changelog_version" in "$version"-*) ;; *) fail "changelog version $changelog_version is not for $version" ;; esac
@@ -102,7 +157,21 @@ else
     [ -n "$sanitizer" ] || readelf --dyn-syms -W "$file" | grep -q '__[a-z]*_chk@' ||
       fail "$program uses no checked functions"
     readelf -SW "$file" | grep -q ' \.symtab ' && fail "$program is not stripped"
+    readelf -SW "$file" | grep -q ' \.comment ' && fail "$program keeps its .comment section"
   done
+
+  # Compressed with xz, and the same sources make the same package: a second run gives the very
+  # same bytes; unless SOURCE_DATE_EPOCH says otherwise, no file in it is dated after the
+  # changelog's newest entry.
+  ar t "$deb" | grep -qx 'data.tar.xz' || fail "the package's data is not compressed with xz: $(ar t "$deb" | tr '\n' ' ')"
+  sleep 1
+  (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/again" > "$work/cpack-again.log" 2>&1) ||
+    { cat "$work/cpack-again.log"; fail "cpack -G DEB, the second time"; }
+  cmp -s "$deb" "$work/again/$(basename "$deb")" || fail "a second cpack run makes another package"
+  release=$(date -u -d "$(zcat "$work/unpacked/usr/share/doc/pelmora/changelog.Debian.gz" | sed -n 's/^ -- .*>  //p' | head -n 1)" +%s)
+  newer=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time | awk '{ print $4 "T" $5 "Z" }' | sort -u |
+          while read -r stamp; do [ "$(date -u -d "$stamp" +%s)" -gt "$release" ] && echo "$stamp"; done)
+  [ -z "$newer" ] || [ -n "${SOURCE_DATE_EPOCH:-}" ] || fail "the package has files dated after the release: $newer"
 
   # lintian: no errors; warnings and notes are shown.
   lintian --display-info "$deb" > "$work/lintian.log" 2>&1

@@ -11,6 +11,7 @@ struct TBoothOptions {
   int CountdownSeconds = 0;  // seconds from the shutter to the shot; 0 shoots at once
   bool FullScreen = false;   // the preview alone, filling the screen
   int MinNeighbours = 0;     // faces built from fewer raw hits are dropped; 0 or 1 keeps all
+  bool FitToWindow = false;  // 全体表示: the preview keeps the whole picture in view, centred
   friend bool operator==(const TBoothOptions&, const TBoothOptions&) = default;
 };
 

@@ -1,9 +1,8 @@
-// The shutter's countdown: whole seconds counted down once a second, the shot at zero, and the
-// large digits shown over the preview meanwhile.
+// The shutter's countdown: whole seconds counted down once a second, the shot at zero.
 #pragma once
 
+#include <QObject>
 #include <QTimer>
-#include <QWidget>
 
 class TCountdown : public QObject {
   Q_OBJECT
@@ -31,22 +30,3 @@ class TCountdown : public QObject {
   QTimer fTimer;
   int fRemaining = 0;
 };
-
-// Large digits centred over the widget below it; clicks go through.
-class TCountdownDigits : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit TCountdownDigits(QWidget* Parent);
-  // Shows Remaining, or hides at 0.
-  void Show(int Remaining);
-
- protected:
-  void paintEvent(QPaintEvent* Event) override;
-
- private:
-  int fRemaining = 0;
-};
-
-// Paints Remaining in large outlined digits centred in Area (a third of its height high).
-void PaintCountdownDigits(QPainter& Painter, const QRect& Area, int Remaining);

@@ -1,4 +1,4 @@
-#include "list_text.h"
+#include "booth/list_text.h"
 
 QString AsciiUpperCase(const QString& Text) {
   QString upper = Text;

@@ -1,0 +1,42 @@
+#include "widgets/status_bar.h"
+
+#include <QPainter>
+#include <QStyleOption>
+
+namespace {
+// The room Qt's own status bar leaves on each side of its message.
+constexpr int TextMargin = 6;
+}  // namespace
+
+TStatusBar::TStatusBar(QWidget* Parent) : QStatusBar(Parent) {
+  connect(this, &QStatusBar::messageChanged, this, &TStatusBar::UpdateToolTip);
+}
+
+QRect TStatusBar::TextArea() const { return rect().adjusted(TextMargin, 0, -TextMargin, 0); }
+
+QString TStatusBar::ShownText() const {
+  return fontMetrics().elidedText(currentMessage(), Qt::ElideRight, TextArea().width());
+}
+
+void TStatusBar::UpdateToolTip() {
+  setToolTip(ShownText() == currentMessage() ? QString() : currentMessage());
+}
+
+void TStatusBar::resizeEvent(QResizeEvent* Event) {
+  QStatusBar::resizeEvent(Event);
+  UpdateToolTip();
+}
+
+void TStatusBar::paintEvent(QPaintEvent* Event) {
+  if (currentMessage().isEmpty()) {
+    QStatusBar::paintEvent(Event);
+    return;
+  }
+  QPainter painter(this);
+  QStyleOption option;
+  option.initFrom(this);
+  style()->drawPrimitive(QStyle::PE_PanelStatusBar, &option, &painter, this);
+  painter.setPen(palette().windowText().color());
+  painter.drawText(TextArea(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
+                   ShownText());
+}

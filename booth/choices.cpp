@@ -1,0 +1,124 @@
+#include "booth/choices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "booth/booth_messages.h"
+
+namespace {
+
+const QString CameraIdKey = QStringLiteral("camera/id");
+const QString CameraNameKey = QStringLiteral("camera/name");
+const QString FormatKey = QStringLiteral("camera/format");
+const QString StampKey = QStringLiteral("stamp/name");
+const QString ZoomKey = QStringLiteral("preview/zoom");
+const QString LiveKey = QStringLiteral("options/live");
+const QString MirrorKey = QStringLiteral("options/mirror");
+const QString CountdownKey = QStringLiteral("options/countdown");
+const QString FullScreenKey = QStringLiteral("options/fullscreen");
+const QString MinNeighboursKey = QStringLiteral("options/min_neighbours");
+const QString FitKey = QStringLiteral("preview/fit");
+constexpr int MaxMinNeighbours = 1000;
+
+std::optional<int> Number(const QSettings& Settings, const QString& Key) {
+  bool isNumber = false;
+  const int value = Settings.value(Key).toString().toInt(&isNumber);
+  return isNumber ? std::optional<int>(value) : std::nullopt;
+}
+
+void ReadFlag(const QSettings& Settings, const QString& Key, bool& Into) {
+  const QString text = Settings.value(Key).toString();
+  if (text == QLatin1String("true") || text == QLatin1String("false"))
+    Into = text == QLatin1String("true");
+}
+
+QString Shown(const QString& File) { return QDir::toNativeSeparators(File); }
+
+}  // namespace
+
+TChoiceFile::TChoiceFile(QString File) : fFile(std::move(File)) { Read(); }
+
+QString TChoiceFile::DefaultFile() {
+  QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (config.isEmpty()) config = QDir::home().filePath(QStringLiteral(".config"));
+  return QDir(config).filePath(QStringLiteral("pelmora/pelmora.conf"));
+}
+
+void TChoiceFile::Read() {
+  const QFileInfo info(fFile);
+  if (!info.exists()) return;
+  // The size is looked at first, so that a huge file is never read into memory.
+  if (!info.isFile() || !info.isReadable() || info.size() > MaxFileBytes) {
+    MoveAside();
+    return;
+  }
+  const QSettings settings(fFile, QSettings::IniFormat);
+  if (settings.status() != QSettings::NoError) {
+    MoveAside();
+    return;
+  }
+  fChoices.CameraId = settings.value(CameraIdKey).toString();
+  fChoices.CameraName = settings.value(CameraNameKey).toString();
+  fChoices.Format = settings.value(FormatKey).toString();
+  fChoices.Stamp = settings.value(StampKey).toString();
+  if (const auto zoom = Number(settings, ZoomKey);
+      zoom && *zoom >= ZoomMinimum && *zoom <= ZoomMaximum)
+    fChoices.Zoom = zoom;
+  TBoothOptions& options = fChoices.Options;
+  ReadFlag(settings, LiveKey, options.Live);
+  ReadFlag(settings, MirrorKey, options.Mirror);
+  ReadFlag(settings, FullScreenKey, options.FullScreen);
+  ReadFlag(settings, FitKey, options.FitToWindow);
+  if (const auto seconds = Number(settings, CountdownKey); seconds && IsCountdownChoice(*seconds))
+    options.CountdownSeconds = *seconds;
+  if (const auto n = Number(settings, MinNeighboursKey); n && *n >= 0 && *n <= MaxMinNeighbours)
+    options.MinNeighbours = *n;
+}
+
+void TChoiceFile::MoveAside() {
+  // The broken file is kept for whoever wants to look at it; the last one kept makes way.
+  const QString aside = fFile + QStringLiteral(".broken");
+  if (QFileInfo(aside).isDir())
+    QDir(aside).removeRecursively();
+  else
+    QFile::remove(aside);
+  if (QFile::rename(fFile, aside))
+    fNotice = BoothText::ChoicesMovedAside(Shown(fFile), Shown(aside));
+  else
+    fNotice = BoothText::ChoicesUnusable(Shown(fFile));
+}
+
+void TChoiceFile::Write(const TChoices& Choices) {
+  if (Choices == fChoices && QFileInfo::exists(fFile)) return;
+  fChoices = Choices;
+  QDir().mkpath(QFileInfo(fFile).absolutePath());
+  QSettings settings(fFile, QSettings::IniFormat);
+  settings.clear();
+  const auto keep = [&settings](const QString& Key, const QString& Value) {
+    if (!Value.isEmpty()) settings.setValue(Key, Value);
+  };
+  keep(CameraIdKey, Choices.CameraId);
+  keep(CameraNameKey, Choices.CameraName);
+  keep(FormatKey, Choices.Format);
+  keep(StampKey, Choices.Stamp);
+  if (Choices.Zoom) settings.setValue(ZoomKey, *Choices.Zoom);
+  settings.setValue(LiveKey, Choices.Options.Live);
+  settings.setValue(MirrorKey, Choices.Options.Mirror);
+  settings.setValue(CountdownKey, Choices.Options.CountdownSeconds);
+  settings.setValue(FullScreenKey, Choices.Options.FullScreen);
+  settings.setValue(MinNeighboursKey, Choices.Options.MinNeighbours);
+  settings.setValue(FitKey, Choices.Options.FitToWindow);
+  settings.sync();
+  if (settings.status() == QSettings::NoError) {
+    fWriteFailedSaid = false;
+    return;
+  }
+  // Said once, not at every change: the user can go on without remembered choices.
+  if (!fWriteFailedSaid) fNotice = BoothText::ChoicesNotWritten(Shown(fFile));
+  fWriteFailedSaid = true;
+}
+
+QString TChoiceFile::TakeNotice() { return std::exchange(fNotice, QString()); }

@@ -1,0 +1,157 @@
+#include "booth/frame_engine.h"
+
+#include <exception>
+
+#include "booth/booth.h"
+#include "booth/booth_messages.h"
+
+namespace {
+// While stamps glide or fade on a frame that does not change (a still picture, a held camera),
+// the frame is drawn again at this pace.
+constexpr int GlideMilliseconds = 50;
+}  // namespace
+
+TFrameEngine::TFrameEngine(TBooth& Booth, QObject* Parent)
+    : QObject(Parent), fBooth(Booth), fWorker(this) {
+  fClock.start();
+  fGlide.setSingleShot(true);
+  fGlide.setInterval(GlideMilliseconds);
+  connect(&fGlide, &QTimer::timeout, this, [this] { Guarded([this] { Redraw(false); }); });
+  connect(&fWorker, &TSearchWorker::Finished, this,
+          [this](const std::vector<TRect>& Faces, const QString& Failure) {
+            Guarded([&] { SearchFinished(Faces, Failure); });
+          });
+}
+
+// The worker goes first: a search still running uses the booth's detector.
+TFrameEngine::~TFrameEngine() { fWorker.Drop(); }
+
+void TFrameEngine::SetSource(TCaptureDevice* Source) {
+  if (fSource) disconnect(fSource, &TCaptureDevice::FrameArrived, this, nullptr);
+  fSource = Source;
+  if (fSource)
+    connect(fSource, &TCaptureDevice::FrameArrived, this,
+            [this] { Guarded([this] { FrameArrived(); }); });
+  fFirstShown = false;
+  ForgetFaces();
+}
+
+void TFrameEngine::SetLive(bool On) {
+  if (On == fLive) return;
+  fLive = On;
+  ForgetFaces();
+  // The live search runs beside the frames on one thread: helpers waiting for work would cost
+  // more than they give. The plain tick wants its search over soon, on every processor.
+  fBooth.SetSearchThreads(On ? 1 : 0);
+  // The frame the camera holds shows at once, not at the next one to arrive.
+  if (On) LiveFrame();
+}
+
+void TFrameEngine::SetStamp(int Stamp) {
+  if (Stamp == fStamp) return;
+  fStamp = Stamp;
+  // A still frame shows the new stamp at once, not at the next frame.
+  if (fLive && !fFrame.isNull() && !fHeld) Redraw(true);
+}
+
+void TFrameEngine::SetMirror(bool On) {
+  if (On == fMirror) return;
+  fMirror = On;
+  fBooth.SetMirror(On);
+  // Faces found in the unmirrored picture are on the other side of the mirrored one.
+  ForgetFaces();
+  if (fLive) LiveFrame();
+}
+
+void TFrameEngine::SetMinNeighbours(int N) { fBooth.SetMinNeighbours(N); }
+
+void TFrameEngine::ForgetFaces() {
+  fWorker.Drop();
+  fGlide.stop();
+  fTracker.Clear();
+  fFrame = QImage();
+  fFrameKey = 0;
+  fStampsShown.clear();
+}
+
+void TFrameEngine::Guarded(const std::function<void()>& Step) {
+  try {
+    Step();
+  } catch (const std::exception& failure) {
+    emit Failed(QString::fromUtf8(failure.what()));
+  } catch (...) {
+    emit Failed(BoothText::UnknownFailure());
+  }
+}
+
+double TFrameEngine::Now() const { return static_cast<double>(fClock.elapsed()) / 1000.0; }
+
+std::optional<QImage> TFrameEngine::TakeFrame() {
+  if (!fSource || fSource->State() != TGraphState::Playing) return std::nullopt;
+  std::optional<QImage> frame = fSource->NewestFrame();
+  if (!frame || frame->width() <= 0 || fHeld) return std::nullopt;
+  return frame;
+}
+
+void TFrameEngine::ShowNow(const QImage& Picture) {
+  fFirstShown = true;
+  emit Shown(Picture);
+}
+
+void TFrameEngine::Tick() {
+  if (fLive) return;
+  std::optional<QImage> frame = TakeFrame();
+  if (!frame) return;
+  ShowNow(fBooth.ShowFrame(std::move(*frame), fStamp));
+}
+
+void TFrameEngine::FrameArrived() {
+  if (fLive) {
+    LiveFrame();
+  } else if (!fFirstShown) {
+    // A new stream's first picture does not wait for the next tick.
+    Tick();
+  }
+}
+
+void TFrameEngine::LiveFrame() {
+  std::optional<QImage> frame = TakeFrame();
+  if (!frame) return;
+  // The camera hands over the same picture until a new frame arrives; faces of another frame
+  // size are no faces here.
+  if (frame->cacheKey() == fFrameKey && !fFrame.isNull()) return;
+  if (frame->size() != fFrame.size()) fTracker.Clear();
+  fFrameKey = frame->cacheKey();
+  fFrame = fBooth.Prepare(std::move(*frame));
+  fFrameSearched = false;
+  SearchIfIdle();
+  Redraw(true);
+}
+
+void TFrameEngine::SearchIfIdle() {
+  if (fFrame.isNull() || fFrameSearched || fWorker.Busy()) return;
+  fFrameSearched = true;
+  fWorker.Start(fBooth.FaceSearch(fFrame));
+}
+
+void TFrameEngine::SearchFinished(const std::vector<TRect>& Faces, const QString& Failure) {
+  if (!Failure.isEmpty()) {
+    emit Failed(Failure);
+    return;
+  }
+  fTracker.Update(Faces, Now());
+  // Always on the newest frame not searched yet, without waiting for another to arrive.
+  SearchIfIdle();
+  Redraw(false);
+}
+
+void TFrameEngine::Redraw(bool Always) {
+  if (fFrame.isNull() || fHeld) return;
+  const double now = Now();
+  std::vector<TRect> stamps = fTracker.Positions(now);
+  if (Always || stamps != fStampsShown) ShowNow(fBooth.ShowWithFaces(fFrame, stamps, fStamp));
+  // While the stamps still move (a glide, a face that fades), the frame is drawn again soon
+  // even if no new frame comes.
+  if (fTracker.Positions(now + GlideMilliseconds / 1000.0) != stamps) fGlide.start();
+  fStampsShown = std::move(stamps);
+}

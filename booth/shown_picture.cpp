@@ -1,0 +1,32 @@
+#include "booth/shown_picture.h"
+
+#include <QPainter>
+
+namespace {
+// How dark a held picture gets: enough that it cannot pass for a live one, light enough that the
+// user still sees what it was.
+constexpr int DimmingAlpha = 150;
+}  // namespace
+
+void TShownPicture::ShowLive(QImage Picture) {
+  fLive = std::move(Picture);
+  fHeld = QImage();
+  fReason.clear();
+}
+
+void TShownPicture::Hold(const QString& Reason) {
+  if (!Held()) {
+    fHeld = fLive.copy();
+    if (!fHeld.isNull()) {
+      QPainter painter(&fHeld);
+      painter.fillRect(fHeld.rect(), QColor(0, 0, 0, DimmingAlpha));
+    }
+  }
+  fReason = Reason;
+}
+
+void TShownPicture::Clear() {
+  fLive = QImage();
+  fHeld = QImage();
+  fReason.clear();
+}

@@ -1,0 +1,238 @@
+// The booth's core without widgets: the picture shown and held, the frame schedule and its search
+// worker, the cameras coming and going, the photos' results and the remembered choices.
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "booth/booth.h"
+#include "booth/booth_core.h"
+#include "booth/choices.h"
+#include "booth/photo_saving.h"
+#include "booth/shown_picture.h"
+#include "fake_camera.h"
+#include "pelmora/haar.h"
+
+namespace {
+
+QImage Portrait() {
+  QImage picture(QStringLiteral(PELMORA_DATA_DIR "/grace_hopper_512x512.jpg"));
+  return picture.convertToFormat(QImage::Format_BGR888);
+}
+
+QImage Plain(QColor Colour) {
+  QImage picture(64, 48, QImage::Format_BGR888);
+  picture.fill(Colour);
+  return picture;
+}
+
+// A booth with the shipped cascade and stamps, the first stamp chosen.
+std::unique_ptr<TBooth> StampingBooth() {
+  auto booth = std::make_unique<TBooth>();
+  booth->SetDetector(std::make_unique<THaar>(PELMORA_CASCADE_FILE));
+  booth->LoadStamps(QStringLiteral(PELMORA_SHARE_DIR), QString());
+  return booth;
+}
+
+}  // namespace
+
+// The camera keeps the frame it hands over (and may reuse its memory): stamps go on a copy.
+TEST(Booth, AFrameHandedInIsNeverDrawnOn) {
+  auto booth = StampingBooth();
+  ASSERT_FALSE(booth->Stamps().empty());
+  const QImage frame = Portrait();
+  const QImage before = frame.copy();
+  const QImage& shown = booth->ShowFrame(frame, 0);
+  EXPECT_EQ(frame, before);
+  EXPECT_NE(shown, before) << "the portrait's face gets a stamp";
+}
+
+// A held picture is dimmed once from the live one, whatever troubles follow; only a live picture
+// is saved.
+TEST(ShownPicture, TwoTroublesDimOnce) {
+  TShownPicture shown;
+  shown.ShowLive(Plain(Qt::white));
+  shown.Hold(QStringLiteral("no frames"));
+  const QImage once = shown.Picture().copy();
+  EXPECT_LT(qGray(once.pixel(0, 0)), 255);
+  shown.Hold(QStringLiteral("failed"));
+  EXPECT_EQ(shown.Picture(), once);
+  EXPECT_EQ(shown.Reason(), QStringLiteral("failed"));
+  EXPECT_TRUE(shown.Saveable().isNull());
+  shown.Release();
+  EXPECT_EQ(shown.Saveable(), Plain(Qt::white));
+  shown.ShowLive(Plain(Qt::black));
+  shown.Hold(QStringLiteral("again"));
+  EXPECT_EQ(qGray(shown.Picture().pixel(0, 0)), 0) << "dimmed from the newest live picture";
+}
+
+// Results come back in the order the shots were taken, also after a shot that could not be
+// saved, and the saver goes on.
+TEST(PhotoSaving, ResultsInOrderAfterAFailedSave) {
+  QTemporaryDir folder;
+  const QString blocked = folder.filePath(QStringLiteral("file"));
+  QFile block(blocked);
+  ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+  block.close();
+  QStringList results;
+  TPhotoSaving saving([&](const QString& Name, const QString& Failure) {
+    results.append(Failure.isEmpty() ? Name : QStringLiteral("failed"));
+  });
+  const QDateTime moment =
+      QDateTime::fromString(QStringLiteral("2024-03-07T14:05:09.042"), Qt::ISODateWithMs);
+  saving.Take(Plain(Qt::red), blocked + QStringLiteral("/Pelmora"), moment);
+  saving.Take(Plain(Qt::green), folder.path(), moment);
+  saving.Take(Plain(Qt::blue), folder.path(), moment);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !saving.Busy(); }, 10000));
+  EXPECT_EQ(results, (QStringList{QStringLiteral("failed"), QStringLiteral("20240307140509042.jpg"),
+                                  QStringLiteral("20240307140509043.jpg")}));
+}
+
+// Two searches never run on the detector at once, whoever starts them: a search on another
+// thread and the tick's search here find the same faces as one search alone (and the
+// thread-sanitizer build sees no race).
+TEST(Booth, SearchesNeverOverlap) {
+  auto booth = StampingBooth();
+  const QImage frame = Portrait();
+  const std::vector<TRect> alone = booth->FaceSearch(frame)();
+  ASSERT_FALSE(alone.empty());
+  std::vector<std::vector<TRect>> beside;
+  std::thread other([&] {
+    for (int i = 0; i < 8; ++i) beside.push_back(booth->FaceSearch(frame)());
+  });
+  for (int i = 0; i < 8; ++i) {
+    booth->SetSearchThreads(i % 2 + 1);
+    EXPECT_EQ(booth->FaceSearch(frame)(), alone);
+  }
+  other.join();
+  for (const auto& faces : beside) EXPECT_EQ(faces, alone);
+}
+
+class TBoothCoreTest : public testing::Test {
+ protected:
+  TFakeMachine Machine;
+  std::unique_ptr<TBoothCore> Core;
+
+  TBoothCore& Start(QStringList Names) {
+    Machine.Names = std::move(Names);
+    Core = std::make_unique<TBoothCore>(Machine);
+    Core->ListVideoDevices();
+    return *Core;
+  }
+  static void Settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+};
+
+// The first frame of a stream shows as it arrives, without waiting for the tick; later frames of
+// the plain booth wait for the tick, and in the live preview every frame shows as it arrives.
+TEST_F(TBoothCoreTest, FramesShowAsTheScheduleSays) {
+  TBoothCore& core = Start({QStringLiteral("Cam")});
+  TFakeCamera& camera = *Machine.Cameras[0];
+  ASSERT_EQ(core.GraphState(), TGraphState::Playing);
+  QSignalSpy shown(&core, &TBoothCore::PictureChanged);
+  camera.Deliver(Plain(Qt::red));
+  EXPECT_EQ(core.Shown().Picture(), Plain(Qt::red));
+  camera.Deliver(Plain(Qt::green));
+  EXPECT_EQ(core.Shown().Picture(), Plain(Qt::red)) << "the plain booth waits for its tick";
+  core.Tick();
+  EXPECT_EQ(core.Shown().Picture(), Plain(Qt::green));
+
+  core.SetOptions({.Live = true});
+  const auto before = shown.count();
+  for (QColor colour : {Qt::blue, Qt::yellow, Qt::cyan}) {
+    camera.Deliver(Plain(colour));
+    EXPECT_EQ(core.Shown().Picture(), Plain(colour));
+  }
+  EXPECT_EQ(shown.count() - before, 3);
+  core.Tick();
+  EXPECT_EQ(shown.count() - before, 3) << "the tick does nothing in the live preview";
+}
+
+// A camera that was playing when it was pulled out plays again by itself when it comes back, in
+// the format it played in; one the user has left meanwhile does not.
+TEST_F(TBoothCoreTest, AReplugedCameraPlaysAgain) {
+  TBoothCore& core = Start({QStringLiteral("Front"), QStringLiteral("Side")});
+  core.ChooseFormat(1);
+  TFakeCamera& front = *Machine.Cameras[0];
+  front.Deliver(Plain(Qt::red));
+  front.Unplug();
+  Settle();
+  EXPECT_NE(core.GraphState(), TGraphState::Playing);
+  EXPECT_TRUE(core.Shown().Held());
+  EXPECT_FALSE(core.Cameras().Present(0));
+  EXPECT_EQ(core.Cameras().rowCount(), 2) << "the chosen camera keeps its row";
+
+  front.Replug();
+  Settle();
+  EXPECT_EQ(core.GraphState(), TGraphState::Playing);
+  EXPECT_EQ(core.FormatRow(), 1);
+  EXPECT_EQ(front.Format, QStringLiteral("RGB 32X24"));
+  EXPECT_TRUE(core.Cameras().Present(0));
+  front.Deliver(Plain(Qt::green));
+  EXPECT_FALSE(core.Shown().Held());
+
+  // Unplugged again, and the user chooses the other camera before it comes back.
+  front.Unplug();
+  Settle();
+  core.ChooseCamera(1);
+  EXPECT_EQ(core.Graph(), Machine.Cameras[1]);
+  const int plays = front.Plays;
+  front.Replug();
+  Settle();
+  EXPECT_EQ(front.Plays, plays);
+  EXPECT_EQ(core.Graph(), Machine.Cameras[1]);
+  EXPECT_EQ(core.GraphState(), TGraphState::Playing);
+}
+
+// Unplugging and plugging in again, in any order with failures and choices between them, never
+// leaves a camera the system lists unreachable.
+TEST_F(TBoothCoreTest, UnplugAndReplugInAnyOrder) {
+  TBoothCore& core = Start({QStringLiteral("Front"), QStringLiteral("Side")});
+  TFakeCamera& front = *Machine.Cameras[0];
+  TFakeCamera& side = *Machine.Cameras[1];
+  for (int round = 0; round < 6; ++round) {
+    side.Unplug();
+    Settle();
+    EXPECT_EQ(core.Cameras().rowCount(), 1) << "another camera that goes leaves the list";
+    if (round % 2) front.Unplug();
+    Settle();
+    side.Replug();
+    if (round % 2) front.Replug();
+    Settle();
+    ASSERT_EQ(core.Cameras().rowCount(), 2);
+    const int sideRow = core.Cameras().RowOf(&side);
+    core.ChooseCamera(sideRow);
+    EXPECT_EQ(core.GraphState(), TGraphState::Playing);
+    core.ChooseCamera(core.Cameras().RowOf(&front));
+    EXPECT_EQ(core.GraphState(), TGraphState::Playing);
+  }
+}
+
+// A choices file that cannot be parsed is moved aside once; remembering goes on in a new file.
+TEST(ChoiceFile, ABrokenFileIsMovedAsideAndANewOneWritten) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("pelmora.conf"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[camera\nname=Side\n");
+  file.close();
+
+  TChoiceFile choices(path);
+  EXPECT_EQ(choices.Choices(), TChoices{});
+  EXPECT_TRUE(choices.TakeNotice().contains(path + QStringLiteral(".broken")));
+  EXPECT_TRUE(choices.TakeNotice().isEmpty()) << "said once";
+  EXPECT_TRUE(QFile::exists(path + QStringLiteral(".broken")));
+
+  TChoices chosen;
+  chosen.CameraName = QStringLiteral("Side");
+  chosen.Zoom = 85;
+  chosen.Options.CountdownSeconds = 5;
+  choices.Write(chosen);
+  EXPECT_EQ(TChoiceFile(path).Choices(), chosen);
+}
