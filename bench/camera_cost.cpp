@@ -18,8 +18,8 @@
 //                                                 first camera frame on screen
 //   pelmora_camera_bench screenshot FILE         the window on this camera, saved as FILE (run it
 //                                                 on a display, for instance under xvfb-run)
-//   pelmora_camera_bench docs FOLDER              the pictures of the README's booth options, saved
-//                                                 in FOLDER: menu.png, live.png,
+//   pelmora_camera_bench docs FOLDER              the pictures of the booth options in the user's
+//                                                 guide, saved in FOLDER: menu.png, live.png,
 //                                                 fullscreen-countdown.png
 #include <gst/app/gstappsrc.h>
 

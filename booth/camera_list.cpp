@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "booth/list_text.h"
+#include "capture/capture_messages.h"
 
 TCameraList::~TCameraList() = default;
 
@@ -40,11 +41,15 @@ void TCameraList::Add(std::unique_ptr<TCaptureDevice> Device) {
       Qt::QueuedConnection);
   connect(
       device, &TCaptureDevice::Failed, this,
-      [this, device](const QString& Reason) { emit CameraFailed(device, Reason); },
+      [this, device](const TCaptureFault& Fault) {
+        emit CameraFailed(device, CaptureMessage(Fault));
+      },
       Qt::QueuedConnection);
   connect(
       device, &TCaptureDevice::Troubled, this,
-      [this, device](const QString& Text) { emit CameraTroubled(device, Text); },
+      [this, device](const TCaptureFault& Trouble) {
+        emit CameraTroubled(device, CaptureMessage(Trouble));
+      },
       Qt::QueuedConnection);
   connect(
       device, &TCaptureDevice::FormatsFound, this, [this, device] { emit FormatsFound(device); },

@@ -2,24 +2,27 @@
 
 #include <QPointer>
 
+#include <deque>
 #include <mutex>
-
-#include "capture/gst_support.h"
 
 struct TBusWatch::TRelay {
   std::mutex Lock;
   TBusWatch* Target = nullptr;
+  // Messages taken off the bus, oldest first.
+  std::deque<TMessageRef> Waiting;
 };
 
 namespace {
 
-GstBusSyncReply AskForDrain(GstBus*, GstMessage*, gpointer Data) {
+GstBusSyncReply TakeForDrain(GstBus*, GstMessage* Message, gpointer Data) {
   auto* relay = static_cast<TBusWatch::TRelay*>(Data);
   std::lock_guard hold(relay->Lock);
-  if (relay->Target)
-    QMetaObject::invokeMethod(relay->Target, &TBusWatch::Drain, Qt::QueuedConnection);
-  // The message stays on the bus for Drain.
-  return GST_BUS_PASS;
+  if (!relay->Target) return GST_BUS_PASS;
+  // The message is queued before the drain is asked for, so the drain always finds it. A handler
+  // that drops a message owns it.
+  relay->Waiting.emplace_back(Message);
+  QMetaObject::invokeMethod(relay->Target, &TBusWatch::Drain, Qt::QueuedConnection);
+  return GST_BUS_DROP;
 }
 
 }  // namespace
@@ -27,9 +30,9 @@ GstBusSyncReply AskForDrain(GstBus*, GstMessage*, gpointer Data) {
 TBusWatch::TBusWatch(GstBus* Bus, THandler Handler)
     : fBus(GST_BUS(gst_object_ref(Bus))), fHandler(std::move(Handler)), fRelay(new TRelay) {
   fRelay->Target = this;
-  gst_bus_set_sync_handler(this->fBus, AskForDrain, fRelay,
+  gst_bus_set_sync_handler(this->fBus, TakeForDrain, fRelay,
                            [](gpointer Data) { delete static_cast<TRelay*>(Data); });
-  // Messages posted before the watch began wait on the bus too.
+  // Messages posted before the watch began wait on the bus.
   QMetaObject::invokeMethod(this, &TBusWatch::Drain, Qt::QueuedConnection);
 }
 
@@ -37,9 +40,20 @@ TBusWatch::~TBusWatch() {
   {
     std::lock_guard hold(fRelay->Lock);
     fRelay->Target = nullptr;
+    fRelay->Waiting.clear();
   }
   gst_bus_set_sync_handler(fBus, nullptr, nullptr, nullptr);
   gst_object_unref(fBus);
+}
+
+TMessageRef TBusWatch::Pop() {
+  // Those on the bus came before the watch began, so before any in the queue.
+  if (TMessageRef early{gst_bus_pop(fBus)}) return early;
+  std::lock_guard hold(fRelay->Lock);
+  if (fRelay->Waiting.empty()) return {};
+  TMessageRef oldest = std::move(fRelay->Waiting.front());
+  fRelay->Waiting.pop_front();
+  return oldest;
 }
 
 void TBusWatch::Drain() {
@@ -48,7 +62,7 @@ void TBusWatch::Drain() {
   // The handler runs from a copy, so that it outlives the watch if it ends it.
   const THandler handle = fHandler;
   while (alive) {
-    TMessageRef message(gst_bus_pop(fBus));
+    TMessageRef message = Pop();
     if (!message) return;
     handle(message.get());
   }

@@ -1,6 +1,8 @@
 // Hands the messages of a GStreamer bus to a handler on the thread that made the watch (the
-// window's thread), whatever event loop Qt runs: the bus's own handler, on the posting thread,
-// only asks the watch to drain the bus later.
+// window's thread), whatever event loop Qt runs. The bus's own handler, on the posting thread,
+// takes each message off the bus into the watch's queue and asks the watch to drain it later:
+// a message left on the bus for the drain could arrive after the drain had looked, and the last
+// message of a stream (its end, its error, a camera plugged in) would then wait for good.
 #pragma once
 
 #include <gst/gst.h>
@@ -9,6 +11,8 @@
 
 #include <functional>
 #include <memory>
+
+#include "capture/gst_support.h"
 
 class TBusWatch : public QObject {
   Q_OBJECT
@@ -19,8 +23,10 @@ class TBusWatch : public QObject {
   TBusWatch(GstBus* Bus, THandler Handler);
   ~TBusWatch() override;
 
-  // Handles every message waiting on the bus now, in order.
+  // Handles every message waiting now, in order.
   void Drain();
+  // The oldest message waiting, taken, or none.
+  TMessageRef Pop();
 
   // What the bus's handler holds of the watch.
   struct TRelay;

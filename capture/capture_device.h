@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "capture/capture_fault.h"
+
 // One picture format a device offers, as the format list shows and the graph is set to.
 struct TMediaType {
   QString
@@ -38,7 +40,8 @@ class TCaptureDevice : public QObject {
   virtual QString Identity() const { return FriendlyName(); }
 
   // The device's formats, in its own order; reading them never starts a stream. Throws
-  // std::runtime_error when the device cannot be opened (in use, gone) or the graph is not built.
+  // TCaptureError (a std::runtime_error whose what() is the user's sentence) when the device cannot
+  // be opened (in use, gone) or the graph is not built.
   virtual TMediaTypeList MediaTypes() = 0;
   // Whether MediaTypes answers at once. A device whose formats take a while to find (a camera
   // file, whose first picture is decoded) finds them off the window's thread from Build on, and
@@ -68,7 +71,8 @@ class TCaptureDevice : public QObject {
 
  signals:
   // The device failed or disappeared while playing; the graph has already left Playing.
-  void Failed(const QString& Reason);
+  // CaptureMessage(Fault) says it in words.
+  void Failed(const TCaptureFault& Fault);
   // The formats that Build set out to find are there: MediaTypes answers at once.
   void FormatsFound();
   // The device is gone from the machine (unplugged), playing or not.
@@ -76,8 +80,9 @@ class TCaptureDevice : public QObject {
   // The device is back on the machine after Unplugged, and can be chosen again.
   void Replugged();
   // While playing: the frames stopped coming, or none that came could be shown, for a while
-  // (Text names the device and says which); an empty Text when good frames flow again.
-  void Troubled(const QString& Text);
+  // (Trouble names the device and says which); a Trouble of kind None when good frames flow
+  // again.
+  void Troubled(const TCaptureFault& Trouble);
   // One or more frames arrived since the last FrameArrived: NewestFrame has a new one.
   void FrameArrived();
 

@@ -1,5 +1,4 @@
 #include "capture/file_camera.h"
-#include "capture/capture_messages.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,9 +15,17 @@ namespace {
 // How long the format listing waits for the file's first picture.
 constexpr int FirstPictureMilliseconds = 5000;
 
+GstElement* MakeFileSource(const QString& AbsolutePath) {
+  EnsureGstreamer();
+  GstElement* source = MakeElement("filesrc", "gstreamer1.0-plugins-base");
+  g_object_set(source, "location", AbsolutePath.toUtf8().constData(), nullptr);
+  return source;
+}
+
 }  // namespace
 
-TFileCamera::TFileCamera(QString Path) : fPath(std::move(Path)) {}
+TFileCamera::TFileCamera(QString Path, TStreamLimits Limits)
+    : TStreamedDevice(Limits), fPath(std::move(Path)) {}
 
 TFileCamera::~TFileCamera() {
   Release();
@@ -30,45 +37,21 @@ QString TFileCamera::FriendlyName() const { return QFileInfo(fPath).fileName(); 
 
 QString TFileCamera::Shown() const { return QDir::toNativeSeparators(fPath); }
 
-void TFileCamera::RequireBuilt() const {
-  if (!fBuilt) throw Failure(CaptureText::GraphNotBuilt());
-}
-
-void TFileCamera::RequireReadableFile() const {
+void TFileCamera::RequireUsable() const {
   const QFileInfo file(fPath);
-  if (!file.exists()) throw Failure(CaptureText::FileMissing(Shown()));
-  if (!file.isFile()) {
-    throw Failure(CaptureText::FileNotRegular(Shown()));
-  }
-  if (!file.isReadable()) throw Failure(CaptureText::FileNotReadable(Shown()));
-  if (file.size() == 0) throw Failure(CaptureText::FileEmpty(Shown()));
+  if (!file.exists()) throw TCaptureError(About(TCaptureFaultKind::FileMissing));
+  if (!file.isFile()) throw TCaptureError(About(TCaptureFaultKind::FileNotRegular));
+  if (!file.isReadable()) throw TCaptureError(About(TCaptureFaultKind::FileNotReadable));
+  if (file.size() == 0) throw TCaptureError(About(TCaptureFaultKind::FileEmpty));
   // A picture too large for memory (a few hundred bytes can claim 30000 x 30000 pixels) is
   // refused before any decoder takes memory for it.
   try {
     RequirePictureWithinLimit(fPath);
   } catch (const std::exception& error) {
-    throw Failure(CaptureText::FileCannotRead(Shown(), QString::fromUtf8(error.what())));
+    throw TCaptureError(TCaptureFault::Because(
+        TCaptureFaultKind::FileCannotRead, Shown(),
+        {TCaptureFaultKind::PictureTooLarge, {}, QString::fromUtf8(error.what())}));
   }
-}
-
-namespace {
-
-GstElement* MakeFileSource(const QString& AbsolutePath) {
-  EnsureGstreamer();
-  GstElement* source = MakeElement("filesrc", "gstreamer1.0-plugins-base");
-  g_object_set(source, "location", AbsolutePath.toUtf8().constData(), nullptr);
-  return source;
-}
-
-}  // namespace
-
-std::unique_ptr<TFramePipeline> TFileCamera::MakePipeline() {
-  TPipelineEvents events;
-  events.Failed = [this](const QString& Reason) { StreamFailed(Reason); };
-  events.Ended = [this] { StreamEnded(); };
-  events.Arrived = [this] { NoteFrameArrived(); };
-  return std::make_unique<TFramePipeline>(MakeFileSource(QFileInfo(fPath).absoluteFilePath()),
-                                          nullptr, true, false, std::move(events));
 }
 
 TFileCamera::TFirstPicture TFileCamera::FindFirstPicture(const QString& AbsolutePath,
@@ -76,8 +59,12 @@ TFileCamera::TFirstPicture TFileCamera::FindFirstPicture(const QString& Absolute
   try {
     TFramePipeline pipeline(MakeFileSource(AbsolutePath), nullptr, true, false, {});
     return {pipeline.Preroll(FirstPictureMilliseconds), {}};
+  } catch (const TCaptureError& error) {
+    return {{}, TCaptureFault::Because(TCaptureFaultKind::FileCannotRead, Shown, error.Fault())};
   } catch (const std::exception& error) {
-    return {{}, CaptureText::FileCannotRead(Shown, QString::fromUtf8(error.what()))};
+    return {{},
+            TCaptureFault::Because(TCaptureFaultKind::FileCannotRead, Shown,
+                                   {TCaptureFaultKind::SystemError, {}, error.what()})};
   }
 }
 
@@ -87,7 +74,7 @@ QString TFileCamera::FileStamp() const {
          QString::number(file.lastModified().toMSecsSinceEpoch());
 }
 
-void TFileCamera::StartFormatSearch() {
+void TFileCamera::Prepare() {
   const QString stamp = FileStamp();
   if (fFormatSearch.valid() && stamp == fSearchedStamp) return;
   std::promise<TFirstPicture> answer;
@@ -95,10 +82,10 @@ void TFileCamera::StartFormatSearch() {
   // A file that cannot serve (a FIFO would block the reader) is not searched: the answer is why,
   // at once, and the next Build checks again.
   try {
-    RequireReadableFile();
-  } catch (const std::exception& error) {
+    RequireUsable();
+  } catch (const TCaptureError& error) {
     fSearchedStamp.clear();
-    answer.set_value({{}, QString::fromUtf8(error.what())});
+    answer.set_value({{}, error.Fault()});
     return;
   }
   fSearchedStamp = stamp;
@@ -125,23 +112,11 @@ TMediaTypeList TFileCamera::MediaTypes() {
   RequireBuilt();
   // Build has set the search going, or answered why the file cannot serve.
   const TFirstPicture found = fFormatSearch.get();
-  if (!found.Failure.isEmpty()) throw Failure(found.Failure);
+  if (found.Failure.IsFault()) throw TCaptureError(found.Failure);
   // Whatever the file holds, the window receives 24-bit BGR frames of its size.
   const TVideoInfo info{QStringLiteral("RGB24"), QStringLiteral("RGB"), found.Size.width(),
                         found.Size.height(), 24};
   return {{VideoInfoDescription(info), info.Width, info.Height, 0}};
-}
-
-void TFileCamera::Build() {
-  Release();
-  fBuilt = true;
-  StartFormatSearch();
-}
-
-void TFileCamera::Release() {
-  Stop();
-  fPipeline.reset();
-  fBuilt = false;
 }
 
 void TFileCamera::SetFormat(const TMediaType&) {
@@ -149,56 +124,26 @@ void TFileCamera::SetFormat(const TMediaType&) {
   RequireBuilt();
 }
 
-void TFileCamera::Play() {
-  RequireBuilt();
-  RequireReadableFile();
-  Stop();
-  fPipeline = MakePipeline();
-  try {
-    fPipeline->Play();
-  } catch (const std::exception& error) {
-    throw Failure(CaptureText::FileCannotPlay(Shown(), QString::fromUtf8(error.what())));
-  }
+TStreamSource TFileCamera::MakeSource() {
+  TStreamSource source;
+  source.Element = Own(MakeFileSource(QFileInfo(fPath).absoluteFilePath()));
+  source.Decode = true;
+  source.Live = false;
+  source.Name = FriendlyName();
+  source.Broken = [shown = Shown()](const TCaptureFault& Reason) {
+    return TCaptureFault::Because(TCaptureFaultKind::FileCannotPlay, shown, Reason);
+  };
+  source.AtEnd = [this] { return EndOfFile(); };
   fSizeAtPlay = QFileInfo(fPath).size();
-  fFramesAtRewind = 0;
-  fPlaying = true;
+  return source;
 }
 
-void TFileCamera::Stop() {
-  fPlaying = false;
-  if (fPipeline) fPipeline->Stop();
+TCaptureFault TFileCamera::StartFailure(const TCaptureFault& Reason) const {
+  return TCaptureFault::Because(TCaptureFaultKind::FileCannotPlay, Shown(), Reason);
 }
 
-TGraphState TFileCamera::State() const {
-  if (!fBuilt) return TGraphState::Uninitialized;
-  return fPlaying ? TGraphState::Playing : TGraphState::Stopped;
-}
-
-std::optional<QImage> TFileCamera::NewestFrame() {
-  if (!fPlaying || !fPipeline) return std::nullopt;
-  return fPipeline->NewestFrame();
-}
-
-void TFileCamera::StreamFailed(const QString& Reason) {
-  FailWhilePlaying(CaptureText::FileCannotPlay(Shown(), Reason));
-}
-
-void TFileCamera::StreamEnded() {
-  if (!fPlaying) return;
-  if (QFileInfo(fPath).size() < fSizeAtPlay) {
-    FailWhilePlaying(CaptureText::FileShrankWhilePlaying(Shown()));
-    return;
-  }
-  // A still picture (one frame since the start) stays on show; a video starts over.
-  const unsigned frames = fPipeline->FramesArrived();
-  if (frames - fFramesAtRewind <= 1) return;
-  fFramesAtRewind = frames;
-  fPipeline->Rewind();
-}
-
-void TFileCamera::FailWhilePlaying(const QString& Reason) {
-  // Errors before Play returns are thrown by Play itself; only later ones are reported, once.
-  if (!fPlaying) return;
-  Stop();
-  emit Failed(Reason);
+TCaptureFault TFileCamera::EndOfFile() const {
+  if (QFileInfo(fPath).size() < fSizeAtPlay)
+    return About(TCaptureFaultKind::FileShrankWhilePlaying);
+  return {};
 }

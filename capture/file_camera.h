@@ -1,5 +1,5 @@
 // A picture or video file served as a camera, for demos, tests and machines without a webcam.
-// It streams through the same frame pipeline as a webcam, with the file's source and a decoder:
+// It plays through the same capture stream as a webcam, with the file's source and a decoder:
 // a still picture is decoded once and shown as every frame; a video plays in a loop. Its one
 // format has the size of its pictures, found by prerolling the first one on a worker thread, so
 // that a slow file never holds up the window.
@@ -9,14 +9,13 @@
 #include <memory>
 #include <vector>
 
-#include "capture/capture_device.h"
-#include "capture/frame_pipeline.h"
+#include "capture/streamed_device.h"
 
-class TFileCamera : public TCaptureDevice {
+class TFileCamera : public TStreamedDevice {
   Q_OBJECT
 
  public:
-  explicit TFileCamera(QString Path);
+  explicit TFileCamera(QString Path, TStreamLimits Limits = {});
   ~TFileCamera() override;
 
   // The file's name without its folder.
@@ -25,42 +24,34 @@ class TFileCamera : public TCaptureDevice {
   // cannot serve as Build found it.
   TMediaTypeList MediaTypes() override;
   bool FormatsReady() const override;
-  // Also sets the format search going, unless the file is unchanged since the last one.
-  void Build() override;
-  void Release() override;
   void SetFormat(const TMediaType& Type) override;
-  void Play() override;
-  void Stop() override;
-  TGraphState State() const override;
-  std::optional<QImage> NewestFrame() override;
 
- private:
-  void RequireBuilt() const;
+ protected:
+  // Sets the format search going, unless the file is unchanged since the last one.
+  void Prepare() override;
   // Throws with a message naming the file when it cannot serve as a camera: missing, not a
   // regular file after following links (a FIFO would block the reader), unreadable or empty.
-  void RequireReadableFile() const;
-  std::unique_ptr<TFramePipeline> MakePipeline();
-  // What the file's first picture told: its size, or why there is none (the whole message).
+  void RequireUsable() const override;
+  TStreamSource MakeSource() override;
+  TCaptureFault StartFailure(const TCaptureFault& Reason) const override;
+
+ private:
+  // What the file's first picture told: its size, or why there is none.
   struct TFirstPicture {
     QSize Size;
-    QString Failure;
+    TCaptureFault Failure;
   };
   static TFirstPicture FindFirstPicture(const QString& AbsolutePath, const QString& Shown);
-  void StartFormatSearch();
   // The file's size and modification time, which tell whether the search is still good.
   QString FileStamp() const;
-  void StreamFailed(const QString& Reason);
-  void StreamEnded();
-  void FailWhilePlaying(const QString& Reason);
+  // At the end of the file: a fault when it was cut short while playing, else none.
+  TCaptureFault EndOfFile() const;
   QString Shown() const;
+  TCaptureFault About(TCaptureFaultKind Kind) const { return {Kind, Shown()}; }
 
   QString fPath;
-  bool fBuilt = false;
-  bool fPlaying = false;
-  std::unique_ptr<TFramePipeline> fPipeline;
   // The file's size when it began to play, to tell a file cut short from one that just ended.
   qint64 fSizeAtPlay = 0;
-  unsigned fFramesAtRewind = 0;
   std::shared_future<TFirstPicture> fFormatSearch;
   // The threads of searches still running, waited for when the camera goes.
   std::vector<std::future<void>> fSearchThreads;

@@ -1,5 +1,4 @@
 #include "capture/frame_pipeline.h"
-#include "capture/capture_messages.h"
 
 #include <gst/app/gstappsink.h>
 #include <gst/pbutils/pbutils.h>
@@ -54,7 +53,7 @@ TFramePipeline::TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode,
     GstElement* format = MakeElement("capsfilter", "gstreamer1.0-plugins-base");
     g_object_set(format, "caps", Filter, nullptr);
     gst_bin_add(GST_BIN(fPipeline.get()), format);
-    gst_element_link(upstream, format);
+    Link(upstream, format);
     upstream = format;
   }
   if (Decode) {
@@ -68,9 +67,9 @@ TFramePipeline::TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode,
     g_signal_connect(decoder, "pad-added", G_CALLBACK(&TFramePipeline::PadAdded), this);
     g_signal_connect(decoder, "no-more-pads", G_CALLBACK(&TFramePipeline::NoMorePads), this);
     gst_bin_add(GST_BIN(fPipeline.get()), decoder);
-    gst_element_link(upstream, decoder);
+    Link(upstream, decoder);
   } else {
-    gst_element_link(upstream, fSink);
+    Link(upstream, fSink);
   }
 
   // A pipeline that reports nothing (a preroll on a worker thread) has no watch: its messages stay
@@ -85,6 +84,13 @@ TFramePipeline::~TFramePipeline() {
   gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
 }
 
+void TFramePipeline::Link(GstElement* Upstream, GstElement* Downstream) {
+  if (gst_element_link(Upstream, Downstream)) return;
+  throw TCaptureError({TCaptureFaultKind::ElementsNotLinked,
+                       QString::fromUtf8(GST_ELEMENT_NAME(Upstream)),
+                       QString::fromUtf8(GST_ELEMENT_NAME(Downstream))});
+}
+
 gboolean TFramePipeline::ContinueDecoding(GstElement*, GstPad*, GstCaps* Caps, gpointer) {
   // Sound is never shown: it is left as it is, neither decoded nor asked a decoder for.
   return !g_str_has_prefix(gst_structure_get_name(gst_caps_get_structure(Caps, 0)), "audio/");
@@ -96,7 +102,18 @@ void TFramePipeline::PadAdded(GstElement*, GstPad* Pad, gpointer Data) {
   TGstRef<GstPad> sinkPad(gst_element_get_static_pad(self->fSink, "sink"));
   // The first picture stream of a file is shown; sound and further streams are left unlinked.
   if (gst_pad_is_linked(sinkPad.get())) return;
-  if (GST_PAD_LINK_SUCCESSFUL(gst_pad_link(Pad, sinkPad.get()))) self->fVideoLinked = true;
+  if (GST_PAD_LINK_SUCCESSFUL(gst_pad_link(Pad, sinkPad.get()))) {
+    self->fVideoLinked = true;
+    return;
+  }
+  // Reported by NoMorePads as the picture that could not be linked, not as a file without one.
+  GstElement* decoder = gst_pad_get_parent_element(Pad);
+  gchar* padName = gst_pad_get_name(Pad);
+  std::lock_guard hold(self->fUnlinkedLock);
+  self->fUnlinkedPad = QStringLiteral("%1:%2").arg(
+      QString::fromUtf8(decoder ? GST_ELEMENT_NAME(decoder) : "?"), QString::fromUtf8(padName));
+  g_free(padName);
+  if (decoder) gst_object_unref(decoder);
 }
 
 void TFramePipeline::NoMorePads(GstElement* Decoder, gpointer Data) {
@@ -149,23 +166,33 @@ void TFramePipeline::Handle(GstMessage* Message) {
   }
 }
 
-QString TFramePipeline::ReasonOf(GstMessage* Error) const {
-  // An error with nothing known about it.
-  if (!fMissingDecoder.isEmpty()) {
-    return CaptureText::MissingPlugin(fMissingDecoder, PackageFor(fMissingCaps));
+TCaptureFault TFramePipeline::ReasonOf(GstMessage* Error) const {
+  if (!fMissingDecoder.isEmpty())
+    return {TCaptureFaultKind::MissingPlugin, fMissingDecoder, PackageFor(fMissingCaps)};
+  {
+    std::lock_guard hold(fUnlinkedLock);
+    if (!fUnlinkedPad.isEmpty()) {
+      return {TCaptureFaultKind::ElementsNotLinked, fUnlinkedPad,
+              QString::fromUtf8(GST_ELEMENT_NAME(fSink))};
+    }
   }
-  if (fNoVideo) return CaptureText::NoVideoInFile();
-  return Error ? ErrorTextOf(Error) : QString();
+  if (fNoVideo) return {TCaptureFaultKind::NoVideoInFile};
+  if (!Error) return {};
+  return {TCaptureFaultKind::SystemError, {}, ErrorTextOf(Error)};
 }
 
-QString TFramePipeline::TakeErrorReason(const QString& Otherwise, GstClockTime Wait) {
+TCaptureFault TFramePipeline::TakeErrorReason(TCaptureFaultKind Otherwise, GstClockTime Wait) {
   TGstRef<GstBus> bus(gst_element_get_bus(fPipeline.get()));
-  while (TMessageRef message{gst_bus_timed_pop(bus.get(), Wait)}) {
+  // With a watch, the messages wait in its queue; it takes them off the bus as they come.
+  const auto next = [&] {
+    return fWatch ? fWatch->Pop() : TMessageRef(gst_bus_timed_pop(bus.get(), Wait));
+  };
+  while (TMessageRef message = next()) {
     if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR) return ReasonOf(message.get());
     Handle(message.get());
   }
-  const QString known = ReasonOf(nullptr);
-  return known.isEmpty() ? Otherwise : known;
+  const TCaptureFault known = ReasonOf(nullptr);
+  return known.IsFault() ? known : TCaptureFault{Otherwise};
 }
 
 void TFramePipeline::Play() {
@@ -173,9 +200,9 @@ void TFramePipeline::Play() {
   if (gst_element_set_state(fPipeline.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
     // A state change that fails at once has the failing element's error on the bus already, so
     // the window's thread takes it without waiting.
-    const QString reason = TakeErrorReason(CaptureText::CannotStartPlaying(), 0);
+    const TCaptureFault reason = TakeErrorReason(TCaptureFaultKind::CannotStartPlaying, 0);
     gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
-    throw Failure(reason);
+    throw TCaptureError(reason);
   }
 }
 
@@ -184,13 +211,15 @@ QSize TFramePipeline::Preroll(int Milliseconds) {
   const GstStateChangeReturn result = gst_element_get_state(
       fPipeline.get(), nullptr, nullptr, GstClockTime(Milliseconds) * GST_MSECOND);
   if (result == GST_STATE_CHANGE_FAILURE) {
-    const QString reason = TakeErrorReason(CaptureText::CannotRead(), PrerollErrorWait);
+    const TCaptureFault reason = TakeErrorReason(TCaptureFaultKind::CannotRead, PrerollErrorWait);
     gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
-    throw Failure(reason);
+    throw TCaptureError(reason);
   }
   if (result != GST_STATE_CHANGE_SUCCESS) {
     gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
-    throw Failure(CaptureText::NoFirstPicture(Milliseconds / 1000));
+    TCaptureFault late{TCaptureFaultKind::NoFirstPicture};
+    late.Seconds = Milliseconds / 1000;
+    throw TCaptureError(late);
   }
   // The picture size from the negotiated format, or, for a JPEG picture whose header the format
   // does not carry, from the picture itself.
@@ -207,7 +236,8 @@ QSize TFramePipeline::Preroll(int Milliseconds) {
     first.Keep(gst_sample_new(gst_sample_get_buffer(preroll.get()),
                               gst_sample_get_caps(preroll.get()), nullptr, nullptr));
   const std::optional<QImage> picture = first.Picture();
-  if (!picture || picture->isNull()) throw Failure(CaptureText::PictureSizeUnknown());
+  if (!picture || picture->isNull())
+    throw TCaptureError(TCaptureFault(TCaptureFaultKind::PictureSizeUnknown));
   return picture->size();
 }
 

@@ -1,5 +1,5 @@
 #include "capture/gst_support.h"
-#include "capture/capture_messages.h"
+#include "capture/capture_fault.h"
 #include "capture/gst_error_text.h"
 
 #include <gst/pbutils/pbutils.h>
@@ -19,14 +19,15 @@ void EnsureGstreamer() {
     // The missing-plug-in messages; once, since pipelines are also made off the window's thread.
     gst_pb_utils_init();
   });
-  if (!startFailure.isEmpty()) throw Failure(CaptureText::GstreamerCannotStart(startFailure));
+  if (!startFailure.isEmpty())
+    throw TCaptureError({TCaptureFaultKind::GstreamerCannotStart, {}, startFailure});
 }
 
 GstElement* MakeElement(const char* Factory, const char* Package) {
   GstElement* element = gst_element_factory_make(Factory, nullptr);
   if (!element) {
-    throw Failure(
-        CaptureText::GstreamerElementMissing(QLatin1String(Factory), QLatin1String(Package)));
+    throw TCaptureError({TCaptureFaultKind::GstreamerElementMissing, QLatin1String(Factory),
+                         QLatin1String(Package)});
   }
   return element;
 }

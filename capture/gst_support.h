@@ -7,9 +7,8 @@
 #include <QString>
 
 #include <memory>
-#include <stdexcept>
 
-// Initialises GStreamer once per process; throws when it cannot start.
+// Initialises GStreamer once per process; throws TCaptureError when it cannot start.
 void EnsureGstreamer();
 
 struct TGstObjectUnref {
@@ -31,12 +30,9 @@ using TCapsRef = std::unique_ptr<GstCaps, TGstCapsUnref>;
 using TSampleRef = std::unique_ptr<GstSample, TGstSampleUnref>;
 using TMessageRef = std::unique_ptr<GstMessage, TGstMessageUnref>;
 
-// An element from the installed plug-ins; throws naming the plug-in package when it is missing.
+// An element from the installed plug-ins; throws TCaptureError naming the plug-in package when it
+// is missing.
 GstElement* MakeElement(const char* Factory, const char* Package);
 
 // The system's reason in an ERROR or WARNING message, in Japanese (JapaneseReasonOf).
 QString ErrorTextOf(GstMessage* Message);
-
-inline std::runtime_error Failure(const QString& Text) {
-  return std::runtime_error(Text.toStdString());
-}

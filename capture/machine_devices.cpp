@@ -4,7 +4,8 @@
 
 #include "capture/file_camera.h"
 
-TMachineDevices::TMachineDevices(QStringList CameraFiles) : fCameraFiles(std::move(CameraFiles)) {}
+TMachineDevices::TMachineDevices(QStringList CameraFiles, TStreamLimits Limits)
+    : fCameraFiles(std::move(CameraFiles)), fLimits(Limits) {}
 
 TMachineDevices::~TMachineDevices() {
   fWatch.reset();
@@ -29,13 +30,17 @@ std::unique_ptr<TWebcam> TMachineDevices::Adopt(GstDevice* Device) {
     if (known->Device() == Device && !known->IsGone()) return nullptr;
   }
   // A camera plugged in again takes its old place: the same device, or the same name and path.
+  // The system may announce it back before it reports it gone (no two cameras are at one place
+  // at once): then the old device is gone now, and its removal, when it comes, names a device
+  // that is no longer this camera's.
   for (const QPointer<TWebcam>& known : fKnown) {
-    if (known->IsGone() && known->IsSameCamera(Device)) {
-      known->Replug(Device);
-      return nullptr;
-    }
+    if (!known->IsSameCamera(Device) || (!known->IsGone() && !known->HasPlace())) continue;
+    if (!known->IsGone()) known->MarkUnplugged();
+    // Marking it unplugged may have let the window drop it.
+    if (known) known->Replug(Device);
+    return nullptr;
   }
-  auto camera = std::make_unique<TWebcam>(Device);
+  auto camera = std::make_unique<TWebcam>(Device, fLimits);
   fKnown.push_back(camera.get());
   return camera;
 }
@@ -50,7 +55,8 @@ TDeviceList TMachineDevices::Enumerate() {
     if (auto camera = Adopt(GST_DEVICE(item->data))) devices.push_back(std::move(camera));
   }
   g_list_free_full(present, gst_object_unref);
-  for (const QString& file : fCameraFiles) devices.push_back(std::make_unique<TFileCamera>(file));
+  for (const QString& file : fCameraFiles)
+    devices.push_back(std::make_unique<TFileCamera>(file, fLimits));
   return devices;
 }
 

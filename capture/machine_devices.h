@@ -15,13 +15,15 @@
 #include "capture/bus_watch.h"
 #include "capture/capture_device.h"
 #include "capture/gst_support.h"
+#include "capture/stream_limits.h"
 #include "capture/webcam.h"
 
 class TMachineDevices : public TDeviceSource {
   Q_OBJECT
 
  public:
-  explicit TMachineDevices(QStringList CameraFiles);
+  // Every device it makes plays with Limits.
+  explicit TMachineDevices(QStringList CameraFiles, TStreamLimits Limits = {});
   ~TMachineDevices() override;
 
   TDeviceList Enumerate() override;
@@ -36,6 +38,7 @@ class TMachineDevices : public TDeviceSource {
   void Handle(GstMessage* Message);
 
   QStringList fCameraFiles;
+  TStreamLimits fLimits;
   TGstRef<GstDeviceMonitor> fMonitor;
   bool fStarted = false;
   std::unique_ptr<TBusWatch> fWatch;

@@ -1,5 +1,5 @@
 #include "capture/newest_frame.h"
-#include "capture/capture_messages.h"
+#include "capture/capture_fault.h"
 
 #include <exception>
 #include <utility>
@@ -98,7 +98,7 @@ void TNewestFrame::ConvertRaw(GstCaps* Caps, GstBuffer* Buffer, QImage& Into) {
   if (Into.size() != size || Into.format() != QImage::Format_BGR888 || !Into.isDetached())
     Into = QImage(size, QImage::Format_BGR888);
   QImage& picture = Into;
-  if (picture.isNull()) throw Failure(CaptureText::FrameOutOfMemory());
+  if (picture.isNull()) throw TCaptureError(TCaptureFault(TCaptureFaultKind::FrameOutOfMemory));
 
   GstVideoInfo output;
   gst_video_info_set_format(&output, GST_VIDEO_FORMAT_BGR, picture.width(), picture.height());

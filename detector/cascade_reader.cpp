@@ -4,9 +4,6 @@
 #include <pcre2.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -15,6 +12,7 @@
 #include "cascade_check.h"
 #include "cascade_text.h"
 #include "message_text.h"
+#include "pelmora/regular_file.h"
 #include "regex_replace.h"
 
 namespace {
@@ -241,19 +239,10 @@ class TCascadeReader {
 };
 
 std::string ReadWholeFile(const std::string& FileName) {
-  const auto fail = [&FileName](int Error) {
-    // The system's text for the error; unlike strerror, safe while another thread reads a file.
-    throw THaarError(
-        Concat({FileName, ": cannot be read: ", std::generic_category().message(Error)}));
-  };
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(FileName.c_str(), "rb"),
-                                                       &std::fclose);
-  if (!file) fail(errno);
+  TRegularFile file(FileName, MaxCascadeFileBytes);
   std::string text;
-  char buffer[65536];
-  size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
-  if (std::ferror(file.get())) fail(errno);
+  if (!file.ReadAll(text))
+    throw THaarError(Concat({FileName, ": cannot be read: ", file.Reason()}));
   return text;
 }
 

@@ -19,9 +19,9 @@ std::vector<int32_t> NearestIndices(int32_t Source, int32_t Count) {
 }
 
 // Said instead of a bare "std::bad_alloc", which would not tell the user what failed.
-std::runtime_error OutOfMemory(const QImage& Frame) {
+std::runtime_error OutOfMemory(int32_t FrameWidth, int32_t FrameHeight) {
   return std::runtime_error(
-      ImagingText::FaceSearchOutOfMemory(Frame.width(), Frame.height()).toStdString());
+      ImagingText::FaceSearchOutOfMemory(FrameWidth, FrameHeight).toStdString());
 }
 
 }  // namespace
@@ -36,31 +36,49 @@ bool TooNarrowToSearch(int32_t FrameWidth, int32_t FrameHeight) {
   return WorkHeight(FrameWidth, FrameHeight) > MaxWorkHeight;
 }
 
-TWorkCopy MakeWorkCopy(const QImage& Frame) {
-  TWorkCopy copy;
-  if (TooNarrowToSearch(Frame.width(), Frame.height())) return copy;
-  const auto height = static_cast<int32_t>(WorkHeight(Frame.width(), Frame.height()));
-  if (height <= 0) return copy;
+TWorkCopyRows::TWorkCopyRows(int32_t FrameWidth, int32_t FrameHeight) {
+  if (TooNarrowToSearch(FrameWidth, FrameHeight)) return;
+  const auto height = static_cast<int32_t>(WorkHeight(FrameWidth, FrameHeight));
+  if (height <= 0) return;
 
-  copy.Image = QImage(DetectionWidth, height, QImage::Format_BGR888);
-  if (copy.Image.isNull()) throw OutOfMemory(Frame);
-  copy.Image.fill(Qt::white);
-  copy.Factor = static_cast<double>(Frame.width()) / copy.Image.width();
-
-  const QImage frame = Frame.format() == QImage::Format_BGR888
-                           ? Frame
-                           : Frame.convertToFormat(QImage::Format_BGR888);
-  if (frame.isNull()) throw OutOfMemory(Frame);
+  fCopy.Image = QImage(DetectionWidth, height, QImage::Format_BGR888);
+  if (fCopy.Image.isNull()) throw OutOfMemory(FrameWidth, FrameHeight);
+  fCopy.Image.fill(Qt::white);
+  fCopy.Factor = static_cast<double>(FrameWidth) / fCopy.Image.width();
   // The frame lands in the rectangle (0, 0)-(319, height - 1), right and bottom exclusive.
-  const std::vector<int32_t> columns = NearestIndices(frame.width(), DetectionWidth - 1);
-  const std::vector<int32_t> rows = NearestIndices(frame.height(), height - 1);
-  for (int32_t y = 0; y < height - 1; ++y) {
-    const uchar* source = frame.constScanLine(rows[y]);
-    uchar* target = copy.Image.scanLine(y);
-    for (int32_t x = 0; x < DetectionWidth - 1; ++x)
-      std::memcpy(target + 3 * x, source + 3 * static_cast<ptrdiff_t>(columns[x]), 3);
+  fColumns = NearestIndices(FrameWidth, DetectionWidth - 1);
+  fRows = NearestIndices(FrameHeight, height - 1);
+}
+
+bool TWorkCopyRows::Takes(int32_t Row) const {
+  return fNextRow < fRows.size() && fRows[fNextRow] == Row;
+}
+
+void TWorkCopyRows::Take(int32_t Row, const uchar* Bgr) noexcept {
+  // A frame lower than the copy gives one row to several copy rows in a row.
+  for (; Takes(Row); ++fNextRow) {
+    uchar* target = fCopy.Image.scanLine(static_cast<int>(fNextRow));
+    for (size_t x = 0; x < fColumns.size(); ++x)
+      std::memcpy(target + 3 * x, Bgr + 3 * static_cast<ptrdiff_t>(fColumns[x]), 3);
   }
-  return copy;
+}
+
+TWorkCopy MakeWorkCopy(const QImage& Frame) {
+  TWorkCopyRows rows(Frame.width(), Frame.height());
+  if (rows.Copy().Image.isNull()) return rows.Copy();
+  const bool bgr = Frame.format() == QImage::Format_BGR888;
+  for (int32_t y = 0; y < Frame.height(); ++y) {
+    if (!rows.Takes(y)) continue;
+    if (bgr) {
+      rows.Take(y, Frame.constScanLine(y));
+      continue;
+    }
+    // Only the rows the copy takes are converted, not a whole 24-bit copy of a large picture.
+    const QImage row = Frame.copy(0, y, Frame.width(), 1).convertToFormat(QImage::Format_BGR888);
+    if (row.isNull()) throw OutOfMemory(Frame.width(), Frame.height());
+    rows.Take(y, row.constScanLine(0));
+  }
+  return rows.Copy();
 }
 
 TRect ScaleToFrame(const TRect& Face, double Factor) {

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -35,9 +36,33 @@ bool TooNarrowToSearch(int32_t FrameWidth, int32_t FrameHeight);
 
 // A new white bitmap of DetectionWidth x WorkHeight pixels with the whole frame stretched by
 // nearest pixel into its first 319 columns and first (height - 1) rows: the last column and the
-// last row stay white. Frames of any format are read as 24-bit colour. A frame too narrow to be
-// searched gives no copy.
+// last row stay white. Frames of any format are read as 24-bit colour (only the rows the copy
+// takes are converted). A frame too narrow to be searched gives no copy.
 TWorkCopy MakeWorkCopy(const QImage& Frame);
+
+// The same copy built from the frame's rows as they come, top to bottom, so that a frame decoded
+// row by row never has to be held whole.
+class TWorkCopyRows {
+ public:
+  // The copy of a frame of FrameWidth x FrameHeight pixels; none (Copy's Image null) for a frame
+  // without pixels or too narrow to be searched. Throws std::runtime_error when there is no
+  // memory for the copy.
+  TWorkCopyRows(int32_t FrameWidth, int32_t FrameHeight);
+
+  // Whether the copy takes any pixel of frame row Row.
+  bool Takes(int32_t Row) const;
+  // Frame row Row, FrameWidth pixels of 3 bytes, blue, green, red; rows the copy does not take
+  // are passed over. noexcept: it is called between libjpeg's calls.
+  void Take(int32_t Row, const uchar* Bgr) noexcept;
+
+  const TWorkCopy& Copy() const { return fCopy; }
+
+ private:
+  TWorkCopy fCopy;
+  std::vector<int32_t> fColumns;  // the frame column of each copy column but the last
+  std::vector<int32_t> fRows;     // the frame row of each copy row but the last, in order
+  size_t fNextRow = 0;            // the first copy row not yet filled
+};
 
 // Each of Left, Top, Right, Bottom becomes Trunc(coordinate x Factor) of the exact product.
 TRect ScaleToFrame(const TRect& Face, double Factor);

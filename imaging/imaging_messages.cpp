@@ -2,12 +2,24 @@
 
 #include <QCoreApplication>
 
+#include <cstdint>
+
 namespace ImagingText {
 
 QString FaceSearchOutOfMemory(int Width, int Height) {
   return QCoreApplication::translate("ImagingText", "%1 x %2 ピクセルのカメラ画像から顔を探すためのメモリが足りません")
       .arg(Width)
       .arg(Height);
+}
+
+QString PictureTooLarge(int Width, int Height, int MaxWidth, int MaxHeight) {
+  return QStringLiteral(
+             "%1 x %2 ピクセルで、画像の上限 %3 x %4 ピクセル（%5 万画素）を超えています")
+      .arg(Width)
+      .arg(Height)
+      .arg(MaxWidth)
+      .arg(MaxHeight)
+      .arg(int64_t{MaxWidth} * MaxHeight / 10000);
 }
 
 QString PhotoCannotEncode(const QString& Reason) {

@@ -8,17 +8,11 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "imaging/jpeg_damage.h"
 #include "imaging/jpeg_errors.h"
 #include "imaging/picture_reading.h"
 
 namespace {
-
-// A damaged frame (cut short, data lost on the USB link) decodes with a warning and shows grey or
-// smeared rows; it fails here instead, so that the caller can drop it. Bytes between segments are
-// harmless and common with cameras.
-void FailOnDamage(j_common_ptr Info, int Level) {
-  if (Level < 0 && Info->err->msg_code != JWRN_EXTRANEOUS_DATA) (*Info->err->error_exit)(Info);
-}
 
 // Makes the picture the rows go into, once the size is known; none when there is no memory for it.
 using TAllocate = unsigned char* (*)(void* Context, int Width, int Height, size_t* Stride);
@@ -29,22 +23,27 @@ bool Decompress(const unsigned char* Bytes, size_t Size, TAllocate Allocate, voi
                 char (&Message)[JMSG_LENGTH_MAX]) {
   jpeg_decompress_struct info;
   TJpegErrors errors;
+  TJpegDamageWatch watch;
   UseJpegErrors(*reinterpret_cast<j_common_ptr>(&info), errors, true);
-  errors.Manager.emit_message = FailOnDamage;
   if (setjmp(errors.Jump)) {
     jpeg_destroy_decompress(&info);
     std::snprintf(Message, sizeof Message, "%s", errors.Message);
     return false;
   }
   jpeg_create_decompress(&info);
+  // A damaged frame (cut short, bits flipped on the USB link) often decodes without an error but
+  // shows grey, smeared or tinted rows; it fails here instead, so that the caller can drop it.
+  WatchForDamage(info, watch);
   jpeg_mem_src(&info, Bytes, static_cast<unsigned long>(Size));
   jpeg_read_header(&info, TRUE);
+  const unsigned char* scan = info.src->next_input_byte;
   info.out_color_space = JCS_EXT_BGR;
   jpeg_calc_output_dimensions(&info);
   // No memory is taken for a picture larger than any picture may be (a damaged header).
   if (!FrameWithinPictureLimit(info.output_width, info.output_height))
     ERREXIT(&info, JERR_OUT_OF_MEMORY);
   jpeg_start_decompress(&info);
+  WatchScan(info, scan, Bytes + Size);
   size_t stride = 0;
   unsigned char* rows = Allocate(Context, static_cast<int>(info.output_width),
                                  static_cast<int>(info.output_height), &stride);

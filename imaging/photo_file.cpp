@@ -6,14 +6,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
 #include "imaging/message_catalogue.h"
+#include "imaging/new_file.h"
 #include "imaging/photo_name.h"
 
 namespace {
@@ -49,75 +47,6 @@ bool IsTemporaryName(const QString& Name) {
       ImagingText::PhotoCannotSave(QDir::toNativeSeparators(Path), Reason).toStdString());
 }
 
-// The temporary file, removed unless it has been given its name.
-class TTemporaryPhoto {
- public:
-  // Made with the permissions the user's umask leaves of 0666, as other programs make files
-  // (mkstemp would make it 0600, readable by the owner alone).
-  explicit TTemporaryPhoto(const QString& Folder) {
-    for (int attempt = 0; attempt < MaxTemporaryAttempts; ++attempt) {
-      QByteArray path = QFile::encodeName(QDir(Folder).filePath(TemporaryPrefix + RandomSuffix()));
-      fDescriptor = open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fDescriptor >= 0) {
-        fPath = std::move(path);
-        return;
-      }
-      if (errno != EEXIST) return;
-    }
-    errno = EEXIST;
-  }
-  ~TTemporaryPhoto() {
-    if (fDescriptor >= 0) close(fDescriptor);
-    if (!fPath.isEmpty()) unlink(fPath.constData());
-  }
-  TTemporaryPhoto(const TTemporaryPhoto&) = delete;
-  TTemporaryPhoto& operator=(const TTemporaryPhoto&) = delete;
-
-  bool Created() const { return !fPath.isEmpty(); }
-  const QByteArray& Path() const { return fPath; }
-
-  // Writes all of Bytes and makes them durable before the file is named, so that a photo that
-  // has a name is never empty after a crash. Returns 0 or the error; a write that stops short
-  // without an error is what a full disk or a size limit looks like.
-  int Write(const QByteArray& Bytes) {
-    qsizetype done = 0;
-    while (done < Bytes.size()) {
-      const ssize_t wrote =
-          write(fDescriptor, Bytes.constData() + done, static_cast<size_t>(Bytes.size() - done));
-      if (wrote < 0 && errno == EINTR) continue;
-      if (wrote < 0) return errno;
-      if (wrote == 0) return ENOSPC;
-      done += wrote;
-    }
-    if (fsync(fDescriptor) != 0) return errno;
-    const int closed = close(fDescriptor);
-    fDescriptor = -1;
-    return closed == 0 ? 0 : errno;
-  }
-
-  // The file is now under its name; nothing is left to remove.
-  void Named() { fPath.clear(); }
-
- private:
-  QByteArray fPath;
-  int fDescriptor = -1;
-};
-
-// Gives the temporary file the name Target unless a file of that name exists. Returns 0 or the
-// error, EEXIST when the name is taken.
-int NameWithoutReplacing(TTemporaryPhoto& Temporary, const QByteArray& Target) {
-  if (renameat2(AT_FDCWD, Temporary.Path().constData(), AT_FDCWD, Target.constData(),
-                RENAME_NOREPLACE) == 0) {
-    Temporary.Named();
-    return 0;
-  }
-  // A file system that cannot rename without replacing may still make a second link, which
-  // fails as well when the name exists; the temporary name is then removed.
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  if (link(Temporary.Path().constData(), Target.constData()) != 0) return errno;
-  return 0;
-}
-
 }  // namespace
 
 QString SavePhoto(const QByteArray& Jpeg, const QString& Folder, const QDateTime& Moment) {
@@ -125,18 +54,23 @@ QString SavePhoto(const QByteArray& Jpeg, const QString& Folder, const QDateTime
   if (!QFileInfo(Folder).isDir())
     SaveFailed(firstPath, ImagingText::PhotoFolderMissing(QDir::toNativeSeparators(Folder)));
 
-  TTemporaryPhoto temporary(Folder);
-  if (!temporary.Created()) SaveFailed(firstPath, SystemReason(errno));
-  if (const int error = temporary.Write(Jpeg); error != 0)
-    SaveFailed(firstPath, SystemReason(error));
+  // The bytes go to a hidden file of a name of its own first, made durable, then named.
+  TNewFile temporary;
+  TNewFile::TOutcome made = TNewFile::TOutcome::NameTaken;
+  for (int attempt = 0; attempt < MaxTemporaryAttempts && made == TNewFile::TOutcome::NameTaken;
+       ++attempt)
+    made = temporary.Create(QDir(Folder).filePath(TemporaryPrefix + RandomSuffix()));
+  if (made == TNewFile::TOutcome::NameTaken) SaveFailed(firstPath, SystemReason(EEXIST));
+  if (made == TNewFile::TOutcome::Failed) SaveFailed(firstPath, temporary.Reason());
+  if (temporary.Write(Jpeg) != TNewFile::TOutcome::Done) SaveFailed(firstPath, temporary.Reason());
 
   QDateTime moment = Moment;
   for (int attempt = 0; attempt <= MaxLaterNames; ++attempt, moment = moment.addMSecs(1)) {
     const QString name = PhotoFileName(moment);
     const QString path = QDir(Folder).filePath(name);
-    const int error = NameWithoutReplacing(temporary, QFile::encodeName(path));
-    if (error == 0) return name;
-    if (error != EEXIST) SaveFailed(path, SystemReason(error));
+    const TNewFile::TOutcome named = temporary.Name(path);
+    if (named == TNewFile::TOutcome::Done) return name;
+    if (named == TNewFile::TOutcome::Failed) SaveFailed(path, temporary.Reason());
   }
   SaveFailed(firstPath, ImagingText::PhotoNamesUsedUp(PhotoFileName(Moment)));
 }

@@ -1,30 +1,35 @@
-// Reading pictures (camera files, pictures for the detector) of any sensible size.
+// The one limit on the size of a picture (camera files and frames, pictures for the detector),
+// checked from the picture's header before anything is decoded.
 #pragma once
 
-#include <QImage>
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
-// The memory one decoded picture may take: 768 MB, what a 24-bit picture of 16384 x 12288
-// pixels (201 megapixels, more than any camera takes) needs once Qt's readers have decoded it to
-// 4 bytes a pixel. Qt's own limit of 128 MB refuses an 8000 x 6000 photo.
-inline constexpr int PictureMemoryLimitMB = 768;
+// The largest picture read, shown or searched: 16384 x 12288 pixels (201 megapixels, more than any
+// camera takes), whatever its shape. Decoded it takes at most 768 MB: 4 bytes a pixel, as Qt's
+// readers decode colour pictures (a camera frame or a JPEG decoded here takes 3 bytes a pixel).
+inline constexpr int64_t MaxPictureWidth = 16384;
+inline constexpr int64_t MaxPictureHeight = 12288;
+inline constexpr uint64_t MaxPicturePixels = uint64_t{MaxPictureWidth} * MaxPictureHeight;
+inline constexpr int PictureMemoryLimitMB = static_cast<int>((MaxPicturePixels * 4) >> 20);
 
-// Whether a 24-bit picture of Width x Height pixels (a camera frame) stays within that limit.
+// Whether a picture or a camera frame of Width x Height pixels is within that limit.
 inline bool FrameWithinPictureLimit(uint64_t Width, uint64_t Height) {
-  return ((Width * Height * 3) >> 20) <= uint64_t{PictureMemoryLimitMB};
+  return Width <= MaxPicturePixels && Height <= MaxPicturePixels &&
+         Width * Height <= MaxPicturePixels;
 }
 
-// Raises Qt's limit for every picture read from now on to PictureMemoryLimitMB; called once at
-// the start of a program.
+// Why a picture of Width x Height pixels is refused, in English, for the detector's users.
+std::string PictureTooLargeReason(int64_t Width, int64_t Height);
+
+// Raises Qt's own limit (128 MB, which refuses an 8000 x 6000 photo) for every picture read from
+// now on, so that it never refuses a picture within the limit: 1536 MB, what Qt's readers take for
+// one of 16 bits a channel (8 bytes a pixel); called once at the start of a program.
 void AllowLargePictures();
 
-// Reads the picture file Path (any format Qt reads). Throws std::runtime_error with the reason
-// when it cannot be read; for a picture over the limit the reason gives its size and the limit.
-QImage ReadPicture(const QString& Path);
-
-// Throws, with the same reason as ReadPicture, when Path is a picture whose header gives a size
-// over PictureMemoryLimitMB; reads the header only. Anything that is no picture Qt knows (a video)
-// passes.
+// Throws std::runtime_error with the reason in Japanese, for the window, when Path is no regular
+// file (a FIFO, a device, a folder) or a picture whose header gives a size over the limit; reads
+// the header only. Anything that is no picture Qt knows (a video) passes.
 void RequirePictureWithinLimit(const QString& Path);

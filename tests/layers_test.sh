@@ -36,7 +36,7 @@ refuse "the booth includes the window or widgets" "$widgets" booth
 refuse "the tools or the benchmarks include the window" \
   'capture/|widgets/|main_window|ui_' tools bench --exclude=camera_cost.cpp
 refuse "a user of the detector includes one of its private files" \
-  'detector/' app booth capture imaging tools tests/app tests/imaging
+  'detector/' app booth capture imaging tools tests/app tests/capture tests/imaging
 # Private files by their bare name, which only works from inside the detector's folder.
 private=$(cd detector && ls *.h | paste -sd'|' -)
 refuse "a file outside the detector includes one of its private files by bare name" \

@@ -1,7 +1,6 @@
 #include "detect_picture.h"
 
 #include <QImage>
-#include <QString>
 
 #include <algorithm>
 #include <chrono>
@@ -9,7 +8,7 @@
 #include <stdexcept>
 
 #include "imaging/face_search.h"
-#include "imaging/picture_reading.h"
+#include "imaging/picture_file.h"
 #include "pelmora/group_sizes.h"
 
 namespace {
@@ -69,32 +68,33 @@ void AppendList(std::string& Out, const std::vector<TItem>& Items, TFields Field
 
 TPictureResult DetectInPicture(const std::string& File, THaar& Haar,
                                const TDetectOptions& Options) {
-  QImage picture;
+  TPictureResult result;
   try {
-    picture = ReadPicture(QString::fromLocal8Bit(File.c_str()));
+    const TPictureFile picture(File);
+    result.Width = picture.Size().width();
+    result.Height = picture.Size().height();
+    if (Options.Raw) {
+      const QImage bgr = picture.ReadWhole();
+      result.Width = bgr.width();
+      result.Height = bgr.height();
+      result.MedianMillis = TimedCascade(Haar, ViewOf(bgr), Options, result.Faces);
+      result.Hits = Haar.LastHits();
+    } else if (!TooNarrowToSearch(result.Width, result.Height)) {
+      const TWorkCopy work = picture.ReadWorkCopy();
+      if (!work.Image.isNull()) {
+        result.MedianMillis = TimedCascade(Haar, ViewOf(work.Image), Options, result.Faces);
+        for (TRect& face : result.Faces) face = ScaleToFrame(face, work.Factor);
+      }
+    }
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(File + ": cannot be read as a picture: " + error.what());
   }
-
-  TPictureResult result;
-  result.Width = picture.width();
-  result.Height = picture.height();
-  if (Options.Raw) {
-    const QImage bgr = picture.convertToFormat(QImage::Format_BGR888);
-    result.MedianMillis = TimedCascade(Haar, ViewOf(bgr), Options, result.Faces);
-    result.Hits = Haar.LastHits();
-  } else if (TooNarrowToSearch(picture.width(), picture.height())) {
+  // Known from the header, so such a picture is not even decoded.
+  if (!Options.Raw && TooNarrowToSearch(result.Width, result.Height))
     result.NotSearched = "too narrow to search: its reduced copy would be " +
                          std::to_string(DetectionWidth) + " x " +
-                         std::to_string(WorkHeight(picture.width(), picture.height())) +
+                         std::to_string(WorkHeight(result.Width, result.Height)) +
                          " pixels, more than " + std::to_string(MaxWorkHeight) + " rows";
-  } else {
-    const TWorkCopy work = MakeWorkCopy(picture);
-    if (!work.Image.isNull()) {
-      result.MedianMillis = TimedCascade(Haar, ViewOf(work.Image), Options, result.Faces);
-      for (TRect& face : result.Faces) face = ScaleToFrame(face, work.Factor);
-    }
-  }
   if (Options.Repeat == 0) result.MedianMillis = -1.0;
   return result;
 }

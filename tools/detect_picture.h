@@ -16,11 +16,12 @@ struct TPictureResult {
   std::string NotSearched;      // why the picture was not searched; empty when it was
 };
 
-// Reads the picture (PNG, JPEG, PPM, PGM and whatever else the image library reads) and searches
-// it: as given with Options.Raw, otherwise through the reduced work copy of the frame processing
-// with the faces scaled back. A picture too narrow for its reduced copy to be searched (see
-// MaxWorkHeight) is not searched and says so in NotSearched. Throws std::runtime_error when the
-// picture cannot be read.
+// Reads the picture (PNG, JPEG, PPM, PGM and whatever else the image library reads; see
+// TPictureFile) and searches it: as given with Options.Raw, otherwise through the reduced work
+// copy of the frame processing with the faces scaled back. A picture too narrow for its reduced
+// copy to be searched (see MaxWorkHeight) is neither decoded nor searched and says so in
+// NotSearched. Throws std::runtime_error naming File and the reason when the picture cannot be
+// read (no regular file, over the picture limit, no picture).
 TPictureResult DetectInPicture(const std::string& File, THaar& Haar, const TDetectOptions& Options);
 
 // One line of JSON: image, width, height, faces, then hits (raw mode), ms (repeated) and

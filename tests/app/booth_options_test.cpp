@@ -283,6 +283,8 @@ class TBoothOptionsTest : public QObject {
     // The flash and the thumbnail show the shot at once; the photo is saved beside them.
     QVERIFY(view->Flashing());
     QVERIFY(!view->Thumbnail().isNull());
+    // How to shoot and leave is said at first.
+    QVERIFY(view->Note().contains(QStringLiteral("Esc")));
     QTRY_COMPARE(PhotoFiles().size(), 1);
     QVERIFY(QTest::qWaitFor([&] { return !view->Flashing(); }, 2000));
 
@@ -299,6 +301,9 @@ class TBoothOptionsTest : public QObject {
     QVERIFY(!window.FullScreenView());
     QVERIFY(!window.Options().FullScreen);
     QVERIFY(QTest::qWaitFor([&] { return view.isNull(); }, 2000));
+    // Back in the window the shutter has the focus, whatever had it before, so that Space
+    // takes the next photo rather than opening the folder.
+    QCOMPARE(window.focusWidget(), fixture.Control<QWidget>("B_TakePicture"));
 
     // F11 leaves as well, and so does closing the view.
     QVERIFY(Active(window));

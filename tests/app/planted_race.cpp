@@ -7,6 +7,7 @@
 
 #include <atomic>
 
+#include "capture/capture_messages.h"
 #include "capture/frame_pipeline.h"
 #include "capture/gst_support.h"
 #include "test_main.h"
@@ -44,7 +45,7 @@ class TPlantedRace : public QObject {
     gst_pad_add_probe(pad.get(), GST_PAD_PROBE_TYPE_BUFFER, &CountBuffer, &counts, nullptr);
     TCapsRef format(gst_caps_from_string("video/x-raw, format=BGR, width=64, height=48"));
     TPipelineEvents events;
-    events.Failed = [](const QString& Reason) { QFAIL(qPrintable(Reason)); };
+    events.Failed = [](const TCaptureFault& Reason) { QFAIL(qPrintable(CaptureMessage(Reason))); };
     TFramePipeline pipeline(source, format.release(), false, true, std::move(events));
 
     pipeline.Play();

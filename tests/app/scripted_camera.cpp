@@ -55,7 +55,7 @@ std::optional<QImage> TScriptedCamera::NewestFrame() {
 
 void TScriptedCamera::BreakDown(const QString& Reason) {
   Current = TGraphState::Stopped;
-  emit Failed(Reason);
+  emit Failed({TCaptureFaultKind::SystemError, {}, Reason});
 }
 
 TDeviceList TScriptedMachine::Enumerate() {

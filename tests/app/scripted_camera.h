@@ -43,8 +43,11 @@ class TScriptedCamera : public TCaptureDevice {
   }
   // The late formats are found now.
   void FindFormats();
-  // The camera says it is in trouble (Text), or no longer (an empty Text).
-  void Trouble(const QString& Text) { emit Troubled(Text); }
+  // The camera says it is in trouble (Text, as the fault's words), or no longer (an empty Text).
+  void Trouble(const QString& Text) {
+    emit Troubled(Text.isEmpty() ? TCaptureFault{}
+                                 : TCaptureFault{TCaptureFaultKind::SystemError, {}, Text});
+  }
   // The camera breaks down while playing.
   void BreakDown(const QString& Reason);
 

@@ -14,13 +14,20 @@
 #include "scripted_camera.h"
 #include "widgets/image.h"
 
+// Limits short enough for tests that wait for a stall, damage or a failure to be reported, and
+// long enough for a loaded machine (or a sanitizer build) to start a stream within them.
+inline TStreamLimits ShortLimits() {
+  using namespace std::chrono_literals;
+  return {.Stall = 1500ms, .Damage = 800ms, .UnplugGrace = 1000ms, .HealthCheck = 100ms};
+}
+
 struct TWebcamWindow {
   std::shared_ptr<TRecordingReporter> Reporter = std::make_shared<TRecordingReporter>();
   std::unique_ptr<TF_Pelmora> Window;
 
-  TWebcamWindow() {
+  explicit TWebcamWindow(TStreamLimits Limits = {}) {
     Window = std::make_unique<TF_Pelmora>(
-        TWindowServices{std::make_shared<TMachineDevices>(QStringList{}), Reporter,
+        TWindowServices{std::make_shared<TMachineDevices>(QStringList{}, Limits), Reporter,
                         QStringLiteral(PELMORA_SHARE_DIR), UserStampFolder()});
     Window->Timer_FirstTimer();
   }

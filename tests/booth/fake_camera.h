@@ -48,7 +48,7 @@ class TFakeCamera : public TCaptureDevice {
     fPresent = false;
     if (fState == TGraphState::Playing) {
       fState = TGraphState::Stopped;
-      emit Failed(fName + QStringLiteral(" was unplugged"));
+      emit Failed({TCaptureFaultKind::SystemError, {}, fName + QStringLiteral(" was unplugged")});
     }
     emit Unplugged();
   }

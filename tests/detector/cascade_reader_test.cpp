@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cinttypes>
 #include <cstdio>
 #include <optional>
@@ -279,17 +282,52 @@ TEST(CascadeReader, ReadsTheModelOrFailsWithAMessageSayingWhatAndWhere) {
   }
 }
 
-TEST(CascadeReader, AFileThatCannotBeReadNamesTheFile) {
-  for (const std::string path : {"/nonexistent/cascade.xml", "/"}) {
-    SCOPED_TRACE(path);
-    try {
-      THaar haar(path);
-      ADD_FAILURE() << "loaded";
-    } catch (const std::runtime_error& error) {
-      EXPECT_EQ(std::string(error.what()).rfind(path + ": cannot be read: ", 0), 0u)
-          << error.what();
-    }
+// Only a regular file is read, and only up to the size limit: each other file is refused at once
+// with its name and what it is. A FIFO without a writer would block an ordinary open for good, so
+// an alarm ends the test program should that come back.
+TEST(CascadeReader, AFileThatCannotBeReadNamesTheFileAndWhatItIs) {
+  char folder[] = "/tmp/cascade_reader_test.XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string fifo = std::string(folder) + "/fifo.xml";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Sparse files: no disk is used for their zeros.
+  const std::string atLimit = std::string(folder) + "/at-limit.xml";
+  const std::string overLimit = std::string(folder) + "/over-limit.xml";
+  for (const auto& [path, size] :
+       {std::pair{atLimit, MaxCascadeFileBytes}, std::pair{overLimit, MaxCascadeFileBytes + 1}}) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(ftruncate(fileno(file), size), 0);
+    std::fclose(file);
   }
+  struct TCase {
+    std::string Path;
+    std::string Error;
+  };
+  const TCase cases[] = {
+      {"/nonexistent/cascade.xml", "cannot be read: No such file or directory"},
+      {folder, "cannot be read: it is a directory, not a file"},
+      {fifo, "cannot be read: it is a FIFO (a named pipe), not a regular file"},
+      {"/dev/zero", "cannot be read: it is a device, not a regular file"},
+      {overLimit, "cannot be read: it is 67108865 bytes, more than the 64 MB allowed"},
+      // Read, and then refused for what it holds.
+      {atLimit, "line 1: not well-formed XML"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Path);
+    std::string error;
+    alarm(60);
+    try {
+      THaar haar(c.Path);
+      ADD_FAILURE() << "loaded";
+    } catch (const std::runtime_error& e) {
+      error = e.what();
+    }
+    alarm(0);
+    EXPECT_EQ(error.rfind(c.Path + ": " + c.Error, 0), 0u) << error;
+  }
+  for (const std::string& path : {fifo, atLimit, overLimit}) std::remove(path.c_str());
+  rmdir(folder);
 }
 
 TEST(CascadeReader, ReadsTheShippedCascade) {

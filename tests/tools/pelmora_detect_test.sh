@@ -1,6 +1,7 @@
 #!/bin/sh
 # pelmora-detect's detection modes end to end: PNG, JPEG, PPM and PGM pictures, --raw, --repeat,
-# an unreadable picture among readable ones, wrong options, and output that cannot be written.
+# an unreadable picture among readable ones, files that are no regular files (as pictures and as
+# the cascade), the picture limit, wrong options, and output that cannot be written.
 # Usage: pelmora_detect_test.sh TOOL DATA_DIR
 set -u
 tool=$1
@@ -83,7 +84,58 @@ PNG
 status=$?
 [ $status -eq 1 ] || { echo "FAIL exit status $status with a picture too large to read, not 1"; failures=$((failures + 1)); }
 expect large "$work/big" "\{\"image\": \"$work/large.png\", \"width\": 8000, \"height\": 6000, \"faces\": \[\]\}"
-expect huge "$work/big-err" "pelmora-detect: $work/huge.png: cannot be read as a picture: 20000 x 20000 pixels would take 1525 MB once decoded, more than the 768 MB a picture may take"
+limit="more than the 16384 x 12288 \(201326592 pixels\) a picture may have"
+expect huge "$work/big-err" "pelmora-detect: $work/huge.png: cannot be read as a picture: 20000 x 20000 pixels, $limit"
+
+# Grace Hopper's JPEG with a header claiming one column more than the limit is refused with
+# its size before anything is decoded, and the next picture is still searched.
+python3 - "$data/grace_hopper_512x512.jpg" "$work/wide.jpg" <<'JPEG'
+import re, sys
+jpeg = bytearray(open(sys.argv[1], "rb").read())
+at = re.search(rb"\xff[\xc0-\xc2]", jpeg).start()  # the frame header: baseline or progressive
+jpeg[at + 5:at + 9] = (12288).to_bytes(2, "big") + (16385).to_bytes(2, "big")
+open(sys.argv[2], "wb").write(jpeg)
+JPEG
+"$tool" "$work/wide.jpg" "$data/grace_hopper_512x512.jpg" > "$work/wide" 2> "$work/wide-err"
+status=$?
+[ $status -eq 1 ] || { echo "FAIL exit status $status with a picture over the limit, not 1"; failures=$((failures + 1)); }
+expect "over the limit" "$work/wide-err" "pelmora-detect: $work/wide.jpg: cannot be read as a picture: 16385 x 12288 pixels, $limit"
+expect "after the one over the limit" "$work/wide" "\{\"image\": \"$data/grace_hopper_512x512.jpg\", .*\}"
+
+# Files that are no regular files are refused at once, saying what they are: as pictures, each
+# among readable ones that are still searched; as the cascade, before anything is read. A FIFO
+# would block an ordinary open for good and /dev/zero would be read without end, so each run has
+# a time limit (status 124: it blocked) and, unless the tool is built with AddressSanitizer (which
+# reserves terabytes of address space), a memory limit.
+mkfifo "$work/fifo.jpg"
+mkdir "$work/folder.jpg"
+bounded() {  # bounded COMMAND...: runs it with 20 s and (outside AddressSanitizer) 2 GB at most
+  if ldd "$tool" 2>/dev/null | grep -q libasan; then
+    timeout 20 "$@"
+  else
+    (ulimit -v 2000000 && timeout 20 "$@")
+  fi
+}
+for case in "fifo.jpg|it is a FIFO \(a named pipe\), not a regular file" \
+    "folder.jpg|it is a directory, not a file" "/dev/null|it is a device, not a regular file"; do
+  name=${case%%|*}
+  reason=${case#*|}
+  case $name in /*) path=$name ;; *) path=$work/$name ;; esac
+  bounded "$tool" "$path" "$data/grace_hopper_512x512.jpg" > "$work/odd" 2> "$work/odd-err"
+  status=$?
+  [ $status -eq 1 ] || { echo "FAIL exit status $status with $name as a picture, not 1"; failures=$((failures + 1)); }
+  expect "$name as a picture" "$work/odd-err" "pelmora-detect: $path: cannot be read as a picture: $reason"
+  expect "after $name" "$work/odd" "\{\"image\": \"$data/grace_hopper_512x512.jpg\", .*\}"
+
+  bounded "$tool" --cascade "$path" "$data/grace_hopper_512x512.jpg" > "$work/odd" 2> "$work/odd-err"
+  status=$?
+  [ $status -eq 1 ] || { echo "FAIL exit status $status with $name as the cascade, not 1"; failures=$((failures + 1)); }
+  expect "$name as the cascade" "$work/odd-err" "pelmora-detect: $path: cannot be read: $reason"
+done
+bounded "$tool" --cascade /dev/zero --info > "$work/zero" 2> "$work/zero-err"
+status=$?
+[ $status -eq 1 ] || { echo "FAIL exit status $status with /dev/zero as the cascade, not 1"; failures=$((failures + 1)); }
+expect "/dev/zero as the cascade" "$work/zero-err" "pelmora-detect: /dev/zero: cannot be read: it is a device, not a regular file"
 
 for bad in "--scale-factor" "--scale-factor abc" "--repeat 0" "--frobnicate" "--info" \
     "--scale-factor nan" "--scale-factor -1" "--scale-factor inf" "--min-scale -2" "--min-scale 0" \

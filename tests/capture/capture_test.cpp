@@ -5,7 +5,9 @@
 
 #include <stdexcept>
 
+#include "capture/capture_messages.h"
 #include "capture/file_camera.h"
+#include "capture/frame_pipeline.h"
 #include "capture/gst_error_text.h"
 #include "capture/gst_support.h"
 #include "capture/machine_devices.h"
@@ -213,7 +215,58 @@ class TCaptureTest : public QObject {
   void MissingFileCannotBeOpened() {
     TFileCamera camera(Folder.filePath("gone.png"));
     camera.Build();
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, camera.MediaTypes());
+    try {
+      camera.MediaTypes();
+      QFAIL("no fault");
+    } catch (const TCaptureError& error) {
+      QCOMPARE(error.Fault().Kind, TCaptureFaultKind::FileMissing);
+      QCOMPARE(QString::fromUtf8(error.what()), CaptureMessage(error.Fault()));
+    }
+  }
+
+  // Two elements that cannot be linked are refused with both their names.
+  void FailedLinkNamesBothElements() {
+    EnsureGstreamer();
+    GstElement* source = MakeElement("videotestsrc", "gstreamer1.0-plugins-base");
+    gst_element_set_name(source, "picture source");
+    try {
+      TFramePipeline pipeline(source, gst_caps_from_string("audio/x-raw"), false, true, {});
+      QFAIL("linked");
+    } catch (const TCaptureError& error) {
+      QCOMPARE(error.Fault().Kind, TCaptureFaultKind::ElementsNotLinked);
+      QCOMPARE(error.Fault().Subject, QString("picture source"));
+      QVERIFY2(error.Fault().Detail.startsWith("capsfilter"), qPrintable(error.Fault().Detail));
+    }
+  }
+
+  // The sentences the user reads, for faults with and without a cause underneath.
+  void FaultsReadAsSentences_data() {
+    QTest::addColumn<TCaptureFault>("Fault");
+    QTest::addColumn<QString>("Sentence");
+    using enum TCaptureFaultKind;
+    TCaptureFault stalled(CameraStalled, "Cam");
+    stalled.Seconds = 5;
+    QTest::newRow("stall") << stalled << "カメラ「Cam」から 5 秒以上映像が届いていません。";
+    QTest::newRow("damage")
+        << TCaptureFault(CameraFramesDamaged, "Cam")
+        << "カメラ「Cam」から届く映像が壊れています（USB の接続が不安定かもしれません）。";
+    QTest::newRow("unplugged") << TCaptureFault(CameraUnplugged, "Cam")
+                               << "カメラ「Cam」が取り外されました。";
+    QTest::newRow("file without a picture")
+        << TCaptureFault::Because(FileCannotRead, "/tmp/a.wav", TCaptureFault(NoVideoInFile))
+        << "ファイル「/tmp/a.wav」を読み込めません: "
+           "映像が入っていません（音声だけのファイルなど）。";
+    QTest::newRow("missing plug-in")
+        << TCaptureFault(MissingPlugin, "JPEG", "gstreamer1.0-plugins-good")
+        << "再生に必要なプラグインがありません（JPEG）。gstreamer1.0-plugins-good "
+           "をインストールしてください。";
+    QTest::newRow("no fault") << TCaptureFault() << "";
+  }
+
+  void FaultsReadAsSentences() {
+    QFETCH(TCaptureFault, Fault);
+    QFETCH(QString, Sentence);
+    QCOMPARE(CaptureMessage(Fault), Sentence);
   }
 
   // File cameras come after the machine's own cameras, one for each file, named after it.

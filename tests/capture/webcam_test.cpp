@@ -48,7 +48,7 @@ class TWebcamTest : public QObject {
   // of the device in its order; the first format plays. Reading the formats starts no stream:
   // the one stream made is the preview's.
   void ListsCamerasAndFormatsAndPlaysTheFirst() {
-    TWebcamWindow booth;
+    TWebcamWindow booth(ShortLimits());
     QCOMPARE(Entries(booth.Videos()), (QStringList{"Virtual Cam A", "Virtual Cam B"}));
     QCOMPARE(booth.Videos()->currentRow(), 0);
     QCOMPARE(Entries(booth.Formats()),
@@ -65,7 +65,7 @@ class TWebcamTest : public QObject {
 
   // Each format plays at its own size, raw and motion-JPEG alike, and so does the other camera.
   void SwitchesFormatsAndCameras() {
-    TWebcamWindow booth;
+    TWebcamWindow booth(ShortLimits());
     QVERIFY(booth.ShowsFrameOf(QSize(640, 480)));
     for (const auto& [Row, Size] :
          {std::pair{1, QSize(1280, 720)}, {2, QSize(320, 240)}, {0, QSize(640, 480)}}) {
@@ -85,7 +85,7 @@ class TWebcamTest : public QObject {
   void TwentyColdStartsAllLive() {
     int live = 0;
     for (int start = 0; start < 20; ++start) {
-      TWebcamWindow booth;
+      TWebcamWindow booth(ShortLimits());
       if (booth.ShowsFrameOf(QSize(640, 480)) && booth.Reporter->Reports.isEmpty()) ++live;
     }
     QCOMPARE(live, 20);
@@ -95,7 +95,7 @@ class TWebcamTest : public QObject {
   // and the frame timer goes on ticking without a crash. The picture left is shown as dead: the
   // line over it gives the reason and the shutter says why it saves nothing.
   void BrokenStreamReportedOnce() {
-    TWebcamWindow booth;
+    TWebcamWindow booth(ShortLimits());
     QVERIFY(booth.ShowsFrameOf(QSize(640, 480)));
     VirtualCameras::BreakStream(CamA);
     QTRY_COMPARE(booth.Reporter->Reports.size(), 1);
@@ -121,7 +121,7 @@ class TWebcamTest : public QObject {
   // clear the line.
   void SilentCameraReportedOnce() {
     VirtualCameras::HoldFrames(CamA, true);
-    TWebcamWindow booth;
+    TWebcamWindow booth(ShortLimits());
     QCOMPARE(booth.Window->GraphState(), TGraphState::Playing);
     QTRY_VERIFY_WITH_TIMEOUT(!booth.Window->CameraProblem().isEmpty(), 8000);
     QVERIFY2(booth.Window->CameraProblem().contains("Virtual Cam A"),
@@ -136,7 +136,7 @@ class TWebcamTest : public QObject {
   // Unplugging the playing camera: one message, the graph stopped. Clicking its row or a format
   // row afterwards gives a message each time and never touches the vanished device.
   void UnplugWhilePlaying() {
-    TWebcamWindow booth;
+    TWebcamWindow booth(ShortLimits());
     QVERIFY(booth.ShowsFrameOf(QSize(640, 480)));
     VirtualCameras::Unplug(CamA);
     QTRY_COMPARE(booth.Reporter->Reports.size(), 1);
@@ -163,7 +163,7 @@ class TWebcamTest : public QObject {
   // A camera plugged in later is added at the end, with no other row moving and the preview
   // playing on; an idle camera that is unplugged leaves the list.
   void HotPlugAddsAtTheEndAndRemovesIdle() {
-    TWebcamWindow booth;
+    TWebcamWindow booth(ShortLimits());
     QVERIFY(booth.ShowsFrameOf(QSize(640, 480)));
     VirtualCameras::Plug(QStringLiteral("Virtual Cam C"), OneFormat);
     QTRY_COMPARE(Entries(booth.Videos()),

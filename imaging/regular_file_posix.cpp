@@ -1,5 +1,5 @@
-#include "imaging/regular_file.h"
 #include "imaging/message_catalogue.h"
+#include "imaging/regular_file.h"
 
 #include <QCoreApplication>
 

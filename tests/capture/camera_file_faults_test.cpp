@@ -7,10 +7,12 @@
 
 #include <sys/stat.h>
 
+#include "capture/capture_messages.h"
 #include "capture/file_camera.h"
 #include "capture/gst_support.h"
 #include "capture/machine_devices.h"
 #include "data_folders.h"
+#include "imaging/imaging_messages.h"
 #include "imaging/jpeg_writer.h"
 #include "imaging/picture_reading.h"
 #include "main_window.h"
@@ -41,14 +43,14 @@ bool WriteFile(const QString& Path, const QByteArray& Bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size();
 }
 
-// The message the file camera gives when its formats are read, or none.
-QString ListingMessage(const QString& Path) {
+// The fault the file camera gives when its formats are read, or none.
+TCaptureFault ListingFault(const QString& Path) {
   TFileCamera camera(Path);
   camera.Build();
   try {
     camera.MediaTypes();
-  } catch (const std::exception& error) {
-    return QString::fromUtf8(error.what());
+  } catch (const TCaptureError& error) {
+    return error.Fault();
   }
   return {};
 }
@@ -92,25 +94,22 @@ class TCameraFileFaultsTest : public QObject {
 
   void RefusedWithAMessage_data() {
     QTest::addColumn<QString>("Name");
-    QTest::addColumn<QString>("Why");
-    QTest::newRow("missing") << "gone.jpg"
-                             << "ありません";
-    QTest::newRow("FIFO") << "fifo.png"
-                          << "通常のファイルではありません";
-    QTest::newRow("link to a FIFO") << "link to fifo.png"
-                                    << "通常のファイルではありません";
-    QTest::newRow("folder") << "folder.avi"
-                            << "通常のファイルではありません";
-    QTest::newRow("empty") << "empty.avi"
-                           << "空です";
-    QTest::newRow("sound only") << "sound.wav"
-                                << "映像が入っていません";
+    QTest::addColumn<TCaptureFaultKind>("Kind");
+    QTest::addColumn<TCaptureFaultKind>("Cause");
+    using enum TCaptureFaultKind;
+    QTest::newRow("missing") << "gone.jpg" << FileMissing << None;
+    QTest::newRow("FIFO") << "fifo.png" << FileNotRegular << None;
+    QTest::newRow("link to a FIFO") << "link to fifo.png" << FileNotRegular << None;
+    QTest::newRow("folder") << "folder.avi" << FileNotRegular << None;
+    QTest::newRow("empty") << "empty.avi" << FileEmpty << None;
+    QTest::newRow("sound only") << "sound.wav" << FileCannotRead << NoVideoInFile;
   }
 
   // Each message names the file (with its folder) and says why it cannot serve; none hangs.
   void RefusedWithAMessage() {
     QFETCH(QString, Name);
-    QFETCH(QString, Why);
+    QFETCH(TCaptureFaultKind, Kind);
+    QFETCH(TCaptureFaultKind, Cause);
     QVERIFY(mkfifo(QFile::encodeName(Folder.filePath("fifo.png")).constData(), 0600) == 0 ||
             QFile::exists(Folder.filePath("fifo.png")));
     QFile::link(Folder.filePath("fifo.png"), Folder.filePath("link to fifo.png"));
@@ -119,9 +118,10 @@ class TCameraFileFaultsTest : public QObject {
     QVERIFY(WriteFile(Folder.filePath("sound.wav"), SilentWav()));
 
     const QString path = Folder.filePath(Name);
-    const QString message = ListingMessage(path);
-    QVERIFY2(message.contains(QDir::toNativeSeparators(path)) && message.contains(Why),
-             qPrintable(message));
+    const TCaptureFault fault = ListingFault(path);
+    QCOMPARE(fault.Kind, Kind);
+    QCOMPARE(fault.Cause, Cause);
+    QCOMPARE(fault.Subject, QDir::toNativeSeparators(path));
   }
 
   // A codec without its decoder: the message names the file, the decoder and the package.
@@ -130,10 +130,12 @@ class TCameraFileFaultsTest : public QObject {
     QVERIFY(WriteFile(path, SmallClip(5)));
     TWithoutJpegDecoders without;
     QVERIFY(without.Any());
-    const QString message = ListingMessage(path);
-    QVERIFY2(message.contains(path) && message.contains("gstreamer1.0-plugins-good") &&
-                 message.contains("JPEG"),
-             qPrintable(message));
+    const TCaptureFault fault = ListingFault(path);
+    QCOMPARE(fault.Kind, TCaptureFaultKind::FileCannotRead);
+    QCOMPARE(fault.Cause, TCaptureFaultKind::MissingPlugin);
+    QCOMPARE(fault.Subject, path);
+    QVERIFY2(fault.Detail.contains("gstreamer1.0-plugins-good") && fault.Detail.contains("JPEG"),
+             qPrintable(fault.Detail));
   }
 
   // In the window, a FIFO given as the camera file gives a message at start-up; no preview plays.
@@ -155,27 +157,30 @@ class TCameraFileFaultsTest : public QObject {
     const QString path = Folder.filePath("cut.avi");
     QVERIFY(WriteFile(path, SmallClip(40)));
     TFileCamera camera(path);
-    QStringList reports;
+    std::vector<TCaptureFault> reports;
     connect(&camera, &TCaptureDevice::Failed, this,
-            [&](const QString& Reason) { reports.append(Reason); });
+            [&](const TCaptureFault& Fault) { reports.push_back(Fault); });
     camera.Build();
     camera.SetFormat(camera.MediaTypes().at(0));
     camera.Play();
     QTRY_VERIFY_WITH_TIMEOUT(camera.NewestFrame().has_value(), 5000);
     QVERIFY(QFile::resize(path, QFileInfo(path).size() / 3));
-    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 1, 8000);
-    QVERIFY2(reports[0].contains(path), qPrintable(reports[0]));
+    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), size_t{1}, 8000);
+    // Cut short as the demuxer reads it, or found shorter at its end.
+    QVERIFY2(reports[0].Kind == TCaptureFaultKind::FileShrankWhilePlaying ||
+                 reports[0].Kind == TCaptureFaultKind::FileCannotPlay,
+             qPrintable(CaptureMessage(reports[0])));
+    QCOMPARE(reports[0].Subject, path);
     QCOMPARE(camera.State(), TGraphState::Stopped);
     // The stream is at NULL: whatever was still on its way is delivered now, and must not add a
     // message.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.size(), size_t{1});
   }
 
   // A picture whose header claims more than any picture may take (an 897-byte JPEG that would
-  // decode to gigabytes) is refused before it is decoded, with the size and the limit, as the
-  // detector's command line refuses it.
+  // decode to gigabytes) is refused before it is decoded, with the size and the limit in Japanese.
   void PictureOverTheLimitRefusedBeforeDecoding() {
     QImage small(16, 16, QImage::Format_RGB888);
     small.fill(Qt::gray);
@@ -189,20 +194,19 @@ class TCameraFileFaultsTest : public QObject {
     const QString path = Folder.filePath("bomb.jpg");
     QVERIFY(WriteFile(path, bomb));
 
-    QString detectorReason;
-    AllowLargePictures();
-    try {
-      ReadPicture(path);
-    } catch (const std::exception& error) {
-      detectorReason = QString::fromUtf8(error.what());
-    }
-    QVERIFY2(detectorReason.contains("30000 x 30000"), qPrintable(detectorReason));
-    const QString message = ListingMessage(path);
-    QVERIFY2(message.contains(path) && message.contains(detectorReason), qPrintable(message));
+    // In the window's language, with the size, as the detector's command line says it in English.
+    const QString reason =
+        ImagingText::PictureTooLarge(30000, 30000, MaxPictureWidth, MaxPictureHeight);
+    QVERIFY2(reason.contains("30000 x 30000"), qPrintable(reason));
+    const TCaptureFault fault = ListingFault(path);
+    QCOMPARE(fault.Kind, TCaptureFaultKind::FileCannotRead);
+    QCOMPARE(fault.Cause, TCaptureFaultKind::PictureTooLarge);
+    QCOMPARE(fault.Subject, path);
+    QVERIFY2(fault.Detail.contains(reason), qPrintable(fault.Detail));
 
     TFileCamera camera(path);
     camera.Build();
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, camera.Play());
+    QVERIFY_THROWS_EXCEPTION(TCaptureError, camera.Play());
   }
 
   // An 8000 x 6000 (48 megapixel) photo serves as a camera at its full size.

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "capture/capture_messages.h"
 #include "capture/machine_devices.h"
 #include "data_folders.h"
 #include "list_entries.h"
@@ -31,8 +32,13 @@ const QString CamFormats = QStringLiteral(
 const QString SmallFormat =
     QStringLiteral("video/x-raw, format=I420, width=352, height=288, framerate=15/1");
 
-// Damage is reported after about three seconds, a stall after five.
-constexpr int ReportMilliseconds = 9000;
+// Damage and stalls are reported after the short limits; the wait leaves room for a slow machine.
+constexpr int ReportMilliseconds = 6000;
+
+QString Said(TCaptureFault Fault, int Seconds = 0) {
+  Fault.Seconds = Seconds;
+  return CaptureMessage(Fault);
+}
 
 QStringList PhotoFiles() {
   return QDir(QDir::home().filePath(QStringLiteral("Pictures/Pelmora"))).entryList(QDir::Files);
@@ -77,7 +83,7 @@ class TWebcamFaultsTest : public QObject {
   void DamagedFramesAreDroppedAndReportedOnTheLine() {
     QFETCH(int, FormatRow);
     QFETCH(TDefect, Defect);
-    TWebcamWindow booth;
+    TWebcamWindow booth(ShortLimits());
     booth.Choose(0, FormatRow);
     QVERIFY(booth.ShowsLiveFrameOf(QSize(640, 480)));
 
@@ -87,7 +93,7 @@ class TWebcamFaultsTest : public QObject {
     QVERIFY2(booth.Reporter->Reports.isEmpty(), qPrintable(booth.Reporter->Reports.join('\n')));
     QVERIFY(VirtualCameras::DefectiveFrames(Cam) > 10);
     const QString problem = booth.Window->CameraProblem();
-    QVERIFY2(problem.contains("Virtual Cam") && problem.contains("壊れて"), qPrintable(problem));
+    QCOMPARE(problem, Said({TCaptureFaultKind::CameraFramesDamaged, "Virtual Cam"}));
     QCOMPARE(booth.Status(), problem);
     QVERIFY(booth.Control<QLabel>("l_CameraTrouble")->isVisibleTo(booth.Window.get()));
     QCOMPARE(booth.Preview().size(), QSize(640, 480));
@@ -106,11 +112,11 @@ class TWebcamFaultsTest : public QObject {
   // Many UVC cameras send motion-JPEG without Huffman tables; those frames show as any other.
   void FramesWithoutHuffmanTablesShow() {
     VirtualCameras::SendDefects(Cam, TDefect::WithoutHuffmanTables);
-    TWebcamWindow booth;
+    TWebcamWindow booth(ShortLimits());
     QVERIFY(booth.ShowsLiveFrameOf(QSize(640, 480)));
     QVERIFY(VirtualCameras::DefectiveFrames(Cam) > 0);
     // Long enough for damage to be reported, were these frames dropped.
-    QVERIFY(QTest::qWaitFor([&] { return VirtualCameras::DefectiveFrames(Cam) > 120; }, 8000));
+    QVERIFY(QTest::qWaitFor([&] { return VirtualCameras::DefectiveFrames(Cam) > 60; }, 8000));
     QVERIFY2(booth.Window->CameraProblem().isEmpty(), qPrintable(booth.Window->CameraProblem()));
     QVERIFY2(booth.Reporter->Reports.isEmpty(), qPrintable(booth.Reporter->Reports.join('\n')));
     // The picture is the camera's, not a grey or smeared one: it has light and dark parts.
@@ -128,7 +134,7 @@ class TWebcamFaultsTest : public QObject {
   // Raw widths that are not a multiple of 8 come with padded rows: every row is read at its
   // stride, and the frames are not taken for short ones.
   void RawWidthsWithPaddedRowsShow() {
-    TWebcamWindow booth;
+    TWebcamWindow booth(ShortLimits());
     for (const auto& [Row, Size] : {std::pair{2, QSize(318, 238)}, {3, QSize(318, 240)}}) {
       booth.Choose(0, Row);
       QVERIFY2(booth.ShowsLiveFrameOf(Size), qPrintable(QString("format row %1").arg(Row)));
@@ -139,14 +145,14 @@ class TWebcamFaultsTest : public QObject {
   // A camera that stops sending: after five seconds one line names it, the picture is dimmed
   // and the shutter says why it saves nothing; frames that resume clear it.
   void StallIsReportedAndClears() {
-    TWebcamWindow booth;
+    TWebcamWindow booth(ShortLimits());
     QVERIFY(booth.ShowsLiveFrameOf(QSize(640, 480)));
     const QRgb live = booth.Preview().pixel(320, 240);
     VirtualCameras::HoldFrames(Cam, true);
     QVERIFY(QTest::qWaitFor([&] { return !booth.Window->CameraProblem().isEmpty(); },
                             ReportMilliseconds));
     const QString problem = booth.Window->CameraProblem();
-    QVERIFY2(problem.contains("Virtual Cam") && problem.contains("5 秒"), qPrintable(problem));
+    QCOMPARE(problem, Said({TCaptureFaultKind::CameraStalled, "Virtual Cam"}, 2));
     QVERIFY(booth.Reporter->Reports.isEmpty());
     QVERIFY(booth.Window->ShownPicture().isNull());
     QVERIFY(qGray(booth.Preview().pixel(320, 240)) < qGray(live) || qGray(live) == 0);
@@ -163,15 +169,13 @@ class TWebcamFaultsTest : public QObject {
   // A camera pulled out fails its stream before the device monitor reports it gone: the user
   // reads that it was unplugged, once, and not the stream's error.
   void StreamErrorThenUnplugIsReportedAsTheUnplug() {
-    TWebcamWindow booth;
+    TWebcamWindow booth(ShortLimits());
     QVERIFY(booth.ShowsLiveFrameOf(QSize(640, 480)));
     VirtualCameras::BreakStream(Cam);
     QTRY_COMPARE(booth.Window->GraphState(), TGraphState::Stopped);
     VirtualCameras::Unplug(Cam);
     QTRY_COMPARE(booth.Reporter->Reports.size(), 1);
-    QVERIFY2(booth.Reporter->Reports[0].contains("取り外されました") &&
-                 booth.Reporter->Reports[0].contains("Virtual Cam"),
-             qPrintable(booth.Reporter->Reports[0]));
+    QCOMPARE(booth.Reporter->Reports[0], Said({TCaptureFaultKind::CameraUnplugged, "Virtual Cam"}));
     QCOMPARE(booth.Window->CameraProblem(), booth.Reporter->Reports[0]);
     QVERIFY(booth.Window->ShownPicture().isNull());
   }
@@ -179,7 +183,7 @@ class TWebcamFaultsTest : public QObject {
   // The playing camera unplugged and plugged in again, several times: it keeps its one row, and
   // choosing it plays. An idle camera that comes back gets its row back, once.
   void ReplugTakesTheOldRowBack() {
-    TWebcamWindow booth;
+    TWebcamWindow booth(ShortLimits());
     QVERIFY(booth.ShowsLiveFrameOf(QSize(640, 480)));
     for (int cycle = 1; cycle <= 3; ++cycle) {
       VirtualCameras::Unplug(Cam);
@@ -207,7 +211,7 @@ class TWebcamFaultsTest : public QObject {
   // A camera that comes back as a new device of the same name at the same place takes the old
   // row; one of the same name elsewhere (a second camera of the same model) gets a row of its own.
   void SameNameAndPathIsTheSameCamera() {
-    TWebcamWindow booth;
+    TWebcamWindow booth(ShortLimits());
     QVERIFY(booth.ShowsLiveFrameOf(QSize(640, 480)));
     VirtualCameras::Unplug(Cam);
     QTRY_COMPARE(booth.Reporter->Reports.size(), 1);
@@ -225,7 +229,7 @@ class TWebcamFaultsTest : public QObject {
   // the no-camera hint goes.
   void FirstCameraOfAnEmptyListPlays() {
     VirtualCameras::UnplugAll();
-    TWebcamWindow booth;
+    TWebcamWindow booth(ShortLimits());
     QVERIFY(booth.Control<QLabel>("l_NoCamera")->isVisibleTo(booth.Window.get()));
     VirtualCameras::Plug(QStringLiteral("Late Cam"), SmallFormat);
     QTRY_COMPARE(Entries(booth.Videos()), QStringList{"Late Cam"});

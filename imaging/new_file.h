@@ -1,0 +1,37 @@
+// A file written whole under a name of its own, then given its final name in one step that never
+// replaces a file there: what saving a photo needs of the operating system. The POSIX version is
+// new_file_posix.cpp (O_EXCL, fsync, renameat2 without replacing, or a second link); a build for
+// another system needs only its own version of that file.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class TNewFile {
+ public:
+  enum class TOutcome { Done, NameTaken, Failed };
+
+  // Creates the file Path, readable and writable as the user's umask allows (as other programs
+  // make their files); NameTaken when a file of that name is there already.
+  TNewFile();
+  ~TNewFile();  // removes the file unless it has been given its final name
+  TNewFile(const TNewFile&) = delete;
+  TNewFile& operator=(const TNewFile&) = delete;
+
+  TOutcome Create(const QString& Path);
+  // Writes all of Bytes and makes them durable, so that a file that has its final name is never
+  // empty after a crash.
+  TOutcome Write(const QByteArray& Bytes);
+  // Gives the file the name Target unless a file of that name exists (NameTaken then).
+  TOutcome Name(const QString& Target);
+
+  // Why the last step failed, in words for the user.
+  const QString& Reason() const { return fReason; }
+
+ private:
+  struct TSystemFile;
+  std::unique_ptr<TSystemFile> fFile;
+  QString fReason;
+};
