@@ -56,11 +56,10 @@ bool InstallLanguage(QCoreApplication& Application, const QString& Language) {
   // The texts are written in Japanese: only English needs the program's catalogue, and only
   // Japanese Qt's (Qt's own texts are English).
   auto* translator = new QTranslator(&Application);
-  const bool loaded =
-      Language == LanguageEnglish
-          ? translator->load(QStringLiteral(":/i18n/pelmora_en.qm"))
-          : translator->load(QStringLiteral("qtbase_ja"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  const bool loaded = Language == LanguageEnglish
+                          ? translator->load(QStringLiteral(":/i18n/pelmora_en.qm"))
+                          : translator->load(QStringLiteral("qtbase_ja"),
+                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   if (!loaded) {
     delete translator;
     return false;

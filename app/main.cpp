@@ -28,8 +28,8 @@ void Print(std::FILE* Stream, const QString& Text) {
 
 // A wrong command line: what is wrong, then the help, on stderr; exit status 2.
 int RefuseUsage(const TCommandLine& Line, THelpLanguage Language) {
-  Print(stderr, QStringLiteral("pelmora: %1\n").arg(ProblemText(Line, Language)) +
-                    HelpText(Language));
+  Print(stderr,
+        QStringLiteral("pelmora: %1\n").arg(ProblemText(Line, Language)) + HelpText(Language));
   return 2;
 }
 

@@ -18,8 +18,7 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
   auto* group = new QActionGroup(this);
   for (size_t i = 0; i < CountdownChoices.size(); ++i) {
     const int seconds = CountdownChoices[i];
-    QAction* action = countdown->addAction(seconds == 0 ? tr("なし")
-                                                        : tr("%1 秒").arg(seconds));
+    QAction* action = countdown->addAction(seconds == 0 ? tr("なし") : tr("%1 秒").arg(seconds));
     action->setObjectName(QStringLiteral("ActionCountdown%1").arg(seconds));
     action->setCheckable(true);
     group->addAction(action);
@@ -48,8 +47,8 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
   fFullScreen = Toggle("ActionFullScreen", tr("全画面表示"), QKeySequence(Qt::Key_F11));
   fFit = Toggle("ActionFit", tr("全体表示"), QKeySequence(Qt::CTRL | Qt::Key_F));
   fMenu->addSeparator();
-  fFewerStamps = Toggle("ActionFewerStamps", tr("余分なスタンプを減らす"),
-                        QKeySequence(Qt::CTRL | Qt::Key_R));
+  fFewerStamps =
+      Toggle("ActionFewerStamps", tr("余分なスタンプを減らす"), QKeySequence(Qt::CTRL | Qt::Key_R));
 
   // The language, each named in the window's language; the choice takes effect at the next start.
   fMenu->addSeparator();

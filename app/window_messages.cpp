@@ -6,22 +6,27 @@
 namespace WindowText {
 
 QString PhotoFolderCannotOpen(const QString& Folder) {
-  return QCoreApplication::translate("WindowText", 
+  return QCoreApplication::translate(
+             "WindowText",
              "保存先フォルダ「%1」を開けません。フォルダを表示するファイルマネージャーが見つかりま"
              "せん。")
       .arg(Folder);
 }
 
 QString StyleMissing() {
-  return QCoreApplication::translate("WindowText", "スタイル「Aqua Light Slate」が見つかりません。標準の見た目で続けます。");
+  return QCoreApplication::translate(
+      "WindowText", "スタイル「Aqua Light Slate」が見つかりません。標準の見た目で続けます。");
 }
 
 QString PhotoCannotOpen(const QString& Photo) {
-  return QCoreApplication::translate("WindowText", "写真「%1」を開けません。写真を表示するアプリが見つかりません。")
+  return QCoreApplication::translate(
+             "WindowText", "写真「%1」を開けません。写真を表示するアプリが見つかりません。")
       .arg(Photo);
 }
 
-QString UnknownError() { return QCoreApplication::translate("WindowText", "原因の分からないエラーが起きました。"); }
+QString UnknownError() {
+  return QCoreApplication::translate("WindowText", "原因の分からないエラーが起きました。");
+}
 
 QString OptionsChanged(const TBoothOptions& Old, const TBoothOptions& New) {
   const auto onOff = [](const char* Name, bool On) {
@@ -30,15 +35,18 @@ QString OptionsChanged(const TBoothOptions& Old, const TBoothOptions& New) {
         .arg(QCoreApplication::translate("TOptionsMenu", Name));
   };
   QStringList changes;
-  if (Old.Live != New.Live) changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "なめらか表示"), New.Live));
-  if (Old.Mirror != New.Mirror) changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "鏡像表示"), New.Mirror));
+  if (Old.Live != New.Live)
+    changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "なめらか表示"), New.Live));
+  if (Old.Mirror != New.Mirror)
+    changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "鏡像表示"), New.Mirror));
   if (Old.CountdownSeconds != New.CountdownSeconds)
     changes.append(New.CountdownSeconds == 0
                        ? QCoreApplication::translate("WindowText", "カウントダウン: なし")
                        : QCoreApplication::translate("WindowText", "カウントダウン: %1 秒")
                              .arg(New.CountdownSeconds));
   if ((Old.MinNeighbours > 1) != (New.MinNeighbours > 1))
-    changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "余分なスタンプを減らす"), New.MinNeighbours > 1));
+    changes.append(
+        onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "余分なスタンプを減らす"), New.MinNeighbours > 1));
   if (Old.FitToWindow != New.FitToWindow)
     changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "全体表示"), New.FitToWindow));
   if (Old.Language != New.Language && !New.Language.isEmpty())
@@ -52,10 +60,13 @@ QString LanguageChanged(const QString& Language) {
              : QCoreApplication::translate("WindowText", "言語: 日本語（次の起動から）");
 }
 
-QString FullScreenHint() { return QCoreApplication::translate("WindowText", "撮影: Space　戻る: Esc"); }
+QString FullScreenHint() {
+  return QCoreApplication::translate("WindowText", "撮影: Space　戻る: Esc");
+}
 
 QString NoDisplay() {
-  return QCoreApplication::translate("WindowText", 
+  return QCoreApplication::translate(
+      "WindowText",
       "pelmora: 画面（ディスプレイ）が見つからないため、ウィンドウを開けません。"
       "デスクトップから起動するか、DISPLAY を設定してください。");
 }

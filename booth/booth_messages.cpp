@@ -5,41 +5,56 @@
 namespace BoothText {
 
 QString PhotoFolderCannotMake(const QString& Folder, const QString& Reason) {
-  return QCoreApplication::translate("BoothText", "写真の保存先フォルダ「%1」を作れません: %2").arg(Folder, Reason);
+  return QCoreApplication::translate("BoothText", "写真の保存先フォルダ「%1」を作れません: %2")
+      .arg(Folder, Reason);
 }
 
 QString PhotoNotTaken(const QString& Why) {
-  return QCoreApplication::translate("BoothText", "撮影しませんでした（ライブの映像がありません）。%1").arg(Why);
+  return QCoreApplication::translate("BoothText",
+                                     "撮影しませんでした（ライブの映像がありません）。%1")
+      .arg(Why);
 }
 
 QString ChoicesMovedAside(const QString& File, const QString& Aside) {
-  return QCoreApplication::translate("BoothText", "設定ファイル %1 が読めなかったため %2 に移し、新しく書き始めます")
+  return QCoreApplication::translate(
+             "BoothText", "設定ファイル %1 が読めなかったため %2 に移し、新しく書き始めます")
       .arg(File, Aside);
 }
 
 QString ChoicesUnusable(const QString& File) {
-  return QCoreApplication::translate("BoothText", "設定ファイル %1 が読めないため、今回は選択を覚えません").arg(File);
+  return QCoreApplication::translate("BoothText",
+                                     "設定ファイル %1 が読めないため、今回は選択を覚えません")
+      .arg(File);
 }
 
 QString ChoicesNotWritten(const QString& File) {
-  return QCoreApplication::translate("BoothText", "設定ファイル %1 に書き込めません。選択は次回に引き継がれません").arg(File);
+  return QCoreApplication::translate(
+             "BoothText", "設定ファイル %1 に書き込めません。選択は次回に引き継がれません")
+      .arg(File);
 }
 
-QString UnknownFailure() { return QCoreApplication::translate("BoothText", "原因の分からないエラーが起きました。"); }
+QString UnknownFailure() {
+  return QCoreApplication::translate("BoothText", "原因の分からないエラーが起きました。");
+}
 
 QString PhotoSaved(const QString& FileName) {
   return QCoreApplication::translate("BoothText", "%1 ファイルを保存しました").arg(FileName);
 }
 
-QString PhotoNotSaved() { return QCoreApplication::translate("BoothText", "写真を保存できませんでした"); }
+QString PhotoNotSaved() {
+  return QCoreApplication::translate("BoothText", "写真を保存できませんでした");
+}
 
 QString CascadeUnreadable(const QString& Reason) {
-  return QCoreApplication::translate("BoothText", 
+  return QCoreApplication::translate(
+             "BoothText",
              "顔を探すためのカスケードファイルを読み込めません。顔は探さずにカメラの映像だけを表示"
              "します。\n%1")
       .arg(Reason);
 }
 
-QString CameraNotListed() { return QCoreApplication::translate("BoothText", "選んだカメラが機器の一覧にありません。"); }
+QString CameraNotListed() {
+  return QCoreApplication::translate("BoothText", "選んだカメラが機器の一覧にありません。");
+}
 
 }  // namespace BoothText

@@ -1,10 +1,11 @@
-// The reason in a GStreamer error, in Japanese: GStreamer's own Japanese catalogue where it has
-// the text, else a Japanese sentence for the kind of failure followed by GStreamer's English text,
-// for a bug report.
+// The reason in a GStreamer error, in the language of the system's messages
+// (imaging/message_catalogue.h). In Japanese: GStreamer's own Japanese catalogue where it has the
+// text, else a Japanese sentence for the kind of failure followed by GStreamer's English text, for
+// a bug report. In English: GStreamer's own text.
 #pragma once
 
 #include <gst/gst.h>
 
 #include <QString>
 
-QString JapaneseReasonOf(const GError& Error);
+QString ReasonOf(const GError& Error);

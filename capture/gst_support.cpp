@@ -39,7 +39,7 @@ QString ErrorTextOf(GstMessage* Message) {
     gst_message_parse_error(Message, &error, &debug);
   else if (GST_MESSAGE_TYPE(Message) == GST_MESSAGE_WARNING)
     gst_message_parse_warning(Message, &error, &debug);
-  const QString text = error ? JapaneseReasonOf(*error) : QString();
+  const QString text = error ? ReasonOf(*error) : QString();
   g_clear_error(&error);
   g_free(debug);
   return text;

@@ -2,24 +2,34 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace ImagingText {
 
 QString FaceSearchOutOfMemory(int Width, int Height) {
-  return QCoreApplication::translate("ImagingText", "%1 x %2 ピクセルのカメラ画像から顔を探すためのメモリが足りません")
+  return QCoreApplication::translate(
+             "ImagingText", "%1 x %2 ピクセルのカメラ画像から顔を探すためのメモリが足りません")
       .arg(Width)
       .arg(Height);
 }
 
 QString PictureTooLarge(int Width, int Height, int MaxWidth, int MaxHeight) {
-  return QStringLiteral(
+  // The limit's pixels are counted in the unit the language counts them in: 万 (ten thousand) in
+  // Japanese, millions in English; the translation gives the unit's size.
+  const int64_t unit =
+      std::max<int64_t>(1, QCoreApplication::translate("ImagingText", "10000",
+                                                       "pixels in the unit of %5 in the "
+                                                       "picture limit's message")
+                               .toLongLong());
+  return QCoreApplication::translate(
+             "ImagingText",
              "%1 x %2 ピクセルで、画像の上限 %3 x %4 ピクセル（%5 万画素）を超えています")
       .arg(Width)
       .arg(Height)
       .arg(MaxWidth)
       .arg(MaxHeight)
-      .arg(int64_t{MaxWidth} * MaxHeight / 10000);
+      .arg(int64_t{MaxWidth} * MaxHeight / unit);
 }
 
 QString PhotoCannotEncode(const QString& Reason) {
@@ -27,7 +37,8 @@ QString PhotoCannotEncode(const QString& Reason) {
 }
 
 QString PhotoCannotSave(const QString& Path, const QString& Reason) {
-  return QCoreApplication::translate("ImagingText", "写真「%1」を保存できません: %2").arg(Path, Reason);
+  return QCoreApplication::translate("ImagingText", "写真「%1」を保存できません: %2")
+      .arg(Path, Reason);
 }
 
 QString PhotoFolderMissing(const QString& Folder) {
@@ -35,15 +46,18 @@ QString PhotoFolderMissing(const QString& Folder) {
 }
 
 QString PhotoNamesUsedUp(const QString& FirstName) {
-  return QCoreApplication::translate("ImagingText", "%1 以降のミリ秒の名前がすべて使われています").arg(FirstName);
+  return QCoreApplication::translate("ImagingText", "%1 以降のミリ秒の名前がすべて使われています")
+      .arg(FirstName);
 }
 
 QString StampCannotRead(const QString& Name, const QString& Reason) {
-  return QCoreApplication::translate("ImagingText", "スタンプ「%1」を読み込めません: %2").arg(Name, Reason);
+  return QCoreApplication::translate("ImagingText", "スタンプ「%1」を読み込めません: %2")
+      .arg(Name, Reason);
 }
 
 QString StampTooLarge(int Width, int Height, int MaxSide) {
-  return QCoreApplication::translate("ImagingText", "%1 x %2 ピクセルで、スタンプの上限 %3 x %3 ピクセルを超えています")
+  return QCoreApplication::translate(
+             "ImagingText", "%1 x %2 ピクセルで、スタンプの上限 %3 x %3 ピクセルを超えています")
       .arg(Width)
       .arg(Height)
       .arg(MaxSide);
@@ -51,14 +65,18 @@ QString StampTooLarge(int Width, int Height, int MaxSide) {
 
 QString FileEmpty() { return QCoreApplication::translate("ImagingText", "ファイルが空です"); }
 
-QString NotAPng() { return QCoreApplication::translate("ImagingText", "PNG ファイルではありません"); }
+QString NotAPng() {
+  return QCoreApplication::translate("ImagingText", "PNG ファイルではありません");
+}
 
 QString PngHeaderBroken() {
-  return QCoreApplication::translate("ImagingText", "PNG のヘッダーが途中で切れているか壊れています");
+  return QCoreApplication::translate("ImagingText",
+                                     "PNG のヘッダーが途中で切れているか壊れています");
 }
 
 QString PngPixelsBroken() {
-  return QCoreApplication::translate("ImagingText", "PNG の画像データが途中で切れているか壊れています");
+  return QCoreApplication::translate("ImagingText",
+                                     "PNG の画像データが途中で切れているか壊れています");
 }
 
 }  // namespace ImagingText

@@ -110,7 +110,8 @@ QString CatalogueTranslation(const QString& Domain, const QString& English, cons
   // Each catalogue is read once; every thread may ask.
   static QMutex lock;
   static std::map<QString, std::unique_ptr<TCatalogue>> catalogues;
-  const QString path = (Folder.isEmpty() ? JapaneseFolder : Folder) + QLatin1Char('/') + Domain + QStringLiteral(".mo");
+  const QString path = (Folder.isEmpty() ? JapaneseFolder : Folder) + QLatin1Char('/') + Domain +
+                       QStringLiteral(".mo");
   QMutexLocker hold(&lock);
   std::unique_ptr<TCatalogue>& catalogue = catalogues[path];
   if (!catalogue) catalogue = std::make_unique<TCatalogue>(path);

@@ -99,9 +99,8 @@ struct TLanguageRun {
     Machine.Scripts = {{"Cam", {VideoType("YUY2", frame.width(), frame.height(), 16, 0)}, false}};
     Reporter->WaitForWindow();
     const std::shared_ptr<TDeviceSource> devices(std::shared_ptr<void>(), &Machine);
-    Window = std::make_unique<TF_Pelmora>(TWindowServices{devices, Reporter,
-                                                          QStringLiteral(PELMORA_SHARE_DIR),
-                                                          UserStampFolder()});
+    Window = std::make_unique<TF_Pelmora>(
+        TWindowServices{devices, Reporter, QStringLiteral(PELMORA_SHARE_DIR), UserStampFolder()});
     QObject::connect(Window->findChild<QStatusBar*>(QStringLiteral("StatusBar1")),
                      &QStatusBar::messageChanged, Window.get(), [this](const QString& Text) {
                        if (!Text.isEmpty()) Statuses.append(Text);
@@ -187,8 +186,9 @@ class TLanguageTest : public QObject {
     const QString all = texts.join(QLatin1Char('\n'));
     for (const char* expected :
          {"B_TakePicture: 撮影(&T)", "B_Show: 保存先フォルダを開く", "menu: なめらか表示",
-          "menu: 鏡像表示", "menu: 言語|", "menu: 英語|", "box: スタンプ「broken.png」を読み込めません: ",
-          "status: 言語: 英語（次の起動から）", "full screen: 撮影: Space　戻る: Esc",
+          "menu: 鏡像表示", "menu: 言語|", "menu: 英語|",
+          "box: スタンプ「broken.png」を読み込めません: ", "status: 言語: 英語（次の起動から）",
+          "full screen: 撮影: Space　戻る: Esc",
           "img_prev tooltip: クリックすると最後の写真を開きます", "WebCamの選択：",
           "メディアタイプの選択（幅、高さ等）："})
       QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
@@ -203,11 +203,16 @@ class TLanguageTest : public QObject {
     const struct {
       const char* Locale;
       QString Expected;
-    } cases[] = {{"", LanguageJapanese},         {"C", LanguageJapanese},
-                 {"C.UTF-8", LanguageJapanese},  {"POSIX", LanguageJapanese},
-                 {"ja_JP.UTF-8", LanguageJapanese}, {"ja", LanguageJapanese},
-                 {"en_US.UTF-8", LanguageEnglish}, {"de_DE@euro", LanguageEnglish},
-                 {"fr", LanguageEnglish},        {"zh_CN.UTF-8", LanguageEnglish}};
+    } cases[] = {{"", LanguageJapanese},
+                 {"C", LanguageJapanese},
+                 {"C.UTF-8", LanguageJapanese},
+                 {"POSIX", LanguageJapanese},
+                 {"ja_JP.UTF-8", LanguageJapanese},
+                 {"ja", LanguageJapanese},
+                 {"en_US.UTF-8", LanguageEnglish},
+                 {"de_DE@euro", LanguageEnglish},
+                 {"fr", LanguageEnglish},
+                 {"zh_CN.UTF-8", LanguageEnglish}};
     for (const auto& c : cases)
       QVERIFY2(LanguageOfLocale(QLatin1String(c.Locale)) == c.Expected, c.Locale);
 

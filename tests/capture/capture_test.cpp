@@ -13,6 +13,7 @@
 #include "capture/machine_devices.h"
 #include "capture/media_description.h"
 #include "imaging/jpeg_writer.h"
+#include "imaging/message_catalogue.h"
 #include "motion_jpeg_avi.h"
 #include "test_main.h"
 
@@ -79,10 +80,15 @@ class TCaptureTest : public QObject {
     GError* specific = g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_READ,
                                            "Could not read from virtual camera 0.");
     GError* silent = g_error_new_literal(GST_STREAM_ERROR, GST_STREAM_ERROR_DECODE, "");
-    QCOMPARE(JapaneseReasonOf(*known), QStringLiteral("リソースから読み込むことができません"));
-    QCOMPARE(JapaneseReasonOf(*specific),
+    QCOMPARE(ReasonOf(*known), QStringLiteral("リソースから読み込むことができません"));
+    QCOMPARE(ReasonOf(*specific),
              QStringLiteral("映像を読み込めません（Could not read from virtual camera 0.）"));
-    QCOMPARE(JapaneseReasonOf(*silent), QStringLiteral("映像を復号できません。"));
+    QCOMPARE(ReasonOf(*silent), QStringLiteral("映像を復号できません。"));
+    // When the window speaks English, GStreamer's own English is the reason.
+    SetSystemMessageLanguage(QStringLiteral("en"));
+    QCOMPARE(ReasonOf(*known), QStringLiteral("Could not read from resource."));
+    QCOMPARE(ReasonOf(*specific), QStringLiteral("Could not read from virtual camera 0."));
+    SetSystemMessageLanguage(QStringLiteral("ja"));
     for (GError* error : {known, specific, silent}) g_error_free(error);
   }
 

@@ -84,7 +84,9 @@ TEST(MessageCatalogue, SystemReasonsFollowTheWindowsLanguage) {
   EXPECT_EQ(SystemReason(ENOENT), QStringLiteral("No such file or directory"));
   EXPECT_EQ(SystemReason(ENOSPC), QStringLiteral("No space left on device"));
   EXPECT_FALSE(SystemReason(12345).isEmpty());
-  EXPECT_TRUE(CatalogueTranslation(QStringLiteral("libc"), QStringLiteral("No such file or directory")).isEmpty());
+  EXPECT_TRUE(
+      CatalogueTranslation(QStringLiteral("libc"), QStringLiteral("No such file or directory"))
+          .isEmpty());
   SetSystemMessageLanguage(QStringLiteral("ja"));
   EXPECT_FALSE(SystemMessagesInEnglish());
   EXPECT_NE(SystemReason(ENOENT), QStringLiteral("No such file or directory"));
