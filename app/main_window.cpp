@@ -203,10 +203,14 @@ void TF_Pelmora::FormCreate() {
   } catch (...) {
     detectorFailure = std::current_exception();
   }
-  for (const TStamp& one : booth->Booth().Stamps()) ui->cb_stamps->addItem(one.ItemText);
+  // Each item is remembered by a name that does not change with the language: a stamp by its
+  // file's, "no stamp" by its Japanese caption. The shipped stamps' names are shown translated.
+  ui->cb_stamps->setItemData(0, NoStampKey);
+  for (const TStamp& one : booth->Booth().Stamps())
+    ui->cb_stamps->addItem(WindowText::StampName(one.ItemText), one.ItemText);
   ui->cb_stamps->setCurrentIndex(booth->StampItem());
   connect(ui->cb_stamps, &QComboBox::currentIndexChanged, this, [this](int Item) {
-    Guard([this, Item] { booth->ChooseStampItem(Item, ui->cb_stamps->itemText(Item)); });
+    Guard([this, Item] { booth->ChooseStampItem(Item, ui->cb_stamps->itemData(Item).toString()); });
   });
   // A broken file is left out rather than ending the loading; each one is named once.
   if (!stampErrors.isEmpty()) Services.Reporter->Report(stampErrors.join(QLatin1Char('\n')));

@@ -34,6 +34,9 @@ struct TWindowServices {
   QString UserStamps;
 };
 
+// The remembered name of the stamp list's first item, "no stamp", in every language.
+inline const QString NoStampKey = QStringLiteral("スタンプなし");
+
 class TF_Pelmora : public QWidget {
   Q_OBJECT
 

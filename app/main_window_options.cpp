@@ -82,7 +82,7 @@ void TF_Pelmora::SetUpOptions() {
 
   // The remembered stamp and zoom, shown in their controls; the controls' changes are kept.
   connect(booth.get(), &TBoothCore::StampRestored, this, [this](const QString& Name) {
-    const int item = ui->cb_stamps->findText(Name, Qt::MatchExactly);
+    const int item = ui->cb_stamps->findData(Name);
     if (item >= 0) ui->cb_stamps->setCurrentIndex(item);
   });
   connect(booth.get(), &TBoothCore::ZoomRestored, ui->ScrollBar1, &QScrollBar::setValue);

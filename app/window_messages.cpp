@@ -60,6 +60,15 @@ QString LanguageChanged(const QString& Language) {
              : QCoreApplication::translate("WindowText", "言語: 日本語（次の起動から）");
 }
 
+QString StampName(const QString& Name) {
+  // The names of the stamps in stamps/, for the translation.
+  [[maybe_unused]] static const char* const Shipped[] = {
+      QT_TRANSLATE_NOOP("StampName", "ねこみみ"), QT_TRANSLATE_NOOP("StampName", "はなかんむり"),
+      QT_TRANSLATE_NOOP("StampName", "はーと"), QT_TRANSLATE_NOOP("StampName", "ほし"),
+      QT_TRANSLATE_NOOP("StampName", "ティアラ")};
+  return QCoreApplication::translate("StampName", Name.toUtf8().constData());
+}
+
 QString FullScreenHint() {
   return QCoreApplication::translate("WindowText", "撮影: Space　戻る: Esc");
 }

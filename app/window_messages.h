@@ -16,6 +16,9 @@ QString UnknownError();
 QString OptionsChanged(const TBoothOptions& Old, const TBoothOptions& New);
 // The window's language becomes Language ("ja" or "en") at the next start.
 QString LanguageChanged(const QString& Language);
+// The name a stamp's list item shows for the stamp named Name: the shipped stamps' names are
+// translated, the user's own are shown as they are.
+QString StampName(const QString& Name);
 // How to shoot and how to leave, shown when full screen begins.
 QString FullScreenHint();
 // No display to open the window on; said before the translations can be installed, so the

@@ -298,6 +298,29 @@
     </message>
   </context>
   <context>
+    <name>StampName</name>
+    <message>
+      <source>ねこみみ</source>
+      <translation>Cat ears</translation>
+    </message>
+    <message>
+      <source>はなかんむり</source>
+      <translation>Flower crown</translation>
+    </message>
+    <message>
+      <source>はーと</source>
+      <translation>Heart</translation>
+    </message>
+    <message>
+      <source>ほし</source>
+      <translation>Star</translation>
+    </message>
+    <message>
+      <source>ティアラ</source>
+      <translation>Tiara</translation>
+    </message>
+  </context>
+  <context>
     <name>TF_Pelmora</name>
     <message>
       <source>WebCamの選択：</source>

@@ -16,9 +16,11 @@
 #include <cerrno>
 
 #include "booth/choices.h"
+#include "capture/capture_messages.h"
 #include "data_folders.h"
 #include "error_boundary.h"
 #include "full_screen.h"
+#include "imaging/imaging_messages.h"
 #include "imaging/message_catalogue.h"
 #include "language.h"
 #include "main_window.h"
@@ -195,6 +197,29 @@ class TLanguageTest : public QObject {
     QVERIFY2(run.Statuses.last().endsWith(QStringLiteral(".jpg ファイルを保存しました")),
              qPrintable(run.Statuses.last()));
     QVERIFY(HasJapanese(SystemReason(ENOENT)));
+  }
+
+  // Every fault of a camera or a camera file, and the picture limit, read in English too; the
+  // limit counts its pixels in millions there, in 万 in Japanese.
+  void CameraFaultsReadInEnglish() {
+    InstallLanguage(*QCoreApplication::instance(), LanguageEnglish);
+    using enum TCaptureFaultKind;
+    for (int kind = static_cast<int>(GraphNotBuilt);
+         kind <= static_cast<int>(GstreamerElementMissing); ++kind) {
+      TCaptureFault fault(static_cast<TCaptureFaultKind>(kind), QStringLiteral("cam0"),
+                          QStringLiteral("words"));
+      fault.Seconds = 5;
+      const QString message = CaptureMessage(fault);
+      QVERIFY2(!message.isEmpty() && !HasJapanese(message),
+               qPrintable(QString::number(kind) + message));
+    }
+    QCOMPARE(ImagingText::PictureTooLarge(20000, 20000, 16384, 12288),
+             QStringLiteral("20000 x 20000 pixels is more than a picture may have (16384 x 12288 "
+                            "pixels, 201 megapixels)"));
+    InstallLanguage(*QCoreApplication::instance(), LanguageJapanese);
+    QVERIFY(HasJapanese(CaptureMessage(TCaptureFault(FileMissing, QStringLiteral("a.avi")))));
+    QVERIFY(ImagingText::PictureTooLarge(20000, 20000, 16384, 12288)
+                .contains(QStringLiteral("（20132 万画素）")));
   }
 
   // The desktop's language decides unless the command line or a remembered choice does: Japanese
