@@ -131,6 +131,8 @@ struct TLanguageRun {
     if (boxes.isEmpty()) texts.append(QStringLiteral("(no message box opened)"));
     for (const QMessageBox* box : boxes) {
       texts.append(QStringLiteral("box: ") + box->text());
+      for (const QAbstractButton* button : box->buttons())
+        texts.append(QStringLiteral("box button: ") + button->text());
       CollectWidgetTexts(*box, texts);
       box->findChild<QAbstractButton*>()->click();
     }
@@ -183,6 +185,8 @@ class TLanguageTest : public QObject {
   }
 
   void JapaneseWindowKeepsItsTexts() {
+    // Qt's own Japanese catalogue is there, for its standard buttons.
+    QVERIFY(InstallLanguage(*QCoreApplication::instance(), LanguageJapanese));
     TLanguageRun run(LanguageJapanese);
     const QStringList texts = run.EverythingShown();
     const QString all = texts.join(QLatin1Char('\n'));
