@@ -1,368 +1,368 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
-  <context>
+<context>
     <name>BoothText</name>
     <message>
-      <source>写真の保存先フォルダ「%1」を作れません: %2</source>
-      <translation>Cannot make the photo folder "%1": %2</translation>
+        <source>写真の保存先フォルダ「%1」を作れません: %2</source>
+        <translation>Cannot make the photo folder &quot;%1&quot;: %2</translation>
     </message>
     <message>
-      <source>撮影しませんでした（ライブの映像がありません）。%1</source>
-      <translation>No photo taken (there is no live picture). %1</translation>
+        <source>撮影しませんでした（ライブの映像がありません）。%1</source>
+        <translation>No photo taken (there is no live picture). %1</translation>
     </message>
     <message>
-      <source>設定ファイル %1 が読めなかったため %2 に移し、新しく書き始めます</source>
-      <translation>The settings file %1 could not be read; it was moved to %2 and a new one is begun</translation>
+        <source>設定ファイル %1 が読めなかったため %2 に移し、新しく書き始めます</source>
+        <translation>The settings file %1 could not be read; it was moved to %2 and a new one is begun</translation>
     </message>
     <message>
-      <source>設定ファイル %1 が読めないため、今回は選択を覚えません</source>
-      <translation>The settings file %1 cannot be read; choices are not remembered this time</translation>
+        <source>設定ファイル %1 が読めないため、今回は選択を覚えません</source>
+        <translation>The settings file %1 cannot be read; choices are not remembered this time</translation>
     </message>
     <message>
-      <source>設定ファイル %1 に書き込めません。選択は次回に引き継がれません</source>
-      <translation>Cannot write the settings file %1; choices will not be kept for the next start</translation>
+        <source>設定ファイル %1 に書き込めません。選択は次回に引き継がれません</source>
+        <translation>Cannot write the settings file %1; choices will not be kept for the next start</translation>
     </message>
     <message>
-      <source>原因の分からないエラーが起きました。</source>
-      <translation>An error of unknown cause occurred.</translation>
+        <source>原因の分からないエラーが起きました。</source>
+        <translation>An error of unknown cause occurred.</translation>
     </message>
     <message>
-      <source>%1 ファイルを保存しました</source>
-      <translation>Saved the file %1</translation>
+        <source>%1 ファイルを保存しました</source>
+        <translation>Saved the file %1</translation>
     </message>
     <message>
-      <source>写真を保存できませんでした</source>
-      <translation>The photo could not be saved</translation>
+        <source>写真を保存できませんでした</source>
+        <translation>The photo could not be saved</translation>
     </message>
     <message>
-      <source>顔を探すためのカスケードファイルを読み込めません。顔は探さずにカメラの映像だけを表示します。
+        <source>顔を探すためのカスケードファイルを読み込めません。顔は探さずにカメラの映像だけを表示します。
 %1</source>
-      <translation>Cannot read the cascade file for finding faces. Only the camera picture is shown, without looking for faces.
+        <translation>Cannot read the cascade file for finding faces. Only the camera picture is shown, without looking for faces.
 %1</translation>
     </message>
     <message>
-      <source>選んだカメラが機器の一覧にありません。</source>
-      <translation>The chosen camera is not in the list of devices.</translation>
+        <source>選んだカメラが機器の一覧にありません。</source>
+        <translation>The chosen camera is not in the list of devices.</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>CaptureText</name>
     <message>
-      <source>キャプチャグラフが作られていません。</source>
-      <translation>The capture graph has not been built.</translation>
+        <source>キャプチャグラフが作られていません。</source>
+        <translation>The capture graph has not been built.</translation>
     </message>
     <message>
-      <source>カメラ「%1」は取り外されています。</source>
-      <translation>The camera "%1" is unplugged.</translation>
+        <source>カメラ「%1」は取り外されています。</source>
+        <translation>The camera &quot;%1&quot; is unplugged.</translation>
     </message>
     <message>
-      <source>カメラ「%1」が取り外されました。</source>
-      <translation>The camera "%1" was unplugged.</translation>
+        <source>カメラ「%1」が取り外されました。</source>
+        <translation>The camera &quot;%1&quot; was unplugged.</translation>
     </message>
     <message>
-      <source>カメラ「%1」を開けません。</source>
-      <translation>Cannot open the camera "%1".</translation>
+        <source>カメラ「%1」を開けません。</source>
+        <translation>Cannot open the camera &quot;%1&quot;.</translation>
     </message>
     <message>
-      <source>カメラ「%1」を開始できません: %2</source>
-      <translation>Cannot start the camera "%1": %2</translation>
+        <source>カメラ「%1」を開始できません: %2</source>
+        <translation>Cannot start the camera &quot;%1&quot;: %2</translation>
     </message>
     <message>
-      <source>カメラ「%1」の映像が終わりました。</source>
-      <translation>The picture of the camera "%1" has ended.</translation>
+        <source>カメラ「%1」の映像が終わりました。</source>
+        <translation>The picture of the camera &quot;%1&quot; has ended.</translation>
     </message>
     <message>
-      <source>カメラ「%1」の映像が止まりました: %2</source>
-      <translation>The picture of the camera "%1" stopped: %2</translation>
+        <source>カメラ「%1」の映像が止まりました: %2</source>
+        <translation>The picture of the camera &quot;%1&quot; stopped: %2</translation>
     </message>
     <message>
-      <source>カメラ「%1」から %2 秒たっても映像が届きません。</source>
-      <translation>No picture from the camera "%1" after %2 seconds.</translation>
+        <source>カメラ「%1」から %2 秒たっても映像が届きません。</source>
+        <translation>No picture from the camera &quot;%1&quot; after %2 seconds.</translation>
     </message>
     <message>
-      <source>カメラ「%1」から %2 秒以上映像が届いていません。</source>
-      <translation>No picture has come from the camera "%1" for more than %2 seconds.</translation>
+        <source>カメラ「%1」から %2 秒以上映像が届いていません。</source>
+        <translation>No picture has come from the camera &quot;%1&quot; for more than %2 seconds.</translation>
     </message>
     <message>
-      <source>カメラ「%1」から届く映像が壊れています（USB の接続が不安定かもしれません）。</source>
-      <translation>The picture from the camera "%1" is damaged (the USB connection may be unsteady).</translation>
+        <source>カメラ「%1」から届く映像が壊れています（USB の接続が不安定かもしれません）。</source>
+        <translation>The picture from the camera &quot;%1&quot; is damaged (the USB connection may be unsteady).</translation>
     </message>
     <message>
-      <source>ファイル「%1」がありません。</source>
-      <translation>The file "%1" does not exist.</translation>
+        <source>ファイル「%1」がありません。</source>
+        <translation>The file &quot;%1&quot; does not exist.</translation>
     </message>
     <message>
-      <source>ファイル「%1」は通常のファイルではありません（FIFO やデバイスなど）。カメラとして使えるのは画像か動画のファイルだけです。</source>
-      <translation>The file "%1" is not a regular file (a FIFO, a device or the like). Only picture and video files can serve as a camera.</translation>
+        <source>ファイル「%1」は通常のファイルではありません（FIFO やデバイスなど）。カメラとして使えるのは画像か動画のファイルだけです。</source>
+        <translation>The file &quot;%1&quot; is not a regular file (a FIFO, a device or the like). Only picture and video files can serve as a camera.</translation>
     </message>
     <message>
-      <source>ファイル「%1」を読む権限がありません。</source>
-      <translation>No permission to read the file "%1".</translation>
+        <source>ファイル「%1」を読む権限がありません。</source>
+        <translation>No permission to read the file &quot;%1&quot;.</translation>
     </message>
     <message>
-      <source>ファイル「%1」は空です（0 バイト）。</source>
-      <translation>The file "%1" is empty (0 bytes).</translation>
+        <source>ファイル「%1」は空です（0 バイト）。</source>
+        <translation>The file &quot;%1&quot; is empty (0 bytes).</translation>
     </message>
     <message>
-      <source>ファイル「%1」を読み込めません: %2</source>
-      <translation>Cannot read the file "%1": %2</translation>
+        <source>ファイル「%1」を読み込めません: %2</source>
+        <translation>Cannot read the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-      <source>ファイル「%1」を再生できません: %2</source>
-      <translation>Cannot play the file "%1": %2</translation>
+        <source>ファイル「%1」を再生できません: %2</source>
+        <translation>Cannot play the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-      <source>ファイル「%1」が再生中に短くなりました（切り詰められたか書き換えられました）。</source>
-      <translation>The file "%1" became shorter while playing (it was truncated or rewritten).</translation>
+        <source>ファイル「%1」が再生中に短くなりました（切り詰められたか書き換えられました）。</source>
+        <translation>The file &quot;%1&quot; became shorter while playing (it was truncated or rewritten).</translation>
     </message>
     <message>
-      <source>再生に必要なプラグインがありません（%1）。%2 をインストールしてください。</source>
-      <translation>A plugin needed to play it is missing (%1). Please install %2.</translation>
+        <source>再生に必要なプラグインがありません（%1）。%2 をインストールしてください。</source>
+        <translation>A plugin needed to play it is missing (%1). Please install %2.</translation>
     </message>
     <message>
-      <source>映像が入っていません（音声だけのファイルなど）。</source>
-      <translation>There is no video in it (a sound-only file, perhaps).</translation>
+        <source>映像が入っていません（音声だけのファイルなど）。</source>
+        <translation>There is no video in it (a sound-only file, perhaps).</translation>
     </message>
     <message>
-      <source>再生を開始できません。</source>
-      <translation>Cannot start playing.</translation>
+        <source>再生を開始できません。</source>
+        <translation>Cannot start playing.</translation>
     </message>
     <message>
-      <source>読み込めません。</source>
-      <translation>Cannot read it.</translation>
+        <source>読み込めません。</source>
+        <translation>Cannot read it.</translation>
     </message>
     <message>
-      <source>%1 秒たっても最初の映像が届きません。</source>
-      <translation>No first picture after %1 seconds.</translation>
+        <source>%1 秒たっても最初の映像が届きません。</source>
+        <translation>No first picture after %1 seconds.</translation>
     </message>
     <message>
-      <source>映像の大きさが分かりません。</source>
-      <translation>The size of the picture is unknown.</translation>
+        <source>映像の大きさが分かりません。</source>
+        <translation>The size of the picture is unknown.</translation>
     </message>
     <message>
-      <source>カメラの映像を受け取るためのメモリが足りません。</source>
-      <translation>Not enough memory to receive the camera's picture.</translation>
+        <source>カメラの映像を受け取るためのメモリが足りません。</source>
+        <translation>Not enough memory to receive the camera&apos;s picture.</translation>
     </message>
     <message>
-      <source>GStreamer の要素 %1 を %2 につなげません。</source>
-      <translation>Cannot link the GStreamer element %1 to %2.</translation>
+        <source>GStreamer の要素 %1 を %2 につなげません。</source>
+        <translation>Cannot link the GStreamer element %1 to %2.</translation>
     </message>
     <message>
-      <source>GStreamer を開始できません: %1</source>
-      <translation>Cannot start GStreamer: %1</translation>
+        <source>GStreamer を開始できません: %1</source>
+        <translation>Cannot start GStreamer: %1</translation>
     </message>
     <message>
-      <source>GStreamer の要素 %1 がありません。%2 をインストールしてください。</source>
-      <translation>The GStreamer element %1 is missing. Please install %2.</translation>
+        <source>GStreamer の要素 %1 がありません。%2 をインストールしてください。</source>
+        <translation>The GStreamer element %1 is missing. Please install %2.</translation>
     </message>
     <message>
-      <source>機器かファイルが見つかりません</source>
-      <translation>Device or file not found</translation>
+        <source>機器かファイルが見つかりません</source>
+        <translation>Device or file not found</translation>
     </message>
     <message>
-      <source>ほかのプログラムが使っています</source>
-      <translation>Another program is using it</translation>
+        <source>ほかのプログラムが使っています</source>
+        <translation>Another program is using it</translation>
     </message>
     <message>
-      <source>開けません</source>
-      <translation>Cannot open it</translation>
+        <source>開けません</source>
+        <translation>Cannot open it</translation>
     </message>
     <message>
-      <source>映像を読み込めません</source>
-      <translation>Cannot read the picture</translation>
+        <source>映像を読み込めません</source>
+        <translation>Cannot read the picture</translation>
     </message>
     <message>
-      <source>使う権限がありません</source>
-      <translation>No permission to use it</translation>
+        <source>使う権限がありません</source>
+        <translation>No permission to use it</translation>
     </message>
     <message>
-      <source>空きがありません</source>
-      <translation>No space left</translation>
+        <source>空きがありません</source>
+        <translation>No space left</translation>
     </message>
     <message>
-      <source>設定を受け付けません</source>
-      <translation>The settings are not accepted</translation>
+        <source>設定を受け付けません</source>
+        <translation>The settings are not accepted</translation>
     </message>
     <message>
-      <source>機器かファイルのエラーです</source>
-      <translation>A device or file error</translation>
+        <source>機器かファイルのエラーです</source>
+        <translation>A device or file error</translation>
     </message>
     <message>
-      <source>映像を復号できません</source>
-      <translation>Cannot decode the picture</translation>
+        <source>映像を復号できません</source>
+        <translation>Cannot decode the picture</translation>
     </message>
     <message>
-      <source>映像の形式が正しくありません</source>
-      <translation>The picture's format is wrong</translation>
+        <source>映像の形式が正しくありません</source>
+        <translation>The picture&apos;s format is wrong</translation>
     </message>
     <message>
-      <source>扱えない種類のデータです</source>
-      <translation>A kind of data that cannot be handled</translation>
+        <source>扱えない種類のデータです</source>
+        <translation>A kind of data that cannot be handled</translation>
     </message>
     <message>
-      <source>復号するプラグインがありません</source>
-      <translation>No plugin to decode it</translation>
+        <source>復号するプラグインがありません</source>
+        <translation>No plugin to decode it</translation>
     </message>
     <message>
-      <source>ファイルの中身を取り出せません</source>
-      <translation>Cannot take the contents out of the file</translation>
+        <source>ファイルの中身を取り出せません</source>
+        <translation>Cannot take the contents out of the file</translation>
     </message>
     <message>
-      <source>映像の流れが止まりました</source>
-      <translation>The stream stopped</translation>
+        <source>映像の流れが止まりました</source>
+        <translation>The stream stopped</translation>
     </message>
     <message>
-      <source>映像の流れのエラーです</source>
-      <translation>A stream error</translation>
+        <source>映像の流れのエラーです</source>
+        <translation>A stream error</translation>
     </message>
     <message>
-      <source>カメラと映像の形式の取り決めができません</source>
-      <translation>The camera and the program cannot agree on a picture format</translation>
+        <source>カメラと映像の形式の取り決めができません</source>
+        <translation>The camera and the program cannot agree on a picture format</translation>
     </message>
     <message>
-      <source>GStreamer の内部エラーです</source>
-      <translation>An internal error of GStreamer</translation>
+        <source>GStreamer の内部エラーです</source>
+        <translation>An internal error of GStreamer</translation>
     </message>
     <message>
-      <source>GStreamer のライブラリのエラーです</source>
-      <translation>An error of a GStreamer library</translation>
+        <source>GStreamer のライブラリのエラーです</source>
+        <translation>An error of a GStreamer library</translation>
     </message>
     <message>
-      <source>原因の分からないエラーです</source>
-      <translation>An error of unknown cause</translation>
+        <source>原因の分からないエラーです</source>
+        <translation>An error of unknown cause</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ImagingText</name>
     <message>
-      <source>%1 x %2 ピクセルのカメラ画像から顔を探すためのメモリが足りません</source>
-      <translation>Not enough memory to look for faces in a camera picture of %1 x %2 pixels</translation>
+        <source>%1 x %2 ピクセルのカメラ画像から顔を探すためのメモリが足りません</source>
+        <translation>Not enough memory to look for faces in a camera picture of %1 x %2 pixels</translation>
     </message>
     <message>
-      <source>写真を JPEG に変換できません: %1</source>
-      <translation>Cannot convert the photo to JPEG: %1</translation>
+        <source>写真を JPEG に変換できません: %1</source>
+        <translation>Cannot convert the photo to JPEG: %1</translation>
     </message>
     <message>
-      <source>写真「%1」を保存できません: %2</source>
-      <translation>Cannot save the photo "%1": %2</translation>
+        <source>写真「%1」を保存できません: %2</source>
+        <translation>Cannot save the photo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-      <source>フォルダ「%1」がありません</source>
-      <translation>The folder "%1" does not exist</translation>
+        <source>フォルダ「%1」がありません</source>
+        <translation>The folder &quot;%1&quot; does not exist</translation>
     </message>
     <message>
-      <source>%1 以降のミリ秒の名前がすべて使われています</source>
-      <translation>Every millisecond name from %1 on is taken</translation>
+        <source>%1 以降のミリ秒の名前がすべて使われています</source>
+        <translation>Every millisecond name from %1 on is taken</translation>
     </message>
     <message>
-      <source>スタンプ「%1」を読み込めません: %2</source>
-      <translation>Cannot read the stamp "%1": %2</translation>
+        <source>スタンプ「%1」を読み込めません: %2</source>
+        <translation>Cannot read the stamp &quot;%1&quot;: %2</translation>
     </message>
     <message>
-      <source>%1 x %2 ピクセルで、スタンプの上限 %3 x %3 ピクセルを超えています</source>
-      <translation>%1 x %2 pixels is more than a stamp may have (%3 x %3 pixels)</translation>
+        <source>%1 x %2 ピクセルで、スタンプの上限 %3 x %3 ピクセルを超えています</source>
+        <translation>%1 x %2 pixels is more than a stamp may have (%3 x %3 pixels)</translation>
     </message>
     <message>
-      <source>ファイルが空です</source>
-      <translation>The file is empty</translation>
+        <source>ファイルが空です</source>
+        <translation>The file is empty</translation>
     </message>
     <message>
-      <source>PNG ファイルではありません</source>
-      <translation>Not a PNG file</translation>
+        <source>PNG ファイルではありません</source>
+        <translation>Not a PNG file</translation>
     </message>
     <message>
-      <source>PNG のヘッダーが途中で切れているか壊れています</source>
-      <translation>The PNG header is cut short or broken</translation>
+        <source>PNG のヘッダーが途中で切れているか壊れています</source>
+        <translation>The PNG header is cut short or broken</translation>
     </message>
     <message>
-      <source>PNG の画像データが途中で切れているか壊れています</source>
-      <translation>The PNG picture data is cut short or broken</translation>
+        <source>PNG の画像データが途中で切れているか壊れています</source>
+        <translation>The PNG picture data is cut short or broken</translation>
     </message>
     <message>
-      <source>システムのエラーです</source>
-      <translation>A system error</translation>
+        <source>システムのエラーです</source>
+        <translation>A system error</translation>
     </message>
     <message>
-      <source>通常のファイルではありません</source>
-      <translation>Not a regular file</translation>
+        <source>通常のファイルではありません</source>
+        <translation>Not a regular file</translation>
     </message>
     <message>
-      <source>%1 x %2 ピクセルで、画像の上限 %3 x %4 ピクセル（%5 万画素）を超えています</source>
-      <translation>%1 x %2 pixels is more than a picture may have (%3 x %4 pixels, %5 megapixels)</translation>
+        <source>%1 x %2 ピクセルで、画像の上限 %3 x %4 ピクセル（%5 万画素）を超えています</source>
+        <translation>%1 x %2 pixels is more than a picture may have (%3 x %4 pixels, %5 megapixels)</translation>
     </message>
     <message>
-      <source>10000</source>
-      <comment>pixels in the unit of %5 in the picture limit's message</comment>
-      <translation>1000000</translation>
+        <source>10000</source>
+        <comment>pixels in the unit of %5 in the picture limit&apos;s message</comment>
+        <translation>1000000</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>StampName</name>
     <message>
-      <source>ねこみみ</source>
-      <translation>Cat ears</translation>
+        <source>ねこみみ</source>
+        <translation>Cat ears</translation>
     </message>
     <message>
-      <source>はなかんむり</source>
-      <translation>Flower crown</translation>
+        <source>はなかんむり</source>
+        <translation>Flower crown</translation>
     </message>
     <message>
-      <source>はーと</source>
-      <translation>Heart</translation>
+        <source>はーと</source>
+        <translation>Heart</translation>
     </message>
     <message>
-      <source>ほし</source>
-      <translation>Star</translation>
+        <source>ほし</source>
+        <translation>Star</translation>
     </message>
     <message>
-      <source>ティアラ</source>
-      <translation>Tiara</translation>
+        <source>ティアラ</source>
+        <translation>Tiara</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>TF_Pelmora</name>
     <message>
-      <source>WebCamの選択：</source>
-      <translation>Webcam:</translation>
+        <source>WebCamの選択：</source>
+        <translation>Webcam:</translation>
     </message>
     <message>
-      <source>メディアタイプの選択（幅、高さ等）：</source>
-      <translation>Media type (width, height, ...):</translation>
+        <source>メディアタイプの選択（幅、高さ等）：</source>
+        <translation>Media type (width, height, ...):</translation>
     </message>
     <message>
-      <source>スタンプなし</source>
-      <translation>No stamp</translation>
+        <source>スタンプなし</source>
+        <translation>No stamp</translation>
     </message>
     <message>
-      <source>撮影(&amp;T)</source>
-      <translation>&amp;Take photo</translation>
+        <source>撮影(&amp;T)</source>
+        <translation>&amp;Take photo</translation>
     </message>
     <message>
-      <source>保存先|フォルダ</source>
-      <translation>Open photo|folder</translation>
+        <source>保存先|フォルダ</source>
+        <translation>Open photo|folder</translation>
     </message>
     <message>
-      <source>保存先フォルダを開く</source>
-      <translation>Open photo folder</translation>
+        <source>保存先フォルダを開く</source>
+        <translation>Open photo folder</translation>
     </message>
     <message>
-      <source>プレビュー</source>
-      <translation>Preview</translation>
+        <source>プレビュー</source>
+        <translation>Preview</translation>
     </message>
     <message>
-      <source>保存先フォルダ：</source>
-      <translation>Photo folder:</translation>
+        <source>保存先フォルダ：</source>
+        <translation>Photo folder:</translation>
     </message>
     <message>
-      <source>カメラが見つかりません。
+        <source>カメラが見つかりません。
 
 ウェブカメラをパソコンにつないでください。
 
 画像や動画のファイルをカメラの代わりに使うこともできます。
 次のように起動してください:
 pelmora --camera-file ファイル名</source>
-      <translation>No camera found.
+        <translation>No camera found.
 
 Please connect a webcam to the computer.
 
@@ -371,114 +371,114 @@ Start the program like this:
 pelmora --camera-file FILE</translation>
     </message>
     <message>
-      <source>クリックすると最後の写真を開きます</source>
-      <translation>Click to open the last photo</translation>
+        <source>クリックすると最後の写真を開きます</source>
+        <translation>Click to open the last photo</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>TOptionsMenu</name>
     <message>
-      <source>なめらか表示</source>
-      <translation>Smooth view</translation>
+        <source>なめらか表示</source>
+        <translation>Smooth view</translation>
     </message>
     <message>
-      <source>鏡像表示</source>
-      <translation>Mirror view</translation>
+        <source>鏡像表示</source>
+        <translation>Mirror view</translation>
     </message>
     <message>
-      <source>カウントダウン</source>
-      <translation>Countdown</translation>
+        <source>カウントダウン</source>
+        <translation>Countdown</translation>
     </message>
     <message>
-      <source>なし</source>
-      <translation>None</translation>
+        <source>なし</source>
+        <translation>None</translation>
     </message>
     <message>
-      <source>%1 秒</source>
-      <translation>%1 seconds</translation>
+        <source>%1 秒</source>
+        <translation>%1 seconds</translation>
     </message>
     <message>
-      <source>次のカウントダウン</source>
-      <translation>Next countdown</translation>
+        <source>次のカウントダウン</source>
+        <translation>Next countdown</translation>
     </message>
     <message>
-      <source>全画面表示</source>
-      <translation>Full screen</translation>
+        <source>全画面表示</source>
+        <translation>Full screen</translation>
     </message>
     <message>
-      <source>全体表示</source>
-      <translation>Fit to window</translation>
+        <source>全体表示</source>
+        <translation>Fit to window</translation>
     </message>
     <message>
-      <source>余分なスタンプを減らす</source>
-      <translation>Fewer stray stamps</translation>
+        <source>余分なスタンプを減らす</source>
+        <translation>Fewer stray stamps</translation>
     </message>
     <message>
-      <source>言語</source>
-      <translation>Language</translation>
+        <source>言語</source>
+        <translation>Language</translation>
     </message>
     <message>
-      <source>日本語</source>
-      <translation>Japanese</translation>
+        <source>日本語</source>
+        <translation>Japanese</translation>
     </message>
     <message>
-      <source>英語</source>
-      <translation>English</translation>
+        <source>英語</source>
+        <translation>English</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>WindowText</name>
     <message>
-      <source>保存先フォルダ「%1」を開けません。フォルダを表示するファイルマネージャーが見つかりません。</source>
-      <translation>Cannot open the photo folder "%1": no file manager to show folders was found.</translation>
+        <source>保存先フォルダ「%1」を開けません。フォルダを表示するファイルマネージャーが見つかりません。</source>
+        <translation>Cannot open the photo folder &quot;%1&quot;: no file manager to show folders was found.</translation>
     </message>
     <message>
-      <source>スタイル「Aqua Light Slate」が見つかりません。標準の見た目で続けます。</source>
-      <translation>The style "Aqua Light Slate" was not found; the standard look is used.</translation>
+        <source>スタイル「Aqua Light Slate」が見つかりません。標準の見た目で続けます。</source>
+        <translation>The style &quot;Aqua Light Slate&quot; was not found; the standard look is used.</translation>
     </message>
     <message>
-      <source>写真「%1」を開けません。写真を表示するアプリが見つかりません。</source>
-      <translation>Cannot open the photo "%1": no application to show photos was found.</translation>
+        <source>写真「%1」を開けません。写真を表示するアプリが見つかりません。</source>
+        <translation>Cannot open the photo &quot;%1&quot;: no application to show photos was found.</translation>
     </message>
     <message>
-      <source>原因の分からないエラーが起きました。</source>
-      <translation>An error of unknown cause occurred.</translation>
+        <source>原因の分からないエラーが起きました。</source>
+        <translation>An error of unknown cause occurred.</translation>
     </message>
     <message>
-      <source>%1: オン</source>
-      <translation>%1: on</translation>
+        <source>%1: オン</source>
+        <translation>%1: on</translation>
     </message>
     <message>
-      <source>%1: オフ</source>
-      <translation>%1: off</translation>
+        <source>%1: オフ</source>
+        <translation>%1: off</translation>
     </message>
     <message>
-      <source>カウントダウン: なし</source>
-      <translation>Countdown: none</translation>
+        <source>カウントダウン: なし</source>
+        <translation>Countdown: none</translation>
     </message>
     <message>
-      <source>カウントダウン: %1 秒</source>
-      <translation>Countdown: %1 seconds</translation>
+        <source>カウントダウン: %1 秒</source>
+        <translation>Countdown: %1 seconds</translation>
     </message>
     <message>
-      <source>、</source>
-      <translation>, </translation>
+        <source>、</source>
+        <translation>, </translation>
     </message>
     <message>
-      <source>言語: 英語（次の起動から）</source>
-      <translation>Language: English (from the next start)</translation>
+        <source>言語: 英語（次の起動から）</source>
+        <translation>Language: English (from the next start)</translation>
     </message>
     <message>
-      <source>言語: 日本語（次の起動から）</source>
-      <translation>Language: Japanese (from the next start)</translation>
+        <source>言語: 日本語（次の起動から）</source>
+        <translation>Language: Japanese (from the next start)</translation>
     </message>
     <message>
-      <source>撮影: Space　戻る: Esc</source>
-      <translation>Take photo: Space   Back: Esc</translation>
+        <source>撮影: Space&#x3000;戻る: Esc</source>
+        <translation>Take photo: Space   Back: Esc</translation>
     </message>
     <message>
-      <source>pelmora: 画面（ディスプレイ）が見つからないため、ウィンドウを開けません。デスクトップから起動するか、DISPLAY を設定してください。</source>
-      <translation>pelmora: cannot open the window: no display was found. Start Pelmora from the desktop, or set DISPLAY.</translation>
+        <source>pelmora: 画面（ディスプレイ）が見つからないため、ウィンドウを開けません。デスクトップから起動するか、DISPLAY を設定してください。</source>
+        <translation>pelmora: cannot open the window: no display was found. Start Pelmora from the desktop, or set DISPLAY.</translation>
     </message>
-  </context>
+</context>
 </TS>
