@@ -53,9 +53,23 @@ QString Shown(const QString& File) { return QDir::toNativeSeparators(File); }
 TChoiceFile::TChoiceFile(QString File) : fFile(std::move(File)) { Read(); }
 
 QString TChoiceFile::RememberedLanguage(const QString& File) {
-  if (!Readable(QFileInfo(File))) return {};
-  const QSettings settings(File, QSettings::IniFormat);
-  return settings.status() == QSettings::NoError ? ReadLanguage(settings) : QString();
+  // Read as plain lines, not through QSettings: its cache of parsed files would hand a broken
+  // file's parse to the full read, which must see the fault and move the file aside.
+  QFile file(File);
+  if (!Readable(QFileInfo(File)) || !file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  QString section;
+  const QString key = LanguageKey.section(QLatin1Char('/'), 1);
+  for (const QByteArray& raw : file.readAll().split('\n')) {
+    const QString line = QString::fromUtf8(raw).trimmed();
+    if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+      section = line.mid(1, line.size() - 2);
+    else if (section == LanguageKey.section(QLatin1Char('/'), 0, 0) &&
+             line.section(QLatin1Char('='), 0, 0).trimmed() == key) {
+      const QString value = line.section(QLatin1Char('='), 1).trimmed();
+      return value == LanguageJapanese || value == LanguageEnglish ? value : QString();
+    }
+  }
+  return {};
 }
 
 QString TChoiceFile::DefaultFile() {
