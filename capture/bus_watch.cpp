@@ -1,8 +1,10 @@
 #include "capture/bus_watch.h"
 
 #include <QPointer>
+#include <QtGlobal>
 
 #include <deque>
+#include <exception>
 #include <mutex>
 
 struct TBusWatch::TRelay {
@@ -64,6 +66,15 @@ void TBusWatch::Drain() {
   while (alive) {
     TMessageRef message = Pop();
     if (!message) return;
-    handle(message.get());
+    // Called from the event loop, which no exception may cross; the handlers report what goes
+    // wrong with the stream themselves, so anything thrown here is a fault of this program's
+    // own, said on stderr, and the next message is still handled.
+    try {
+      handle(message.get());
+    } catch (const std::exception& failure) {
+      qWarning("pelmora: a stream message could not be handled: %s", failure.what());
+    } catch (...) {
+      qWarning("pelmora: a stream message could not be handled");
+    }
   }
 }
