@@ -75,6 +75,7 @@ metainfo=$work/prefix/share/metainfo/$app_id.metainfo.xml
 grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metadata does not state the MIT licence"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release entry for $version"
 grep -q '<lang[^>]*>ja</lang>' "$metainfo" || fail "the metadata does not declare the Japanese user interface"
+grep -q '<lang[^>]*>en</lang>' "$metainfo" || fail "the metadata does not declare the English user interface"
 # Each description has a Japanese paragraph for every English one, and each summary and caption
 # a Japanese one: software centres drop a language whose description is not whole.
 python3 - "$metainfo" <<'PYTHON' || fail "the metadata's texts are not whole in both languages"
