@@ -16,7 +16,7 @@ struct TBoothOptions {
   bool FitToWindow = false;  // 全体表示: the preview keeps the whole picture in view, centred
   // The language of the window, LanguageJapanese or LanguageEnglish; empty follows the desktop.
   // It is read at start-up: a change takes effect at the next start.
-  QString Language;
+  QString Language = {};
   friend bool operator==(const TBoothOptions&, const TBoothOptions&) = default;
 };
 

@@ -5,7 +5,16 @@
 
 #include <gtest/gtest.h>
 
+// In the thread-sanitizer build: Qt is not built for it, so what Qt's own threads do among
+// themselves (its global thread pool) is not checked, while every access of this program's code
+// still is. Set here because ctest's discovery of these tests cannot carry a list of variables.
+extern "C" const char* __tsan_default_options() {
+  return "ignore_noninstrumented_modules=1:suppressions=" PELMORA_TSAN_SUPPRESSIONS;
+}
+
 int main(int argc, char* argv[]) {
+  // GLib's allocations through malloc, so that the leak checks see them.
+  qputenv("G_SLICE", "always-malloc");
   // The tests' photos and choices go to a home of their own.
   QTemporaryDir home;
   qputenv("HOME", home.path().toLocal8Bit());
