@@ -152,7 +152,8 @@ struct TLanguageRun {
     Window->findChild<QAction*>(QStringLiteral("ActionCountdown0"))->trigger();
     Window->B_TakePictureClick();
     // The photo is saved off the window's thread; its status follows.
-    QTest::qWaitFor([this] { return !Window->SavingPhotos(); }, 5000);
+    if (!QTest::qWaitFor([this] { return !Window->SavingPhotos(); }, 5000))
+      texts.append(QStringLiteral("status: (the photo was still being saved)"));
     QTest::qWait(20);
     for (const QString& status : Statuses) texts.append(QStringLiteral("status: ") + status);
     return texts;
