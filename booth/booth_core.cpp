@@ -311,7 +311,6 @@ void TBoothCore::SetZoom(int Percent) {
 // ---- options and choices ------------------------------------------------------------------------
 
 void TBoothCore::SetOptions(const TBoothOptions& Options) {
-  const TBoothOptions old = fOptions;
   fOptions = Options;
   fEngine.SetMirror(Options.Mirror);
   fEngine.SetMinNeighbours(Options.MinNeighbours);
@@ -321,7 +320,6 @@ void TBoothCore::SetOptions(const TBoothOptions& Options) {
   TChoices choices = fChoices;
   choices.Options = Options;
   Remember(choices);
-  (void)old;
 }
 
 void TBoothCore::RememberChoicesIn(const QString& File) {
