@@ -17,6 +17,10 @@ struct TBoothOptions {
   // The language of the window, LanguageJapanese or LanguageEnglish; empty follows the desktop.
   // It is read at start-up: a change takes effect at the next start.
   QString Language = {};
+  bool Burst = false;  // 連写: the shutter takes four photos a second apart and a strip of them
+  bool Sound = true;   // clips carry the microphone's sound when there is one
+  // The longest clip; a recording ends by itself after it.
+  int MaxClipSeconds = 600;
   friend bool operator==(const TBoothOptions&, const TBoothOptions&) = default;
 };
 
