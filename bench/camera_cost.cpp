@@ -122,6 +122,7 @@ void Measure(int Seconds, const TF_Pelmora* Window) {
   RunFor(2000);
   const double cpuBefore = ProcessCpuSeconds();
   const int64_t shownBefore = Window ? Window->PicturesShown() : 0;
+  const int searchedBefore = Window ? Window->Core().Engine().SearchesStarted() : 0;
   QElapsedTimer wall;
   wall.start();
   RunFor(Seconds * 1000);
@@ -131,6 +132,9 @@ void Measure(int Seconds, const TF_Pelmora* Window) {
     const auto* preview = Window->findChild<QWidget*>(QStringLiteral("ImgVideo"));
     std::printf("%.1f pictures shown a second\n",
                 static_cast<double>(Window->PicturesShown() - shownBefore) / wallSeconds);
+    if (Window->Options().Live)
+      std::printf("%.1f live searches a second\n",
+                  (Window->Core().Engine().SearchesStarted() - searchedBefore) / wallSeconds);
     const QRect seen = preview->visibleRegion().boundingRect();
     std::printf("preview %dx%d, %dx%d of it in view\n", preview->width(), preview->height(),
                 seen.width(), seen.height());

@@ -65,6 +65,7 @@ class TBoothCore : public QObject {
   const TBooth& Booth() const { return fBooth; }
   const TShownPicture& Shown() const { return fShown; }
   TFrameEngine& Engine() { return fEngine; }
+  const TFrameEngine& Engine() const { return fEngine; }
   // The 300 ms tick of the plain booth.
   void Tick() { fEngine.Tick(); }
   // The stamp list's Item, named Name, is chosen: item 0 (and none) is "no stamp", item i

@@ -9,6 +9,10 @@ namespace {
 // While stamps glide or fade on a frame that does not change (a still picture, a held camera),
 // the frame is drawn again at this pace.
 constexpr int GlideMilliseconds = 50;
+// The live preview starts a search at most this often. The stamps glide between searches, so ten
+// searches a second follow a face as well as thirty do, at a third of the cost (a search of a
+// 320-wide copy takes a few milliseconds, as long as decoding the frame itself).
+constexpr int SearchPauseMilliseconds = 100;
 }  // namespace
 
 TFrameEngine::TFrameEngine(TBooth& Booth, QObject* Parent)
@@ -17,6 +21,8 @@ TFrameEngine::TFrameEngine(TBooth& Booth, QObject* Parent)
   fGlide.setSingleShot(true);
   fGlide.setInterval(GlideMilliseconds);
   connect(&fGlide, &QTimer::timeout, this, [this] { Guarded([this] { Redraw(false); }); });
+  fSearchPause.setSingleShot(true);
+  connect(&fSearchPause, &QTimer::timeout, this, [this] { Guarded([this] { SearchIfIdle(); }); });
   connect(&fWorker, &TSearchWorker::Finished, this,
           [this](const std::vector<TRect>& Faces, const QString& Failure) {
             Guarded([&] { SearchFinished(Faces, Failure); });
@@ -68,6 +74,8 @@ void TFrameEngine::SetMinNeighbours(int N) { fBooth.SetMinNeighbours(N); }
 void TFrameEngine::ForgetFaces() {
   fWorker.Drop();
   fGlide.stop();
+  fSearchPause.stop();
+  fLastSearchStart = -1;
   fTracker.Clear();
   fFrame = QImage();
   fFrameKey = 0;
@@ -130,7 +138,16 @@ void TFrameEngine::LiveFrame() {
 
 void TFrameEngine::SearchIfIdle() {
   if (fFrame.isNull() || fFrameSearched || fWorker.Busy()) return;
+  // Too soon after the last search: the newest frame is searched when the pause is over.
+  const double wait =
+      fLastSearchStart < 0 ? 0 : fLastSearchStart + SearchPauseMilliseconds / 1000.0 - Now();
+  if (wait > 0) {
+    if (!fSearchPause.isActive()) fSearchPause.start(static_cast<int>(wait * 1000.0) + 1);
+    return;
+  }
   fFrameSearched = true;
+  fLastSearchStart = Now();
+  ++fSearchesStarted;
   fWorker.Start(fBooth.FaceSearch(fFrame));
 }
 

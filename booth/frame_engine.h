@@ -2,7 +2,8 @@
 // - The plain booth: Tick (the window's 300 ms timer) shows the newest frame with the faces
 //   searched on it there and then.
 // - The live preview: every frame is shown as it arrives, with the stamps where the faces are
-//   now; faces are searched on the newest frame on the search worker, one search at a time, and
+//   now; faces are searched on the newest frame on the search worker, one search at a time and at
+//   most ten a second, and
 //   the stamps follow them between searches (TFaceTracker).
 // In both modes the first frame of a new stream shows as soon as it arrives.
 #pragma once
@@ -50,6 +51,8 @@ class TFrameEngine : public QObject {
 
   // Whether the search worker is searching (or its result is on its way).
   bool Searching() const { return fWorker.Busy(); }
+  // Live searches started since the engine was made, for the tests and the benchmarks.
+  int SearchesStarted() const { return fSearchesStarted; }
 
  signals:
   // Picture is the new picture shown: the frame with its stamps.
@@ -92,4 +95,9 @@ class TFrameEngine : public QObject {
   std::vector<TRect> fStampsShown;
   // Redraws the last frame while stamps glide and no new frame comes (a still picture).
   QTimer fGlide;
+  // When the last live search started (seconds of fClock, -1: none since the faces were
+  // forgotten), and the wait before the next one may start.
+  double fLastSearchStart = -1;
+  int fSearchesStarted = 0;
+  QTimer fSearchPause;
 };

@@ -1,6 +1,7 @@
 // The booth's core without widgets: the picture shown and held, the frame schedule and its search
 // worker, the cameras coming and going, the photos' results and the remembered choices.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -152,6 +153,33 @@ TEST_F(TBoothCoreTest, FramesShowAsTheScheduleSays) {
   EXPECT_EQ(shown.count() - before, 3);
   core.Tick();
   EXPECT_EQ(shown.count() - before, 3) << "the tick does nothing in the live preview";
+}
+
+// A camera faster than the searches: the live preview shows every frame but searches a few a
+// second, and the newest frame is searched once the pause is over, even when no frame follows it.
+TEST_F(TBoothCoreTest, TheLivePreviewSearchesAFewFramesASecond) {
+  TBoothCore& core = Start({QStringLiteral("Cam")});
+  TFakeCamera& camera = *Machine.Cameras[0];
+  core.SetOptions({.Live = true});
+  const TFrameEngine& engine = core.Engine();
+  QElapsedTimer clock;
+  clock.start();
+  constexpr int Frames = 30;
+  for (int i = 0; i < Frames; ++i) {
+    camera.Deliver(Plain(QColor::fromHsv(i * 10, 255, 255)));
+    QTest::qWait(5);
+  }
+  const auto tenthsPassed = static_cast<int>(clock.elapsed() / 100);
+  const int started = engine.SearchesStarted();
+  EXPECT_GE(started, 1);
+  EXPECT_LE(started, tenthsPassed + 2) << "one search a tenth of a second at most";
+  EXPECT_LT(started, Frames);
+  // A frame that comes just after a search started is searched after the pause, without
+  // another frame arriving.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return engine.SearchesStarted() > started; }, 2000));
+  camera.Deliver(Plain(Qt::white));
+  const int waiting = engine.SearchesStarted();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return engine.SearchesStarted() > waiting; }, 2000));
 }
 
 // A camera that was playing when it was pulled out plays again by itself when it comes back, in
