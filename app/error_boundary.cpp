@@ -1,5 +1,5 @@
 #include "error_boundary.h"
-#include "window_messages.h"
+#include "booth/booth_messages.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -62,6 +62,6 @@ void RunGuarded(TErrorReporter& Reporter, const std::function<void()>& Handler) 
   } catch (const std::exception& failure) {
     Reporter.Report(QString::fromUtf8(failure.what()));
   } catch (...) {
-    Reporter.Report(WindowText::UnknownError());
+    Reporter.Report(BoothText::UnknownFailure());
   }
 }

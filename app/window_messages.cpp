@@ -24,10 +24,6 @@ QString PhotoCannotOpen(const QString& Photo) {
       .arg(Photo);
 }
 
-QString UnknownError() {
-  return QCoreApplication::translate("WindowText", "原因の分からないエラーが起きました。");
-}
-
 QString OptionsChanged(const TBoothOptions& Old, const TBoothOptions& New) {
   const auto onOff = [](const char* Name, bool On) {
     return (On ? QCoreApplication::translate("WindowText", "%1: オン")

@@ -11,7 +11,6 @@ namespace WindowText {
 QString PhotoFolderCannotOpen(const QString& Folder);
 QString PhotoCannotOpen(const QString& Photo);
 QString StyleMissing();
-QString UnknownError();
 // What changed from Old to New, in a few words ("" when nothing did).
 QString OptionsChanged(const TBoothOptions& Old, const TBoothOptions& New);
 // The window's language becomes Language ("ja" or "en") at the next start.

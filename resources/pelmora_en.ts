@@ -441,10 +441,6 @@ pelmora --camera-file FILE</translation>
         <translation>Cannot open the photo &quot;%1&quot;: no application to show photos was found.</translation>
     </message>
     <message>
-        <source>原因の分からないエラーが起きました。</source>
-        <translation>An error of unknown cause occurred.</translation>
-    </message>
-    <message>
         <source>%1: オン</source>
         <translation>%1: on</translation>
     </message>
