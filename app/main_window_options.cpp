@@ -82,8 +82,8 @@ void TF_Pelmora::SetUpOptions() {
   ui->img_prev->setToolTip(tr("クリックすると最後の写真を開きます"));
 
   // Below the slide's end, the newest photos of the folder; each opens with a click too.
-  RecentPhotosView =
-      new TRecentPhotosView(ui->Panel6, ui->img_prev->height(), ui->img_prev->width(), ui->img_prev);
+  RecentPhotosView = new TRecentPhotosView(ui->Panel6, ui->img_prev->height(),
+                                           ui->img_prev->width(), ui->img_prev);
   connect(RecentPhotosView, &TRecentPhotosView::Opened, this, &TF_Pelmora::OpenPhoto);
   connect(booth.get(), &TBoothCore::PhotoSaved, this, [this] { ShowRecentPhotos(); });
   connect(booth.get(), &TBoothCore::StripTaken, this, &TF_Pelmora::ShowStrip);

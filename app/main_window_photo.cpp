@@ -58,8 +58,8 @@ void TF_Pelmora::StartSlide(const QImage& Picture) {
 
 void TF_Pelmora::ShowRecentPhotos() {
   // The photo the slide shows is not shown twice.
-  const QString last = booth->LastPhoto().isEmpty() ? QString()
-                                                    : QFileInfo(booth->LastPhoto()).fileName();
+  const QString last =
+      booth->LastPhoto().isEmpty() ? QString() : QFileInfo(booth->LastPhoto()).fileName();
   RecentPhotosView->Show(booth->PhotoFolder(), last);
 }
 

@@ -1,6 +1,6 @@
 // The preview's menu (right click on the preview, the menu key, Shift+F10): live preview, mirror,
-// countdown, burst, full screen, fewer stray stamps and the language, each with its key, which works in
-// the window and in full screen alike.
+// countdown, burst, full screen, fewer stray stamps and the language, each with its key, which
+// works in the window and in full screen alike.
 #pragma once
 
 #include <QList>

@@ -47,8 +47,8 @@ void TRecentPhotosView::Fill() {
       continue;
     }
     const QString& path = paths[static_cast<qsizetype>(i)];
-    const QImage thumbnail = fDecoded.contains(path) ? fDecoded.value(path)
-                                                     : ReadThumbnail(path, fSide);
+    const QImage thumbnail =
+        fDecoded.contains(path) ? fDecoded.value(path) : ReadThumbnail(path, fSide);
     decoded.insert(path, thumbnail);
     image->SetPicture(thumbnail);
     image->setToolTip(QFileInfo(path).fileName());

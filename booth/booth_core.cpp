@@ -35,7 +35,8 @@ TBoothCore::TBoothCore(TDeviceSource& Devices, QObject* Parent)
   connect(&fEngine, &TFrameEngine::Shown, this, &TBoothCore::ShowPicture);
   connect(&fEngine, &TFrameEngine::Failed, this, &TBoothCore::Message);
   connect(&fCountdown, &TCountdown::Changed, this, &TBoothCore::CountdownChanged);
-  connect(&fCountdown, &TCountdown::Finished, this, [this] { Guarded([this] { CountdownDone(); }); });
+  connect(&fCountdown, &TCountdown::Finished, this,
+          [this] { Guarded([this] { CountdownDone(); }); });
 }
 
 TBoothCore::~TBoothCore() { Close(); }
@@ -421,8 +422,7 @@ void TBoothCore::BurstShot() {
       if (!why.isEmpty()) emit Status(BoothText::PhotoNotTaken(why));
       return;
     }
-    StopBurst(TPhotoBurst::TEnd::CameraStopped,
-              why.isEmpty() ? BoothText::NoLivePicture() : why);
+    StopBurst(TPhotoBurst::TEnd::CameraStopped, why.isEmpty() ? BoothText::NoLivePicture() : why);
     return;
   }
   const int index = burst->TakenCount();

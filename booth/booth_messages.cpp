@@ -72,8 +72,8 @@ QString BurstStopped(const QString& Why, int Taken) {
 }
 
 QString BurstPhotoNotSaved() {
-  return QCoreApplication::translate(
-      "BoothText", "連写の写真を保存できなかったため、ストリップは作りません");
+  return QCoreApplication::translate("BoothText",
+                                     "連写の写真を保存できなかったため、ストリップは作りません");
 }
 
 QString NoLivePicture() {

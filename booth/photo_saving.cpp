@@ -56,21 +56,22 @@ void TPhotoSaving::SaveNext() {
   if (fWorker.valid()) fWorker.wait();
   TJob job = std::move(fWaiting.front());
   fWaiting.pop_front();
-  fWorker = std::async(std::launch::async, [this, work = std::move(job.Work),
-                                            done = std::move(job.Done)] {
-    const TResult result = Run(work);
-    QMetaObject::invokeMethod(
-        &fReceiver,
-        [this, result, done] {
-          fSaving = false;
-          // The next shot is saved whatever the answer to this one does: the saver is never
-          // left busy, and nothing thrown crosses the event loop (Done reports its own faults).
-          try {
-            done(result);
-          } catch (...) {
-          }
-          SaveNext();
-        },
-        Qt::QueuedConnection);
-  });
+  fWorker = std::async(std::launch::async,
+                       [this, work = std::move(job.Work), done = std::move(job.Done)] {
+                         const TResult result = Run(work);
+                         QMetaObject::invokeMethod(
+                             &fReceiver,
+                             [this, result, done] {
+                               fSaving = false;
+                               // The next shot is saved whatever the answer to this one does: the
+                               // saver is never left busy, and nothing thrown crosses the event
+                               // loop (Done reports its own faults).
+                               try {
+                                 done(result);
+                               } catch (...) {
+                               }
+                               SaveNext();
+                             },
+                             Qt::QueuedConnection);
+                       });
 }

@@ -14,8 +14,8 @@ QRect PhotoStripPlace(QSize Photo, int Index, int Count) {
   if (Photo.isEmpty()) return {};
   const QRect cell = PhotoStripCell(Index, Count);
   const QSize fitted = Photo.scaled(cell.size(), Qt::KeepAspectRatio);
-  return {cell.topLeft() + QPoint((cell.width() - fitted.width()) / 2,
-                                  (cell.height() - fitted.height()) / 2),
+  return {cell.topLeft() +
+              QPoint((cell.width() - fitted.width()) / 2, (cell.height() - fitted.height()) / 2),
           fitted};
 }
 

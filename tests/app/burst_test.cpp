@@ -131,7 +131,8 @@ class TBurstTest : public QObject {
     const QImage strip = reader.read();
     QCOMPARE(strip.size(), QSize(PhotoStripWidth, PhotoStripHeight));
     QList<QImage> pictures;
-    for (const QString& photo : photos) pictures.append(QImage(QDir(PhotoFolder()).filePath(photo)));
+    for (const QString& photo : photos)
+      pictures.append(QImage(QDir(PhotoFolder()).filePath(photo)));
     const QList<double> differences = PartDifferences(strip, pictures);
     for (double difference : differences)
       QVERIFY2(difference < 6.0, qPrintable(QString::number(difference)));
@@ -176,10 +177,11 @@ class TBurstTest : public QObject {
     const QImage strip(QDir(PhotoFolder()).filePath(Strips()[0]));
     for (int i = 0; i < BurstShots; ++i) {
       const QImage photo(QDir(PhotoFolder()).filePath(photos[i]));
-      QVERIFY2(MeanAbsoluteDifference(photo, Plain(colours[i], 320, 240)) < 4.0, qPrintable(photos[i]));
+      QVERIFY2(MeanAbsoluteDifference(photo, Plain(colours[i], 320, 240)) < 4.0,
+               qPrintable(photos[i]));
       const QRect place = PhotoStripPlace(photo.size(), i, BurstShots);
-      QVERIFY2(MeanAbsoluteDifference(strip.copy(place), Plain(colours[i], place.width(),
-                                                               place.height())) < 4.0,
+      QVERIFY2(MeanAbsoluteDifference(strip.copy(place),
+                                      Plain(colours[i], place.width(), place.height())) < 4.0,
                qPrintable(QString::number(i)));
     }
   }
@@ -204,9 +206,12 @@ class TBurstTest : public QObject {
   void BurstEndedEarlyMakesNoStrip_data() {
     QTest::addColumn<QString>("How");
     QTest::addColumn<QString>("Said");
-    QTest::newRow("Esc") << "esc" << "連写を取り消しました。撮った 1 枚の写真は残します。";
-    QTest::newRow("camera stalls") << "stall" << "連写が途中で止まりました（Cam stalled）";
-    QTest::newRow("camera breaks down") << "break" << "連写が途中で止まりました（Cam gone）";
+    QTest::newRow("Esc") << "esc"
+                         << "連写を取り消しました。撮った 1 枚の写真は残します。";
+    QTest::newRow("camera stalls") << "stall"
+                                   << "連写が途中で止まりました（Cam stalled）";
+    QTest::newRow("camera breaks down") << "break"
+                                        << "連写が途中で止まりました（Cam gone）";
   }
 
   void BurstEndedEarlyMakesNoStrip() {
@@ -299,9 +304,9 @@ class TBurstTest : public QObject {
   void RecentPhotosShowTheNewestAndOpen() {
     QVERIFY(QDir().mkpath(PhotoFolder()));
     const QList<std::pair<const char*, QColor>> existing = {
-        {"20240101120000000.jpg", Qt::red},     {"20250101120000000.jpg", Qt::green},
+        {"20240101120000000.jpg", Qt::red},         {"20250101120000000.jpg", Qt::green},
         {"20250101120000000-strip.jpg", Qt::white}, {"20230101120000000.jpg", Qt::blue},
-        {"20220101120000000.jpg", Qt::yellow},  {"holiday.jpg", Qt::black},
+        {"20220101120000000.jpg", Qt::yellow},      {"holiday.jpg", Qt::black},
     };
     for (const auto& [name, colour] : existing)
       QVERIFY(Plain(colour, 400, 300).save(QDir(PhotoFolder()).filePath(name), "JPG"));
@@ -351,7 +356,8 @@ class TBurstTest : public QObject {
     const QObjectList stacked = strip->children();
     for (int i = 0; i < window.RecentPhotos().size(); ++i)
       QVERIFY(stacked.indexOf(fixture.Control<QObject>("img_prev")) >
-              stacked.indexOf(fixture.Control<QObject>(qPrintable(QStringLiteral("img_recent%1").arg(i)))));
+              stacked.indexOf(
+                  fixture.Control<QObject>(qPrintable(QStringLiteral("img_recent%1").arg(i)))));
   }
 
   // Started on an empty folder, the list is empty; a first photo is the slide's, not listed.

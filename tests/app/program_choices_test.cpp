@@ -62,9 +62,8 @@ class TProgramChoicesTest : public QObject {
   void OptionsFromTheCommandLineAreRemembered() {
     QDir(Config()).removeRecursively();
     QVERIFY(!ShowsMirrored({}));
-    QVERIFY(
-        ShowsMirrored({"--mirror", "--countdown", "5", "--min-neighbours=4", "--language", "en",
-                       "--burst"}));
+    QVERIFY(ShowsMirrored(
+        {"--mirror", "--countdown", "5", "--min-neighbours=4", "--language", "en", "--burst"}));
     const QSettings kept(ConfigFile(), QSettings::IniFormat);
     QCOMPARE(kept.value(QStringLiteral("options/language")).toString(), QStringLiteral("en"));
     QCOMPARE(kept.value(QStringLiteral("options/mirror")).toString(), QStringLiteral("true"));

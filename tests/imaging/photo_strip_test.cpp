@@ -21,7 +21,9 @@ QImage Plain(int Width, int Height, QColor Colour) {
   return picture;
 }
 
-bool IsWhite(QRgb Pixel) { return qRed(Pixel) == 255 && qGreen(Pixel) == 255 && qBlue(Pixel) == 255; }
+bool IsWhite(QRgb Pixel) {
+  return qRed(Pixel) == 255 && qGreen(Pixel) == 255 && qBlue(Pixel) == 255;
+}
 
 // Every pixel of Area in Picture has Colour (within a step of rounding at the edges left out).
 bool Filled(const QImage& Picture, QRect Area, QColor Colour) {
@@ -56,7 +58,8 @@ TEST(PhotoStrip, PlacesKeepAspectInsideTheMarginsInOrder) {
       // The margin all round and between the photos, from the top down.
       EXPECT_GE(cell.left(), PhotoStripMargin);
       EXPECT_LE(cell.right(), PhotoStripWidth - 1 - PhotoStripMargin);
-      EXPECT_GE(cell.top(), above.isNull() ? PhotoStripMargin : above.bottom() + 1 + PhotoStripMargin)
+      EXPECT_GE(cell.top(),
+                above.isNull() ? PhotoStripMargin : above.bottom() + 1 + PhotoStripMargin)
           << c.What << " " << i;
       above = cell;
     }
@@ -96,8 +99,8 @@ TEST(PhotoStrip, IsNamedAfterTheFirstPhoto) {
 
 // The file says how large it prints: 600 x 1800 at 300 dots an inch is 2 x 6 inches.
 TEST(PhotoStrip, EncodedWithItsPrintDensity) {
-  const QByteArray jpeg =
-      EncodeJpeg(ComposePhotoStrip({Plain(64, 48, Qt::red)}), PhotoJpegQuality, PhotoStripDotsPerInch);
+  const QByteArray jpeg = EncodeJpeg(ComposePhotoStrip({Plain(64, 48, Qt::red)}), PhotoJpegQuality,
+                                     PhotoStripDotsPerInch);
   QBuffer buffer;
   buffer.setData(jpeg);
   const QImage read = QImageReader(&buffer).read();
