@@ -164,7 +164,8 @@ class TBurstTest : public QObject {
       fixture.Machine.Cameras[0]->DeliverFrame(Plain(colours[shots], 320, 240));
       window.TimerGrabTimer();
     });
-    window.SetOptions({.Burst = true});
+    // In full screen, where the strip becomes the view's thumbnail too.
+    window.SetOptions({.FullScreen = true, .Burst = true});
     window.B_TakePictureClick();
     // A press during the burst takes nothing more.
     window.B_TakePictureClick();
@@ -172,6 +173,12 @@ class TBurstTest : public QObject {
     QTRY_VERIFY(!window.SavingPhotos());
     QCOMPARE(shots, BurstShots);
     QVERIFY2(fixture.Reporter->Reports.isEmpty(), qPrintable(fixture.Reporter->Reports.join('\n')));
+    QVERIFY(window.FullScreenView());
+    const QImage thumbnail = window.FullScreenView()->Thumbnail();
+    QVERIFY2(thumbnail.height() > 2 * thumbnail.width(),
+             qPrintable(QStringLiteral("%1 x %2").arg(thumbnail.width()).arg(thumbnail.height())));
+    QVERIFY(thumbnail.height() <= window.FullScreenView()->height() / 2);
+    window.SetOptions({});
     const QStringList photos = Photos();
     QCOMPARE(photos.size(), BurstShots);
     const QImage strip(QDir(PhotoFolder()).filePath(Strips()[0]));
