@@ -87,6 +87,13 @@ const QList<TOption>& Options() {
        {u"全画面表示で始めます。F11 か Esc で戻ります。"_s},
        {u"Starts in full screen; F11 or Esc leaves it."_s},
        [](TCommandLine& Line, const QString&) { Line.FullScreen = true; }},
+      {{u"--burst"_s},
+       {},
+       {u"連写: シャッターで 4 枚を約 1 秒おきに撮り、4 枚を縦に並べたストリップ"_s,
+        u"(2 x 6 インチ) も保存します。"_s},
+       {u"Burst: the shutter takes four photos about a second apart and"_s,
+        u"also saves a strip of the four, stacked (2 x 6 inches)."_s},
+       [](TCommandLine& Line, const QString&) { Line.Burst = true; }},
       {{u"--min-neighbours"_s},
        u"N"_s,
        {u"検出の重なりが N 個に満たない顔にはスタンプを付けません"_s,
@@ -189,6 +196,7 @@ TBoothOptions TCommandLine::AppliedTo(TBoothOptions Options) const {
   if (CountdownSeconds) Options.CountdownSeconds = *CountdownSeconds;
   if (MinNeighbours) Options.MinNeighbours = *MinNeighbours;
   if (!Language.isEmpty()) Options.Language = Language;
+  if (Burst) Options.Burst = true;
   return Options;
 }
 

@@ -25,6 +25,7 @@ struct TCommandLine {
   std::optional<int> CountdownSeconds;  // --countdown N
   std::optional<int> MinNeighbours;     // --min-neighbours N
   QString Language;                     // --language ja|en; empty when not given
+  bool Burst = false;                   // --burst
 
   // Options with what this command line asks for put over them.
   TBoothOptions AppliedTo(TBoothOptions Options) const;

@@ -59,6 +59,14 @@ void TFullScreenView::ShowShot(const QImage& Photo) {
   update();
 }
 
+void TFullScreenView::ShowThumbnail(const QImage& Picture) {
+  if (Picture.isNull()) return;
+  // A tall strip keeps to the lower half of the view.
+  const QSize box(std::max(1, width() / ThumbnailFraction), std::max(1, height() / 2));
+  fThumbnail = Picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  update();
+}
+
 QRect TFullScreenView::PictureArea() const {
   if (fPicture.isNull()) return {};
   const QSize fitted = fPicture.size().scaled(size(), Qt::KeepAspectRatio);

@@ -24,6 +24,8 @@ class TFullScreenView : public QWidget {
   const QString& Note() const { return fNote; }
   // A photo was taken: the flash starts and Photo becomes the thumbnail.
   void ShowShot(const QImage& Photo);
+  // Picture becomes the thumbnail, without a flash (a burst's strip).
+  void ShowThumbnail(const QImage& Picture);
   bool Flashing() const { return fFlash.isActive(); }
   const QImage& Thumbnail() const { return fThumbnail; }
   // Where the picture lies on the view, its aspect kept.

@@ -193,6 +193,7 @@ void TF_Pelmora::FormCreate() {
   if (pictures.isEmpty()) pictures = QDir::home().filePath(QStringLiteral("Pictures"));
   booth->SetPhotoFolder(pictures, QStringLiteral("Pelmora"));
   SetSavePathText(QDir::toNativeSeparators(booth->PhotoFolder()));
+  ShowRecentPhotos();
 
   // Without a detector the camera still runs, only without faces: the failure is reported once
   // the stamps are listed.

@@ -21,6 +21,7 @@ class TCountdownDigits;
 class TFullScreenView;
 class THaar;
 class TOptionsMenu;
+class TRecentPhotosView;
 namespace Ui {
 class TF_Pelmora;  // the form uic makes from resources/main_window.ui
 }
@@ -69,6 +70,8 @@ class TF_Pelmora : public QWidget {
   int CountdownRemaining() const { return booth->CountdownRemaining(); }
   // Pictures put into the preview since the window was made.
   int64_t PicturesShown() const { return ShownCount; }
+  // The photos the recent list beside the preview shows, top first.
+  QStringList RecentPhotos() const;
 
  public slots:
   // Handlers, bound by name to their controls and timers.
@@ -104,6 +107,12 @@ class TF_Pelmora : public QWidget {
   void PlaceCameraProblemLine();
   void ShowNoCameraHint();
   void ShowShot(const QImage& Picture);
+  // A burst's strip is saved: its thumbnail slides as a photo's does.
+  void ShowStrip(const QImage& Strip);
+  void StartSlide(const QImage& Picture);
+  // The recent photos, listed again (at start and after each save).
+  void ShowRecentPhotos();
+  void OpenPhoto(const QString& Path);
   void SetSavePathText(const QString& Text);
 
   // The preview's menu, its keys, the countdown's digits and full screen
@@ -133,6 +142,7 @@ class TF_Pelmora : public QWidget {
   TOptionsMenu* OptionsMenu = nullptr;
   TCountdownDigits* CountdownDigits = nullptr;
   QPointer<TFullScreenView> FullScreen;
+  TRecentPhotosView* RecentPhotosView = nullptr;
   QShortcut* EscapeKey = nullptr;
 
   // Shown before its first paint, the window holds the first listing back until it has painted,

@@ -15,6 +15,7 @@
 #include "language.h"
 #include "main_window.h"
 #include "options_menu.h"
+#include "recent_photos_view.h"
 #include "ui_main_window.h"
 #include "window_messages.h"
 
@@ -79,6 +80,13 @@ void TF_Pelmora::SetUpOptions() {
   ui->img_prev->installEventFilter(this);
   ui->img_prev->setCursor(Qt::PointingHandCursor);
   ui->img_prev->setToolTip(tr("クリックすると最後の写真を開きます"));
+
+  // Below the slide's end, the newest photos of the folder; each opens with a click too.
+  RecentPhotosView = new TRecentPhotosView(ui->Panel6, ui->img_prev->height(),
+                                           ui->img_prev->width(), ui->img_prev);
+  connect(RecentPhotosView, &TRecentPhotosView::Opened, this, &TF_Pelmora::OpenPhoto);
+  connect(booth.get(), &TBoothCore::PhotoSaved, this, [this] { ShowRecentPhotos(); });
+  connect(booth.get(), &TBoothCore::StripTaken, this, &TF_Pelmora::ShowStrip);
 
   // The remembered stamp and zoom, shown in their controls; the controls' changes are kept.
   connect(booth.get(), &TBoothCore::StampRestored, this, [this](const QString& Name) {

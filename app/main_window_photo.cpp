@@ -1,9 +1,11 @@
 // Taking a photo: the shutter asks the core for the shot, a thumbnail of it slides up, and the
-// focus comes back to the shutter.
+// focus comes back to the shutter; a burst's strip slides up the same way once it is saved. The
+// recent photos below the slide are listed again after each save.
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QTimer>
@@ -14,6 +16,7 @@
 #include "booth/photo_folder.h"
 #include "full_screen.h"
 #include "main_window.h"
+#include "recent_photos_view.h"
 #include "ui_main_window.h"
 #include "window_messages.h"
 
@@ -34,13 +37,40 @@ void TF_Pelmora::ShowShot(const QImage& Picture) {
   // so that a second Space during the slide presses nothing (Qt would hand it to the next
   // button); the shutter gets it back when the slide ends, whoever had it before the shot (a
   // click on the preview, Alt+T from a list), so that Space keeps taking photos.
+  StartSlide(Picture);
+  if (FullScreen) FullScreen->ShowShot(Picture);
+}
+
+void TF_Pelmora::ShowStrip(const QImage& Strip) {
+  // No beep and no flash: the strip is no shot.
+  StartSlide(Strip);
+  if (FullScreen) FullScreen->ShowThumbnail(Strip);
+}
+
+void TF_Pelmora::StartSlide(const QImage& Picture) {
   setFocus(Qt::OtherFocusReason);
   ui->B_TakePicture->setEnabled(false);
   ui->img_prev->SetPicture(Picture);
   ui->img_prev->move(ui->img_prev->x(), ThumbnailStartTop);
   ui->img_prev->show();
   TimerTake->start();
-  if (FullScreen) FullScreen->ShowShot(Picture);
+}
+
+void TF_Pelmora::ShowRecentPhotos() {
+  // The photo the slide shows is not shown twice.
+  const QString last =
+      booth->LastPhoto().isEmpty() ? QString() : QFileInfo(booth->LastPhoto()).fileName();
+  RecentPhotosView->Show(booth->PhotoFolder(), last);
+}
+
+QStringList TF_Pelmora::RecentPhotos() const { return RecentPhotosView->Paths(); }
+
+void TF_Pelmora::OpenPhoto(const QString& Path) {
+  Guard([&Path] {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(Path)))
+      throw std::runtime_error(
+          WindowText::PhotoCannotOpen(QDir::toNativeSeparators(Path)).toStdString());
+  });
 }
 
 void TF_Pelmora::VideoWindow1_Click() { B_TakePictureClick(); }
@@ -90,11 +120,6 @@ bool TF_Pelmora::eventFilter(QObject* Watched, QEvent* Event) {
   // A click on the thumbnail opens the last photo in the desktop's picture viewer.
   if (Watched == ui->img_prev && Event->type() == QEvent::MouseButtonRelease &&
       !booth->LastPhoto().isEmpty())
-    Guard([this] {
-      const QString photo = booth->LastPhoto();
-      if (!QDesktopServices::openUrl(QUrl::fromLocalFile(photo)))
-        throw std::runtime_error(
-            WindowText::PhotoCannotOpen(QDir::toNativeSeparators(photo)).toStdString());
-    });
+    OpenPhoto(booth->LastPhoto());
   return QWidget::eventFilter(Watched, Event);
 }

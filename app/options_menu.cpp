@@ -43,6 +43,7 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
     Choose(options);
   });
   countdown->menuAction()->setShortcut(next->shortcut());
+  fBurst = Toggle("ActionBurst", tr("連写"), QKeySequence(Qt::CTRL | Qt::Key_B));
 
   fFullScreen = Toggle("ActionFullScreen", tr("全画面表示"), QKeySequence(Qt::Key_F11));
   fFit = Toggle("ActionFit", tr("全体表示"), QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -91,6 +92,11 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
     options.FitToWindow = On;
     Choose(options);
   });
+  connect(fBurst, &QAction::triggered, this, [this](bool On) {
+    TBoothOptions options = fShown;
+    options.Burst = On;
+    Choose(options);
+  });
   connect(fFewerStamps, &QAction::triggered, this, [this](bool On) {
     TBoothOptions options = fShown;
     options.MinNeighbours = On ? DefaultMinNeighbours : 0;
@@ -119,6 +125,7 @@ void TOptionsMenu::Show(const TBoothOptions& Options) {
   fFullScreen->setChecked(Options.FullScreen);
   fFewerStamps->setChecked(Options.MinNeighbours > 1);
   fFit->setChecked(Options.FitToWindow);
+  fBurst->setChecked(Options.Burst);
   for (size_t i = 0; i < CountdownChoices.size(); ++i)
     fCountdowns[i]->setChecked(CountdownChoices[i] == Options.CountdownSeconds);
   // Before a choice, the language the window speaks is marked.

@@ -1,6 +1,6 @@
 // The preview's menu (right click on the preview, the menu key, Shift+F10): live preview, mirror,
-// countdown, full screen, fewer stray stamps and the language, each with its key, which works in
-// the window and in full screen alike.
+// countdown, burst, full screen, fewer stray stamps and the language, each with its key, which
+// works in the window and in full screen alike.
 #pragma once
 
 #include <QList>
@@ -42,6 +42,7 @@ class TOptionsMenu : public QObject {
   QAction* fFullScreen = nullptr;
   QAction* fFewerStamps = nullptr;
   QAction* fFit = nullptr;
+  QAction* fBurst = nullptr;
   std::array<QAction*, CountdownChoices.size()> fCountdowns{};
   QString fSpoken;
   QList<QAction*> fLanguages;

@@ -40,6 +40,8 @@ QString OptionsChanged(const TBoothOptions& Old, const TBoothOptions& New) {
                        ? QCoreApplication::translate("WindowText", "カウントダウン: なし")
                        : QCoreApplication::translate("WindowText", "カウントダウン: %1 秒")
                              .arg(New.CountdownSeconds));
+  if (Old.Burst != New.Burst)
+    changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "連写"), New.Burst));
   if ((Old.MinNeighbours > 1) != (New.MinNeighbours > 1))
     changes.append(
         onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "余分なスタンプを減らす"), New.MinNeighbours > 1));

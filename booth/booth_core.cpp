@@ -35,7 +35,8 @@ TBoothCore::TBoothCore(TDeviceSource& Devices, QObject* Parent)
   connect(&fEngine, &TFrameEngine::Shown, this, &TBoothCore::ShowPicture);
   connect(&fEngine, &TFrameEngine::Failed, this, &TBoothCore::Message);
   connect(&fCountdown, &TCountdown::Changed, this, &TBoothCore::CountdownChanged);
-  connect(&fCountdown, &TCountdown::Finished, this, [this] { Guarded([this] { ShootNow(); }); });
+  connect(&fCountdown, &TCountdown::Finished, this,
+          [this] { Guarded([this] { CountdownDone(); }); });
 }
 
 TBoothCore::~TBoothCore() { Close(); }
@@ -284,6 +285,8 @@ void TBoothCore::Hold(const QString& Reason) {
   fEngine.SetHeld(true);
   emit PictureChanged();
   emit Status(Reason);
+  // A burst does not wait for a picture that may never come.
+  if (fBurst) StopBurst(TPhotoBurst::TEnd::CameraStopped, Reason);
 }
 
 void TBoothCore::Release() {
@@ -315,7 +318,8 @@ void TBoothCore::SetOptions(const TBoothOptions& Options) {
   fEngine.SetMirror(Options.Mirror);
   fEngine.SetMinNeighbours(Options.MinNeighbours);
   fEngine.SetLive(Options.Live);
-  if (Options.CountdownSeconds == 0) fCountdown.Cancel();
+  // The countdown between a burst's shots is the burst's, not the option's.
+  if (Options.CountdownSeconds == 0 && !fBurst) fCountdown.Cancel();
   emit OptionsChanged(Options);
   TChoices choices = fChoices;
   choices.Options = Options;
@@ -352,6 +356,7 @@ void TBoothCore::Remember(const TChoices& Choices) {
 // ---- the shutter --------------------------------------------------------------------------------
 
 void TBoothCore::Shoot() {
+  if (fBurst) return;
   // Without a picture the shutter does nothing, and so there is nothing to count down to.
   if (fOptions.CountdownSeconds > 0 && GraphState() == TGraphState::Playing &&
       !fShown.Saveable().isNull()) {
@@ -359,19 +364,44 @@ void TBoothCore::Shoot() {
     if (!fCountdown.Running()) fCountdown.Start(fOptions.CountdownSeconds);
     return;
   }
-  ShootNow();
+  Fire();
+}
+
+void TBoothCore::CountdownDone() {
+  if (fBurst)
+    BurstShot();
+  else
+    Fire();
+}
+
+void TBoothCore::Fire() {
+  if (!fOptions.Burst) {
+    ShootNow();
+    return;
+  }
+  fBurst = std::make_shared<TPhotoBurst>();
+  BurstShot();
+}
+
+QImage TBoothCore::ShotPicture(QString& Why) const {
+  if (fShown.Held()) {
+    Why = fShown.Reason();
+    return {};
+  }
+  // The photo is the picture last shown, not a new frame.
+  const QImage shown = GraphState() == TGraphState::Playing ? fShown.Saveable() : QImage();
+  if (shown.width() == 0) return {};
+  return shown;
 }
 
 QImage TBoothCore::ShootNow() {
   // A camera that stopped or sends nothing good has no picture to save: the status bar says why.
-  if (fShown.Held()) {
-    emit Status(BoothText::PhotoNotTaken(fShown.Reason()));
+  QString why;
+  const QImage shown = ShotPicture(why);
+  if (shown.isNull()) {
+    if (!why.isEmpty()) emit Status(BoothText::PhotoNotTaken(why));
     return {};
   }
-  if (GraphState() != TGraphState::Playing) return {};
-  // The photo is the picture last shown, not a new frame.
-  const QImage shown = fShown.Saveable();
-  if (shown.width() == 0) return {};
   emit ShotTaken(shown);
   // Saved off the window's thread, after any shot still being saved; the status bar names the
   // file once it is saved. A photo never replaces a file that is there (one copied in, or one
@@ -381,7 +411,90 @@ QImage TBoothCore::ShootNow() {
   return shown;
 }
 
+void TBoothCore::BurstShot() {
+  const std::shared_ptr<TPhotoBurst> burst = fBurst;
+  QString why;
+  const QImage shown = ShotPicture(why);
+  if (shown.isNull()) {
+    // Before the first shot this is a shutter without a picture, as for a single shot.
+    if (burst->TakenCount() == 0) {
+      fBurst.reset();
+      if (!why.isEmpty()) emit Status(BoothText::PhotoNotTaken(why));
+      return;
+    }
+    StopBurst(TPhotoBurst::TEnd::CameraStopped, why.isEmpty() ? BoothText::NoLivePicture() : why);
+    return;
+  }
+  const int index = burst->TakenCount();
+  burst->Taken(shown);
+  emit ShotTaken(shown);
+  // Each saved as a single shot is, and counted for the strip.
+  fSaving.Take(shown, PhotoFolder(), QDateTime::currentDateTime(),
+               [this, burst, index](const QString& Name, const QString& Failure) {
+                 Guarded([&] {
+                   Saved(Name, Failure);
+                   BurstPhotoSaved(burst, index, Name);
+                 });
+               });
+  if (burst->TakenCount() < BurstShots) {
+    fCountdown.Start(BurstIntervalSeconds);
+    return;
+  }
+  burst->Finish(TPhotoBurst::TEnd::Complete);
+  fBurst.reset();
+}
+
+void TBoothCore::StopBurst(TPhotoBurst::TEnd End, const QString& Why) {
+  const std::shared_ptr<TPhotoBurst> burst = std::move(fBurst);
+  if (!burst) return;
+  fCountdown.Cancel();
+  burst->Finish(End, Why);
+  // Said after the answers of its photos' saves, which name the photos in the status bar.
+  if (burst->AllAnswered()) SayBurstEnd(*burst);
+}
+
+void TBoothCore::BurstPhotoSaved(const std::shared_ptr<TPhotoBurst>& Burst, int Index,
+                                 const QString& Name) {
+  Burst->Saved(Index, Name);
+  if (Burst->End() == TPhotoBurst::TEnd::Running || !Burst->AllAnswered()) return;
+  if (!Burst->StripReady()) {
+    SayBurstEnd(*Burst);
+    return;
+  }
+  fSaving.TakeStrip(Burst->Pictures(), PhotoFolder(), Burst->FirstPhoto(),
+                    [this](const QString& StripName, const QImage& Strip, const QString& Failure) {
+                      Guarded([&] { StripSaved(StripName, Strip, Failure); });
+                    });
+}
+
+void TBoothCore::SayBurstEnd(const TPhotoBurst& Burst) {
+  if (Burst.AnySaveFailed()) {
+    emit Status(BoothText::BurstPhotoNotSaved());
+    return;
+  }
+  if (Burst.End() == TPhotoBurst::TEnd::Cancelled)
+    emit Status(BoothText::BurstCancelled(Burst.TakenCount()));
+  else if (Burst.End() == TPhotoBurst::TEnd::CameraStopped)
+    emit Status(BoothText::BurstStopped(Burst.Why(), Burst.TakenCount()));
+}
+
+void TBoothCore::StripSaved(const QString& Name, const QImage& Strip, const QString& Failure) {
+  if (!Failure.isEmpty()) {
+    emit Status(BoothText::StripNotSaved());
+    emit Message(Failure);
+    return;
+  }
+  fLastPhoto = QDir(PhotoFolder()).filePath(Name);
+  emit Status(BoothText::StripSaved(Name));
+  emit StripTaken(Strip);
+  emit PhotoSaved(fLastPhoto);
+}
+
 bool TBoothCore::CancelCountdown() {
+  if (fBurst) {
+    StopBurst(TPhotoBurst::TEnd::Cancelled);
+    return true;
+  }
   if (!fCountdown.Running()) return false;
   fCountdown.Cancel();
   return true;

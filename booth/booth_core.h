@@ -18,6 +18,7 @@
 #include "booth/choices.h"
 #include "booth/countdown.h"
 #include "booth/frame_engine.h"
+#include "booth/photo_burst.h"
 #include "booth/photo_saving.h"
 #include "booth/shown_picture.h"
 #include "capture/capture_device.h"
@@ -83,14 +84,18 @@ class TBoothCore : public QObject {
   const TChoices& Remembered() const { return fChoices; }
 
   // ---- the shutter ----
-  // The shutter: the countdown first when one is chosen, else the shot at once.
+  // The shutter: the countdown first when one is chosen, else the shot at once; with Burst on,
+  // four shots a second apart (the countdown's last second before each next one), then their
+  // strip. A press while counting down or during a burst changes nothing.
   void Shoot();
   // The shot: the live picture shown, saved off the window's thread. Returns the picture taken,
   // or a null picture when there was nothing to take (Status says why when the camera is in
   // trouble).
   QImage ShootNow();
-  // Esc: cancels a running countdown; false when none ran.
+  // Esc: cancels a running countdown, or a burst between its shots (the photos taken stay);
+  // false when neither ran.
   bool CancelCountdown();
+  bool BurstRunning() const { return fBurst != nullptr; }
   int CountdownRemaining() const { return fCountdown.Remaining(); }
   bool SavingPhotos() const { return fSaving.Busy(); }
   const QString& LastPhoto() const { return fLastPhoto; }
@@ -114,8 +119,10 @@ class TBoothCore : public QObject {
   void CountdownChanged(int Remaining);
   // The shutter has taken Picture (before it is saved).
   void ShotTaken(const QImage& Picture);
-  // A photo is saved as the file Path.
+  // A photo (or a burst's strip) is saved as the file Path.
   void PhotoSaved(const QString& Path);
+  // A burst's strip is saved (PhotoSaved follows): Strip is the picture saved.
+  void StripTaken(const QImage& Strip);
   // Remembered choices of the view's controls, to be shown there.
   void StampRestored(const QString& Name);
   void ZoomRestored(int Percent);
@@ -136,6 +143,19 @@ class TBoothCore : public QObject {
   void CameraBack(int Row);
   void FormatsFound(TCaptureDevice* Device);
   void Saved(const QString& Name, const QString& Failure);
+  // The countdown reached zero: the shot, or the next shot of the burst.
+  void CountdownDone();
+  // The shot itself, or a burst's first.
+  void Fire();
+  // The picture a shot takes, or a null picture with Why (for the user) when the camera has none.
+  QImage ShotPicture(QString& Why) const;
+  void BurstShot();
+  // The running burst ends before its fourth shot.
+  void StopBurst(TPhotoBurst::TEnd End, const QString& Why = {});
+  void BurstPhotoSaved(const std::shared_ptr<TPhotoBurst>& Burst, int Index, const QString& Name);
+  // Says why Burst ended without a strip.
+  void SayBurstEnd(const TPhotoBurst& Burst);
+  void StripSaved(const QString& Name, const QImage& Strip, const QString& Failure);
   void RememberCamera();
   void Remember(const TChoices& Choices);
   // Runs Handler from the event loop: what it throws becomes a Message.
@@ -162,6 +182,8 @@ class TBoothCore : public QObject {
   int fStampItem = -1;
   TBoothOptions fOptions;
   TCountdown fCountdown;
+  // The burst still taking shots; its saves keep it until the strip is made.
+  std::shared_ptr<TPhotoBurst> fBurst;
   TPhotoSaving fSaving;
   QString fLastPhoto;
   std::unique_ptr<TChoiceFile> fChoiceFile;

@@ -45,6 +45,41 @@ QString PhotoNotSaved() {
   return QCoreApplication::translate("BoothText", "写真を保存できませんでした");
 }
 
+QString StripSaved(const QString& FileName) {
+  return QCoreApplication::translate("BoothText", "%1 ファイル（連写のストリップ）を保存しました")
+      .arg(FileName);
+}
+
+QString StripNotSaved() {
+  return QCoreApplication::translate("BoothText", "連写のストリップを保存できませんでした");
+}
+
+QString BurstCancelled(int Taken) {
+  return QCoreApplication::translate(
+             "BoothText",
+             "連写を取り消しました。撮った %1 枚の写真は残します。4 枚そろわないため、ストリップは"
+             "作りません")
+      .arg(Taken);
+}
+
+QString BurstStopped(const QString& Why, int Taken) {
+  return QCoreApplication::translate(
+             "BoothText",
+             "連写が途中で止まりました（%1）。撮った %2 枚の写真は残します。4 枚そろわないため、"
+             "ストリップは作りません")
+      .arg(Why)
+      .arg(Taken);
+}
+
+QString BurstPhotoNotSaved() {
+  return QCoreApplication::translate("BoothText",
+                                     "連写の写真を保存できなかったため、ストリップは作りません");
+}
+
+QString NoLivePicture() {
+  return QCoreApplication::translate("BoothText", "カメラの映像が止まっています");
+}
+
 QString CascadeUnreadable(const QString& Reason) {
   return QCoreApplication::translate(
              "BoothText",

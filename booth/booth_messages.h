@@ -16,6 +16,16 @@ QString ChoicesUnusable(const QString& File);
 QString ChoicesNotWritten(const QString& File);
 QString PhotoSaved(const QString& FileName);
 QString PhotoNotSaved();
+QString StripSaved(const QString& FileName);
+QString StripNotSaved();
+// A burst ended before its fourth photo: cancelled by the user, or the camera (Why) stopped; Taken
+// photos are kept.
+QString BurstCancelled(int Taken);
+QString BurstStopped(const QString& Why, int Taken);
+// A photo of a burst could not be saved, so there is no strip.
+QString BurstPhotoNotSaved();
+// The camera gives no live picture (it is stopped or has shown none yet).
+QString NoLivePicture();
 QString CascadeUnreadable(const QString& Reason);
 QString CameraNotListed();
 // Something failed that said nothing about itself.

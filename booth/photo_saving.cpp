@@ -4,26 +4,49 @@
 
 #include "booth/booth_messages.h"
 #include "booth/photo_taking.h"
+#include "imaging/photo_strip.h"
 
 TPhotoSaving::TPhotoSaving(TDone Done) : fDone(std::move(Done)) {}
 
 TPhotoSaving::~TPhotoSaving() {
   if (fWorker.valid()) fWorker.wait();
-  for (const TShot& shot : fWaiting) Save(shot);
+  for (const TJob& job : fWaiting) Run(job.Work);
 }
 
 void TPhotoSaving::Take(QImage Picture, QString Folder, QDateTime Moment) {
-  fWaiting.push_back({std::move(Picture), std::move(Folder), std::move(Moment)});
+  Take(std::move(Picture), std::move(Folder), std::move(Moment), fDone);
+}
+
+void TPhotoSaving::Take(QImage Picture, QString Folder, QDateTime Moment, TDone Done) {
+  Queue({[picture = std::move(Picture), folder = std::move(Folder), moment = std::move(Moment)] {
+           return TResult{TakePhoto(picture, folder, moment), QString(), QImage()};
+         },
+         [done = std::move(Done)](const TResult& Result) { done(Result.Name, Result.Failure); }});
+}
+
+void TPhotoSaving::TakeStrip(std::vector<QImage> Photos, QString Folder, QString FirstPhoto,
+                             TStripDone Done) {
+  Queue({[photos = std::move(Photos), folder = std::move(Folder), first = std::move(FirstPhoto)] {
+           const QImage strip = TakePhotoStrip(photos, folder, first);
+           return TResult{PhotoStripFileName(first), QString(), strip};
+         },
+         [done = std::move(Done)](const TResult& Result) {
+           done(Result.Name, Result.Strip, Result.Failure);
+         }});
+}
+
+void TPhotoSaving::Queue(TJob Job) {
+  fWaiting.push_back(std::move(Job));
   if (!fSaving) SaveNext();
 }
 
-TPhotoSaving::TResult TPhotoSaving::Save(const TShot& Shot) {
+TPhotoSaving::TResult TPhotoSaving::Run(const std::function<TResult()>& Work) {
   try {
-    return {TakePhoto(Shot.Picture, Shot.Folder, Shot.Moment), QString()};
+    return Work();
   } catch (const std::exception& failure) {
-    return {QString(), QString::fromUtf8(failure.what())};
+    return {QString(), QString::fromUtf8(failure.what()), QImage()};
   } catch (...) {
-    return {QString(), BoothText::UnknownFailure()};
+    return {QString(), BoothText::UnknownFailure(), QImage()};
   }
 }
 
@@ -31,21 +54,24 @@ void TPhotoSaving::SaveNext() {
   if (fWaiting.empty()) return;
   fSaving = true;
   if (fWorker.valid()) fWorker.wait();
-  fWorker = std::async(std::launch::async, [this, shot = std::move(fWaiting.front())] {
-    const TResult result = Save(shot);
-    QMetaObject::invokeMethod(
-        &fReceiver,
-        [this, result] {
-          fSaving = false;
-          // The next shot is saved whatever the answer to this one does: the saver is never
-          // left busy, and nothing thrown crosses the event loop (Done reports its own faults).
-          try {
-            fDone(result.Name, result.Failure);
-          } catch (...) {
-          }
-          SaveNext();
-        },
-        Qt::QueuedConnection);
-  });
+  TJob job = std::move(fWaiting.front());
   fWaiting.pop_front();
+  fWorker = std::async(std::launch::async,
+                       [this, work = std::move(job.Work), done = std::move(job.Done)] {
+                         const TResult result = Run(work);
+                         QMetaObject::invokeMethod(
+                             &fReceiver,
+                             [this, result, done] {
+                               fSaving = false;
+                               // The next shot is saved whatever the answer to this one does: the
+                               // saver is never left busy, and nothing thrown crosses the event
+                               // loop (Done reports its own faults).
+                               try {
+                                 done(result);
+                               } catch (...) {
+                               }
+                               SaveNext();
+                             },
+                             Qt::QueuedConnection);
+                       });
 }

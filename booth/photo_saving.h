@@ -1,6 +1,7 @@
 // Photos saved off the window's thread: encoding a large picture and waiting for the disk
-// (fsync) take long enough to freeze the window. Shots are saved one after another in the
-// order taken; a shot taken while another is being saved waits for it and is never lost.
+// (fsync) take long enough to freeze the window. Shots (and the strips of bursts) are saved one
+// after another in the order given; one given while another is being saved waits for it and is
+// never lost.
 #pragma once
 
 #include <QDateTime>
@@ -11,15 +12,20 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <vector>
 
 class TPhotoSaving {
  public:
   // Name is the file name taken, or empty when the photo could not be saved; Failure then says
   // why, in words for the user.
   using TDone = std::function<void(const QString& Name, const QString& Failure)>;
+  // The same for a strip, with the strip itself (null when it failed).
+  using TStripDone =
+      std::function<void(const QString& Name, const QImage& Strip, const QString& Failure)>;
 
   // Done runs on the thread that makes this object (the window's), once for each shot, in order;
-  // it should not throw (what it throws is dropped).
+  // it should not throw (what it throws is dropped). So do the answers given to Take and
+  // TakeStrip.
   explicit TPhotoSaving(TDone Done);
   // Saves the shots still waiting before it goes.
   ~TPhotoSaving();
@@ -28,28 +34,36 @@ class TPhotoSaving {
 
   // Saves Picture in Folder under the name of Moment (TakePhoto), after the shots before it.
   void Take(QImage Picture, QString Folder, QDateTime Moment);
+  // The same, answered by Done instead of the answer given at construction.
+  void Take(QImage Picture, QString Folder, QDateTime Moment, TDone Done);
+  // Saves the strip of Photos in Folder beside the photo FirstPhoto (TakePhotoStrip), after
+  // the shots before it; Done answers.
+  void TakeStrip(std::vector<QImage> Photos, QString Folder, QString FirstPhoto, TStripDone Done);
   // Whether a shot is being saved or waits.
   bool Busy() const { return fSaving || !fWaiting.empty(); }
 
  private:
-  struct TShot {
-    QImage Picture;
-    QString Folder;
-    QDateTime Moment;
-  };
   struct TResult {
     QString Name;
     QString Failure;
+    QImage Strip;
   };
-  static TResult Save(const TShot& Shot);
-  // Starts the first waiting shot on a thread of its own.
+  // One save: Work runs on the saver's thread, Done back on this object's.
+  struct TJob {
+    std::function<TResult()> Work;
+    std::function<void(const TResult&)> Done;
+  };
+  // Runs Work, its failure turned into words.
+  static TResult Run(const std::function<TResult()>& Work);
+  void Queue(TJob Job);
+  // Starts the first waiting job on a thread of its own.
   void SaveNext();
 
   TDone fDone;
   // Receives the results on the window's thread; results still on their way when this object
   // goes are dropped with it.
   QObject fReceiver;
-  std::deque<TShot> fWaiting;
+  std::deque<TJob> fWaiting;
   bool fSaving = false;
   std::future<void> fWorker;
 };

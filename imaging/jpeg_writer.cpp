@@ -55,7 +55,7 @@ void FinishSink(j_compress_ptr Info) {
 
 // Holds only plain C data, so a jump back from libjpeg skips no destructor. Returns false with
 // libjpeg's message in Message when the encoding fails.
-bool Compress(const QImage& Frame, int Quality, std::vector<JOCTET>& Output,
+bool Compress(const QImage& Frame, int Quality, int DotsPerInch, std::vector<JOCTET>& Output,
               char (&Message)[JMSG_LENGTH_MAX]) {
   jpeg_compress_struct info;
   TJpegErrors errors;
@@ -80,6 +80,11 @@ bool Compress(const QImage& Frame, int Quality, std::vector<JOCTET>& Output,
   info.in_color_space = JCS_EXT_BGR;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, Quality, TRUE);
+  if (DotsPerInch > 0) {
+    info.density_unit = 1;  // dots an inch
+    info.X_density = static_cast<UINT16>(DotsPerInch);
+    info.Y_density = static_cast<UINT16>(DotsPerInch);
+  }
 
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
@@ -93,13 +98,13 @@ bool Compress(const QImage& Frame, int Quality, std::vector<JOCTET>& Output,
 
 }  // namespace
 
-QByteArray EncodeJpeg(const QImage& Frame, int Quality) {
+QByteArray EncodeJpeg(const QImage& Frame, int Quality, int DotsPerInch) {
   const QImage bgr = Frame.format() == QImage::Format_BGR888
                          ? Frame
                          : Frame.convertToFormat(QImage::Format_BGR888);
   std::vector<JOCTET> output;
   char message[JMSG_LENGTH_MAX] = {};
-  if (!Compress(bgr, Quality, output, message))
+  if (!Compress(bgr, Quality, DotsPerInch, output, message))
     throw std::runtime_error(
         ImagingText::PhotoCannotEncode(QString::fromLocal8Bit(message)).toStdString());
   return QByteArray(reinterpret_cast<const char*>(output.data()),

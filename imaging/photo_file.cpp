@@ -47,22 +47,27 @@ bool IsTemporaryName(const QString& Name) {
       ImagingText::PhotoCannotSave(QDir::toNativeSeparators(Path), Reason).toStdString());
 }
 
+// The bytes go to a hidden file of a name of its own in Folder first, made durable, ready to be
+// named; FirstPath is the file named when that fails.
+void WriteTemporary(TNewFile& Temporary, const QByteArray& Jpeg, const QString& Folder,
+                    const QString& FirstPath) {
+  if (!QFileInfo(Folder).isDir())
+    SaveFailed(FirstPath, ImagingText::PhotoFolderMissing(QDir::toNativeSeparators(Folder)));
+  TNewFile::TOutcome made = TNewFile::TOutcome::NameTaken;
+  for (int attempt = 0; attempt < MaxTemporaryAttempts && made == TNewFile::TOutcome::NameTaken;
+       ++attempt)
+    made = Temporary.Create(QDir(Folder).filePath(TemporaryPrefix + RandomSuffix()));
+  if (made == TNewFile::TOutcome::NameTaken) SaveFailed(FirstPath, SystemReason(EEXIST));
+  if (made == TNewFile::TOutcome::Failed) SaveFailed(FirstPath, Temporary.Reason());
+  if (Temporary.Write(Jpeg) != TNewFile::TOutcome::Done) SaveFailed(FirstPath, Temporary.Reason());
+}
+
 }  // namespace
 
 QString SavePhoto(const QByteArray& Jpeg, const QString& Folder, const QDateTime& Moment) {
   const QString firstPath = QDir(Folder).filePath(PhotoFileName(Moment));
-  if (!QFileInfo(Folder).isDir())
-    SaveFailed(firstPath, ImagingText::PhotoFolderMissing(QDir::toNativeSeparators(Folder)));
-
-  // The bytes go to a hidden file of a name of its own first, made durable, then named.
   TNewFile temporary;
-  TNewFile::TOutcome made = TNewFile::TOutcome::NameTaken;
-  for (int attempt = 0; attempt < MaxTemporaryAttempts && made == TNewFile::TOutcome::NameTaken;
-       ++attempt)
-    made = temporary.Create(QDir(Folder).filePath(TemporaryPrefix + RandomSuffix()));
-  if (made == TNewFile::TOutcome::NameTaken) SaveFailed(firstPath, SystemReason(EEXIST));
-  if (made == TNewFile::TOutcome::Failed) SaveFailed(firstPath, temporary.Reason());
-  if (temporary.Write(Jpeg) != TNewFile::TOutcome::Done) SaveFailed(firstPath, temporary.Reason());
+  WriteTemporary(temporary, Jpeg, Folder, firstPath);
 
   QDateTime moment = Moment;
   for (int attempt = 0; attempt <= MaxLaterNames; ++attempt, moment = moment.addMSecs(1)) {
@@ -73,6 +78,15 @@ QString SavePhoto(const QByteArray& Jpeg, const QString& Folder, const QDateTime
     if (named == TNewFile::TOutcome::Failed) SaveFailed(path, temporary.Reason());
   }
   SaveFailed(firstPath, ImagingText::PhotoNamesUsedUp(PhotoFileName(Moment)));
+}
+
+void SavePictureAs(const QByteArray& Jpeg, const QString& Folder, const QString& Name) {
+  const QString path = QDir(Folder).filePath(Name);
+  TNewFile temporary;
+  WriteTemporary(temporary, Jpeg, Folder, path);
+  const TNewFile::TOutcome named = temporary.Name(path);
+  if (named == TNewFile::TOutcome::NameTaken) SaveFailed(path, SystemReason(EEXIST));
+  if (named == TNewFile::TOutcome::Failed) SaveFailed(path, temporary.Reason());
 }
 
 int RemoveLeftoverTemporaries(const QString& Folder) {

@@ -14,6 +14,11 @@
 // writable or full.
 QString SavePhoto(const QByteArray& Jpeg, const QString& Folder, const QDateTime& Moment);
 
+// Saves Jpeg in Folder under exactly Name, as SavePhoto saves (a hidden temporary file first,
+// then named in one step). Throws std::runtime_error naming the file and the reason when a file
+// of that name is there (it stays as it is) or the folder is missing, not writable or full.
+void SavePictureAs(const QByteArray& Jpeg, const QString& Folder, const QString& Name);
+
 // Removes the hidden temporary files that saves in Folder left behind when the program was
 // killed while saving (regular files named as SavePhoto names them, nothing else). Returns how
 // many were removed; a missing folder has none.

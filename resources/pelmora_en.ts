@@ -45,6 +45,30 @@
         <source>選んだカメラが機器の一覧にありません。</source>
         <translation>The chosen camera is not in the list of devices.</translation>
     </message>
+    <message>
+        <source>%1 ファイル（連写のストリップ）を保存しました</source>
+        <translation>Saved the burst's strip %1</translation>
+    </message>
+    <message>
+        <source>連写のストリップを保存できませんでした</source>
+        <translation>The burst's strip could not be saved</translation>
+    </message>
+    <message>
+        <source>連写を取り消しました。撮った %1 枚の写真は残します。4 枚そろわないため、ストリップは作りません</source>
+        <translation>Burst cancelled. The %1 photos taken are kept; with fewer than 4, no strip is made</translation>
+    </message>
+    <message>
+        <source>連写が途中で止まりました（%1）。撮った %2 枚の写真は残します。4 枚そろわないため、ストリップは作りません</source>
+        <translation>The burst stopped early (%1). The %2 photos taken are kept; with fewer than 4, no strip is made</translation>
+    </message>
+    <message>
+        <source>連写の写真を保存できなかったため、ストリップは作りません</source>
+        <translation>A photo of the burst could not be saved, so no strip is made</translation>
+    </message>
+    <message>
+        <source>カメラの映像が止まっています</source>
+        <translation>The camera's picture has stopped</translation>
+    </message>
 </context>
 <context>
     <name>CaptureText</name>
@@ -424,6 +448,10 @@ pelmora --camera-file FILE</translation>
     <message>
         <source>英語</source>
         <translation>English</translation>
+    </message>
+    <message>
+        <source>連写</source>
+        <translation>Burst</translation>
     </message>
 </context>
 <context>

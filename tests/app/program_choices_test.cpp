@@ -57,18 +57,19 @@ class TProgramChoicesTest : public QObject {
     QVERIFY(picture.save(Camera));
   }
 
-  // --mirror mirrors the preview and is remembered, with the countdown and the language, for the
-  // next run, which is mirrored without the option.
+  // --mirror mirrors the preview and is remembered, with the countdown, the burst and the
+  // language, for the next run, which is mirrored without the option.
   void OptionsFromTheCommandLineAreRemembered() {
     QDir(Config()).removeRecursively();
     QVERIFY(!ShowsMirrored({}));
-    QVERIFY(
-        ShowsMirrored({"--mirror", "--countdown", "5", "--min-neighbours=4", "--language", "en"}));
+    QVERIFY(ShowsMirrored(
+        {"--mirror", "--countdown", "5", "--min-neighbours=4", "--language", "en", "--burst"}));
     const QSettings kept(ConfigFile(), QSettings::IniFormat);
     QCOMPARE(kept.value(QStringLiteral("options/language")).toString(), QStringLiteral("en"));
     QCOMPARE(kept.value(QStringLiteral("options/mirror")).toString(), QStringLiteral("true"));
     QCOMPARE(kept.value(QStringLiteral("options/countdown")).toInt(), 5);
     QCOMPARE(kept.value(QStringLiteral("options/min_neighbours")).toInt(), 4);
+    QCOMPARE(kept.value(QStringLiteral("options/burst")).toString(), QStringLiteral("true"));
     QVERIFY(ShowsMirrored({}));
   }
 

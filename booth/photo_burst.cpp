@@ -1,0 +1,19 @@
+#include "booth/photo_burst.h"
+
+void TPhotoBurst::Taken(QImage Picture) { fPictures.push_back(std::move(Picture)); }
+
+void TPhotoBurst::Finish(TEnd End, QString Why) {
+  if (fEnd != TEnd::Running) return;
+  fEnd = End;
+  fWhy = std::move(Why);
+}
+
+void TPhotoBurst::Saved(int Index, const QString& Name) {
+  ++fAnswered;
+  if (Name.isEmpty()) fSaveFailed = true;
+  if (Index == 0) fFirstPhoto = Name;
+}
+
+bool TPhotoBurst::StripReady() const {
+  return fEnd == TEnd::Complete && TakenCount() == BurstShots && AllAnswered() && !fSaveFailed;
+}
