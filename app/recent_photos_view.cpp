@@ -15,7 +15,9 @@ TRecentPhotosView::TRecentPhotosView(QWidget* Strip, int Top, int Side, QWidget*
   fStrip->installEventFilter(this);
 }
 
-int TRecentPhotosView::Room() const { return std::max(0, (fStrip->height() - fTop) / fSide); }
+int TRecentPhotosView::Top() const { return fExcept.isEmpty() ? 0 : fTop; }
+
+int TRecentPhotosView::Room() const { return std::max(0, (fStrip->height() - Top()) / fSide); }
 
 void TRecentPhotosView::Show(const QString& Folder, const QString& Except) {
   fFolder = Folder;
@@ -33,7 +35,6 @@ void TRecentPhotosView::Fill() {
     auto* image = new TImage(fStrip);
     image->setObjectName(QStringLiteral("img_recent%1").arg(fImages.size()));
     image->setProportional(true);
-    image->setGeometry(0, fTop + static_cast<int>(fImages.size()) * fSide, fSide, fSide);
     image->setCursor(Qt::PointingHandCursor);
     image->installEventFilter(this);
     if (fAbove) image->stackUnder(fAbove);
@@ -46,6 +47,7 @@ void TRecentPhotosView::Fill() {
       image->hide();
       continue;
     }
+    image->setGeometry(0, Top() + static_cast<int>(i) * fSide, fSide, fSide);
     const QString& path = paths[static_cast<qsizetype>(i)];
     const QImage thumbnail =
         fDecoded.contains(path) ? fDecoded.value(path) : ReadThumbnail(path, fSide);

@@ -19,7 +19,8 @@ class TRecentPhotosView : public QObject {
 
  public:
   // The thumbnails go into Strip, Side pixels square, one below the other from Top down, under
-  // the widget Above (the sliding thumbnail, which passes over them).
+  // the widget Above (the sliding thumbnail, which passes over them). Before the first photo of
+  // the run has slid up, the place where it would end is free, and the newest photo is there.
   TRecentPhotosView(QWidget* Strip, int Top, int Side, QWidget* Above);
 
   // Shows the newest photos of Folder, leaving out the file named Except (the one the slide
@@ -36,6 +37,8 @@ class TRecentPhotosView : public QObject {
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
+  // Where the first thumbnail goes: below the slide's end once it shows a photo, else at the top.
+  int Top() const;
   // How many thumbnails the strip has room for at its height now.
   int Room() const;
   void Fill();

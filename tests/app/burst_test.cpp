@@ -305,9 +305,9 @@ class TBurstTest : public QObject {
   }
 
   // The recent photos: right after start the folder's newest photos (by the names of their
-  // moments, newest first, strips too, other files left out) fill the strip below the slide's
-  // end; a click opens the one clicked; after a shot they are listed again, the new photo being
-  // the slide's; a taller window has room for more.
+  // moments, newest first, strips too, other files left out) fill the strip from its top; a
+  // click opens the one clicked; after a shot they are listed again below the slide's end, the
+  // new photo being the slide's; a taller window has room for more.
   void RecentPhotosShowTheNewestAndOpen() {
     QVERIFY(QDir().mkpath(PhotoFolder()));
     const QList<std::pair<const char*, QColor>> existing = {
@@ -330,14 +330,15 @@ class TBurstTest : public QObject {
     TF_Pelmora& window = fixture.StartShowing(Plain(Qt::cyan));
     QVERIFY(Active(window));
     auto* strip = fixture.Control<QWidget>("Panel6");
+    const int roomAtStart = strip->height() / 120;
     const int room = (strip->height() - 120) / 120;
-    QVERIFY2(room >= 2 && room < newest.size(), qPrintable(QString::number(room)));
-    QCOMPARE(window.RecentPhotos(), paths(newest.mid(0, room)));
-    for (int i = 0; i < room; ++i) {
+    QVERIFY2(room >= 2 && roomAtStart < newest.size(), qPrintable(QString::number(room)));
+    QCOMPARE(window.RecentPhotos(), paths(newest.mid(0, roomAtStart)));
+    for (int i = 0; i < roomAtStart; ++i) {
       auto* image = fixture.Control<TImage>(qPrintable(QStringLiteral("img_recent%1").arg(i)));
       QVERIFY(image && image->isVisible());
       QCOMPARE(image->parentWidget(), strip);
-      QCOMPARE(image->geometry(), QRect(0, 120 * (i + 1), 120, 120));
+      QCOMPARE(image->geometry(), QRect(0, 120 * i, 120, 120));
       QVERIFY(std::max(image->Picture().width(), image->Picture().height()) <= 120);
     }
     // The green photo's thumbnail is green.
@@ -354,6 +355,7 @@ class TBurstTest : public QObject {
     QTRY_VERIFY(!window.SavingPhotos());
     QTRY_COMPARE(window.RecentPhotos(), paths(newest.mid(0, room)));
     QVERIFY(!window.RecentPhotos().contains(window.Core().LastPhoto()));
+    QCOMPARE(fixture.Control<TImage>("img_recent0")->geometry(), QRect(0, 120, 120, 120));
 
     window.resize(window.width(), window.height() + 240);
     QTRY_COMPARE(window.RecentPhotos().size(), std::min<qsizetype>(room + 2, newest.size()));
