@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "booth/clip_recording.h"
+
 namespace BoothText {
 
 QString PhotoFolderCannotMake(const QString& Folder, const QString& Reason);
@@ -18,6 +20,19 @@ QString PhotoSaved(const QString& FileName);
 QString PhotoNotSaved();
 QString CascadeUnreadable(const QString& Reason);
 QString CameraNotListed();
+// A clip was started, and could not be started for Reason.
+QString ClipStarted();
+QString ClipNotStarted(const QString& Reason);
+// No microphone: clips are silent.
+QString ClipSilent();
+// Why a clip could not start: the camera shows no live picture.
+QString NoLivePicture();
+// The clip named Name has ended for Why; Failure is the reason of a write that failed, MaxSeconds
+// the length limit.
+QString ClipEnded(TClipRecording::TEnd Why, const QString& Name, const QString& Failure,
+                  int MaxSeconds);
+// Its end could not be written in time: it plays as far as it was written.
+QString ClipNotCompleted(const QString& Name);
 // Something failed that said nothing about itself.
 QString UnknownFailure();
 

@@ -22,6 +22,7 @@ const QString FullScreenKey = QStringLiteral("options/fullscreen");
 const QString MinNeighboursKey = QStringLiteral("options/min_neighbours");
 const QString FitKey = QStringLiteral("preview/fit");
 const QString LanguageKey = QStringLiteral("options/language");
+const QString SoundKey = QStringLiteral("options/sound");
 constexpr int MaxMinNeighbours = 1000;
 
 std::optional<int> Number(const QSettings& Settings, const QString& Key) {
@@ -103,6 +104,7 @@ void TChoiceFile::Read() {
   ReadFlag(settings, MirrorKey, options.Mirror);
   ReadFlag(settings, FullScreenKey, options.FullScreen);
   ReadFlag(settings, FitKey, options.FitToWindow);
+  ReadFlag(settings, SoundKey, options.Sound);
   if (const auto seconds = Number(settings, CountdownKey); seconds && IsCountdownChoice(*seconds))
     options.CountdownSeconds = *seconds;
   if (const auto n = Number(settings, MinNeighboursKey); n && *n >= 0 && *n <= MaxMinNeighbours)
@@ -143,6 +145,7 @@ void TChoiceFile::Write(const TChoices& Choices) {
   settings.setValue(FullScreenKey, Choices.Options.FullScreen);
   settings.setValue(MinNeighboursKey, Choices.Options.MinNeighbours);
   settings.setValue(FitKey, Choices.Options.FitToWindow);
+  settings.setValue(SoundKey, Choices.Options.Sound);
   keep(LanguageKey, Choices.Options.Language);
   settings.sync();
   if (settings.status() == QSettings::NoError) {
