@@ -23,8 +23,9 @@ void TF_Pelmora::SetUpRecording() {
   l_Recording = new QLabel(ui->Panel5);
   l_Recording->setObjectName(QStringLiteral("l_Recording"));
   l_Recording->setMargin(4);
-  l_Recording->setStyleSheet(QStringLiteral(
-      "background-color: rgba(0, 0, 0, 150); color: white; font-weight: bold; border-radius: 4px;"));
+  l_Recording->setStyleSheet(
+      QStringLiteral("background-color: rgba(0, 0, 0, 150); color: white; font-weight: bold; "
+                     "border-radius: 4px;"));
   l_Recording->setAttribute(Qt::WA_TransparentForMouseEvents);
   l_Recording->hide();
   connect(OptionsMenu, &TOptionsMenu::RecordAsked, this, &TF_Pelmora::Record);
@@ -67,8 +68,8 @@ void TF_Pelmora::ShowRecording(bool On) {
 void TF_Pelmora::ShowRecordingTime(int Seconds) {
   if (!booth->Recording()) return;
   // The mark is red; the time beside it is white on the dark box.
-  l_Recording->setText(QStringLiteral("<span style=\"color:#ff2020\">●</span> %1").arg(
-      ClipTime(Seconds)));
+  l_Recording->setText(
+      QStringLiteral("<span style=\"color:#ff2020\">●</span> %1").arg(ClipTime(Seconds)));
   l_Recording->adjustSize();
   PlaceRecordingMark();
   l_Recording->show();

@@ -411,14 +411,15 @@ void TBoothCore::Saved(const QString& Name, const QString& Failure) {
   emit PhotoSaved(fLastPhoto);
 }
 
-// ---- clips ---------------------------------------------------------------------------------------
+// ---- clips
+// ---------------------------------------------------------------------------------------
 
 void TBoothCore::StartRecording() {
   if (fClip.Running()) return;
   const QImage shown = fShown.Saveable();
   if (GraphState() != TGraphState::Playing || shown.isNull()) {
-    emit Status(BoothText::ClipNotStarted(fShown.Held() ? fShown.Reason()
-                                                        : BoothText::NoLivePicture()));
+    emit Status(
+        BoothText::ClipNotStarted(fShown.Held() ? fShown.Reason() : BoothText::NoLivePicture()));
     emit RecordingChanged(false);
     return;
   }

@@ -64,8 +64,7 @@ QString ClipNotStarted(const QString& Reason) {
 }
 
 QString ClipSilent() {
-  return QCoreApplication::translate("BoothText",
-                                     "マイクが見つからないため、音声なしで録画します");
+  return QCoreApplication::translate("BoothText", "マイクが見つからないため、音声なしで録画します");
 }
 
 QString NoLivePicture() {
@@ -94,8 +93,8 @@ QString ClipEnded(TClipRecording::TEnd Why, const QString& Name, const QString& 
                                          "カメラが止まったので録画を終えて保存しました: %1")
           .arg(Name);
     case TEnd::CameraChanged:
-      return QCoreApplication::translate(
-                 "BoothText", "カメラか形式を切り替えたので録画を終えて保存しました: %1")
+      return QCoreApplication::translate("BoothText",
+                                         "カメラか形式を切り替えたので録画を終えて保存しました: %1")
           .arg(Name);
     case TEnd::Closed:
       return QCoreApplication::translate("BoothText",
@@ -108,8 +107,8 @@ QString ClipEnded(TClipRecording::TEnd Why, const QString& Name, const QString& 
 }
 
 QString ClipNotCompleted(const QString& Name) {
-  return QCoreApplication::translate(
-             "BoothText", "録画の終わりを書き込めませんでした。途中まで再生できます: %1")
+  return QCoreApplication::translate("BoothText",
+                                     "録画の終わりを書き込めませんでした。途中まで再生できます: %1")
       .arg(Name);
 }
 

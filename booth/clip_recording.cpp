@@ -47,8 +47,8 @@ void TClipRecording::Start(const QString& Folder, QSize Size, int FramesPerSecon
   bool silent = Sound && !microphone;
   try {
     try {
-      fWriter = std::make_unique<TClipWriter>(
-          TClipSettings{fPart, Size, FramesPerSecond, microphone});
+      fWriter =
+          std::make_unique<TClipWriter>(TClipSettings{fPart, Size, FramesPerSecond, microphone});
     } catch (const TCaptureError&) {
       // A microphone that will not open leaves the clip silent rather than unrecorded.
       if (!microphone) throw;
@@ -63,12 +63,13 @@ void TClipRecording::Start(const QString& Folder, QSize Size, int FramesPerSecon
   fHasSound = fWriter->HasSound();
   fFailure.clear();
   fMaxSeconds = MaxSeconds;
-  connect(fWriter.get(), &TClipWriter::Failed, this,
-          [this](const QString& Reason) {
-            fFailure = Reason;
-            Stop(TEnd::WriteFailed);
-          },
-          Qt::QueuedConnection);
+  connect(
+      fWriter.get(), &TClipWriter::Failed, this,
+      [this](const QString& Reason) {
+        fFailure = Reason;
+        Stop(TEnd::WriteFailed);
+      },
+      Qt::QueuedConnection);
   fClock.start();
   fSecondsSaid = 0;
   emit SecondsChanged(0);
@@ -107,7 +108,8 @@ void TClipRecording::Stop(TEnd Why) {
   const bool complete = fWriter->Finish(FinishMilliseconds);
   if (fFailure.isEmpty()) fFailure = fWriter->Failure();
   fWriter.reset();
-  if (!fFailure.isEmpty() && Why != TEnd::WriteFailed && Why != TEnd::Closed) Why = TEnd::WriteFailed;
+  if (!fFailure.isEmpty() && Why != TEnd::WriteFailed && Why != TEnd::Closed)
+    Why = TEnd::WriteFailed;
   QString text;
   try {
     fLastClip = NameClip(fPart, fFolder, fBegun);

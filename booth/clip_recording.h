@@ -21,7 +21,15 @@ class TClipRecording : public QObject {
 
  public:
   // Why a clip ended.
-  enum class TEnd { Stopped, LengthLimit, DiskFull, WriteFailed, CameraFailed, CameraChanged, Closed };
+  enum class TEnd {
+    Stopped,
+    LengthLimit,
+    DiskFull,
+    WriteFailed,
+    CameraFailed,
+    CameraChanged,
+    Closed
+  };
 
   explicit TClipRecording(QObject* Parent = nullptr);
   ~TClipRecording() override;

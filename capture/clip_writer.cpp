@@ -59,9 +59,8 @@ TClipWriter::TClipWriter(TClipSettings Settings, QObject* Parent)
 
   fPictures = Add(pipeline, "appsrc", Base);
   TCapsRef caps(gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGR", "width",
-                                    G_TYPE_INT, fSize.width(), "height", G_TYPE_INT,
-                                    fSize.height(), "framerate", GST_TYPE_FRACTION, rate, 1,
-                                    nullptr));
+                                    G_TYPE_INT, fSize.width(), "height", G_TYPE_INT, fSize.height(),
+                                    "framerate", GST_TYPE_FRACTION, rate, 1, nullptr));
   // Live, stamped with the pipeline's running time as each picture is pushed; never waiting.
   g_object_set(fPictures, "caps", caps.get(), "is-live", TRUE, "format", GST_FORMAT_TIME,
                "do-timestamp", TRUE, "block", FALSE, "max-buffers", WaitingPictures, nullptr);
@@ -71,11 +70,11 @@ TClipWriter::TClipWriter(TClipSettings Settings, QObject* Parent)
   GstElement* encoder = Add(pipeline, "vp8enc", Good);
   // Real time: the fastest settings, no frames held back, a key frame every two seconds so that
   // a clip cut short still plays from near its end.
-  g_object_set(encoder, "deadline", gint64(1), "cpu-used", 8, "threads", 2, "lag-in-frames", 0,
-               "keyframe-max-dist", 2 * rate, "target-bitrate",
-               std::max(200'000, static_cast<int>(BitsPerPixel * fSize.width() * fSize.height() *
-                                                  rate)),
-               nullptr);
+  g_object_set(
+      encoder, "deadline", gint64(1), "cpu-used", 8, "threads", 2, "lag-in-frames", 0,
+      "keyframe-max-dist", 2 * rate, "target-bitrate",
+      std::max(200'000, static_cast<int>(BitsPerPixel * fSize.width() * fSize.height() * rate)),
+      nullptr);
   gst_util_set_object_arg(G_OBJECT(encoder), "end-usage", "cbr");
   GstElement* videoQueue = AddQueue(pipeline);
   GstElement* muxer = Add(pipeline, "webmmux", Good);
@@ -98,9 +97,12 @@ TClipWriter::TClipWriter(TClipSettings Settings, QObject* Parent)
     GstElement* resample = Add(pipeline, "audioresample", Base);
     GstElement* soundEncoder = Add(pipeline, "opusenc", Base);
     GstElement* encodedQueue = AddQueue(pipeline);
-    for (auto [up, down] : {std::pair{source, soundQueue}, {soundQueue, soundConvert},
-                            {soundConvert, resample}, {resample, soundEncoder},
-                            {soundEncoder, encodedQueue}, {encodedQueue, muxer}})
+    for (auto [up, down] : {std::pair{source, soundQueue},
+                            {soundQueue, soundConvert},
+                            {soundConvert, resample},
+                            {resample, soundEncoder},
+                            {soundEncoder, encodedQueue},
+                            {encodedQueue, muxer}})
       Link(up, down);
     fHasSound = true;
   }

@@ -19,10 +19,11 @@
 #include "capture/gst_support.h"
 
 struct TClipSettings {
-  QString Path;                // the file written
-  QSize PictureSize;           // every picture pushed is of this size
-  int FramesPerSecond = 30;    // the camera's rate: the encoder's pace and key frames follow it
-  GstElement* Sound = nullptr;  // the microphone's source (its floating reference is taken), or none
+  QString Path;              // the file written
+  QSize PictureSize;         // every picture pushed is of this size
+  int FramesPerSecond = 30;  // the camera's rate: the encoder's pace and key frames follow it
+  GstElement* Sound =
+      nullptr;  // the microphone's source (its floating reference is taken), or none
 };
 
 class TClipWriter : public QObject {

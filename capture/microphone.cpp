@@ -33,8 +33,8 @@ GstElement* MakeMicrophone() {
   if (const QByteArray asked = qgetenv("PELMORA_MICROPHONE"); !asked.isEmpty()) {
     GError* error = nullptr;
     // A description with a fault is no microphone (the parser would give what it could make).
-    GstElement* source = gst_parse_bin_from_description_full(
-        asked.constData(), TRUE, nullptr, GST_PARSE_FLAG_FATAL_ERRORS, &error);
+    GstElement* source = gst_parse_bin_from_description_full(asked.constData(), TRUE, nullptr,
+                                                             GST_PARSE_FLAG_FATAL_ERRORS, &error);
     if (error && source) gst_object_unref(gst_object_ref_sink(source));
     const bool made = !error;
     g_clear_error(&error);

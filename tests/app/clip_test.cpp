@@ -236,8 +236,10 @@ class TClipTest : public QObject {
         QVERIFY2(StartsRecording(booth), one.Name);
         const bool saysSilent = booth.Status().contains(QStringLiteral("マイク"));
         // Said at the first clip only.
-        QVERIFY2(saysSilent == (one.SaysSilent && clip == 0),
-                 qPrintable(QStringLiteral("%1, clip %2: %3").arg(one.Name).arg(clip).arg(booth.Status())));
+        QVERIFY2(
+            saysSilent == (one.SaysSilent && clip == 0),
+            qPrintable(
+                QStringLiteral("%1, clip %2: %3").arg(one.Name).arg(clip).arg(booth.Status())));
         QTest::qWait(1000);
         booth.Window->Record(false);
       }
