@@ -22,7 +22,10 @@ constexpr int CheckMilliseconds = 250;
 constexpr int FinishMilliseconds = 5000;
 // The room a clip keeps free on the disk for its last seconds and the index the muxer writes at
 // its end: this many seconds at the rate written so far, and never less than the bytes below.
-constexpr qint64 ReserveSeconds = 3;
+// The file grows in steps (the first key frame, then a cluster of about a second at a time), so
+// the rate is taken over no less than RateSeconds.
+constexpr qint64 ReserveSeconds = 2;
+constexpr qint64 RateSeconds = 2;
 constexpr qint64 MinimumReserve = 64 * 1024;
 
 }  // namespace
@@ -89,7 +92,7 @@ void TClipRecording::Check() {
     return;
   }
   const qint64 written = QFileInfo(fPart).size();
-  const qint64 rate = written * 1000 / std::max<qint64>(elapsed, 1000);
+  const qint64 rate = written * 1000 / std::max<qint64>(elapsed, RateSeconds * 1000);
   const qint64 room = RoomToGrow(fPart);
   if (room >= 0 && room < std::max(MinimumReserve, ReserveSeconds * rate)) {
     Stop(TEnd::DiskFull);

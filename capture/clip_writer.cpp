@@ -90,7 +90,8 @@ TClipWriter::TClipWriter(TClipSettings Settings, QObject* Parent)
   Link(muxer, file);
 
   if (sound) {
-    GstElement* source = sound.release();
+    // The pipeline takes a reference of its own; ours goes at the end of the constructor.
+    GstElement* source = sound.get();
     gst_bin_add(GST_BIN(pipeline), source);
     GstElement* soundQueue = AddQueue(pipeline);
     GstElement* soundConvert = Add(pipeline, "audioconvert", Base);

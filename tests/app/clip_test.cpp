@@ -270,8 +270,8 @@ class TClipTest : public QObject {
            Booth.Window->SetOptions(options);
          },
          [](TWebcamWindow&, GstDevice*) {}, "上限"},
-        // About 3 s of this camera's clip, with the room kept for the clip's end.
-        {"full disk", [&](TWebcamWindow&, GstDevice*) { limit.reset(new TFileSizeLimit(300'000)); },
+        // About 4 s of this camera's clip, with the room kept for the clip's end.
+        {"full disk", [&](TWebcamWindow&, GstDevice*) { limit.reset(new TFileSizeLimit(500'000)); },
          [](TWebcamWindow&, GstDevice*) {}, "空き"},
         {"camera unplugged", [](TWebcamWindow&, GstDevice*) {},
          [](TWebcamWindow&, GstDevice* Camera) {
