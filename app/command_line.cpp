@@ -115,6 +115,27 @@ const QList<TOption>& Options() {
            Refuse(Line, u"オプション --language の値は ja か en です: %1"_s.arg(Value),
                   u"the value of option --language is ja or en: %1"_s.arg(Value));
        }},
+      {{u"--record"_s},
+       {},
+       {u"最初の映像が映るとすぐに録画を始めます (キオスク向け)。"_s,
+        u"録画はプレビューのメニューか Ctrl+Shift+R で止めます。"_s},
+       {u"Starts recording a clip as soon as the first picture shows"_s,
+        u"(for a kiosk); the preview's menu or Ctrl+Shift+R stops it."_s},
+       [](TCommandLine& Line, const QString&) { Line.Record = true; }},
+      {{u"--no-sound"_s},
+       {},
+       {u"音声なしで録画します。マイクは開きません。"_s},
+       {u"Records clips without sound; the microphone is not opened."_s},
+       [](TCommandLine& Line, const QString&) { Line.NoSound = true; }},
+      {{u"--max-clip-seconds"_s},
+       u"N"_s,
+       {u"録画の長さの上限の秒数 (1 から 86400、既定は 600)。"_s,
+        u"上限に達すると録画を終えて保存します。"_s},
+       {u"The longest clip in seconds (1 to 86400, 600 by default);"_s,
+        u"a clip that reaches it is ended and saved."_s},
+       [](TCommandLine& Line, const QString& Value) {
+         Line.MaxClipSeconds = WholeNumber(u"--max-clip-seconds"_s, Value, 1, 86400, Line);
+       }},
       {{u"--screenshot"_s},
        u"FILE"_s,
        {},
@@ -197,6 +218,8 @@ TBoothOptions TCommandLine::AppliedTo(TBoothOptions Options) const {
   if (MinNeighbours) Options.MinNeighbours = *MinNeighbours;
   if (!Language.isEmpty()) Options.Language = Language;
   if (Burst) Options.Burst = true;
+  if (NoSound) Options.Sound = false;
+  if (MaxClipSeconds) Options.MaxClipSeconds = *MaxClipSeconds;
   return Options;
 }
 

@@ -26,6 +26,9 @@ struct TCommandLine {
   std::optional<int> MinNeighbours;     // --min-neighbours N
   QString Language;                     // --language ja|en; empty when not given
   bool Burst = false;                   // --burst
+  bool Record = false;                  // --record: a clip starts with the first frame
+  bool NoSound = false;                 // --no-sound
+  std::optional<int> MaxClipSeconds;    // --max-clip-seconds N
 
   // Options with what this command line asks for put over them.
   TBoothOptions AppliedTo(TBoothOptions Options) const;

@@ -50,6 +50,11 @@ void TFullScreenView::ShowNote(const QString& Text) {
   update();
 }
 
+void TFullScreenView::SetRecording(int Seconds) {
+  fRecording = Seconds;
+  update();
+}
+
 void TFullScreenView::ShowShot(const QImage& Photo) {
   if (!Photo.isNull())
     fThumbnail =
@@ -97,6 +102,26 @@ void TFullScreenView::paintEvent(QPaintEvent*) {
     painter.fillRect(place, QColor(0, 0, 0, 170));
     painter.setPen(Qt::white);
     painter.drawText(place, Qt::AlignCenter, fNote);
+  }
+  if (fRecording >= 0) {
+    // A red mark and the clip's time in the top right corner.
+    QFont font = painter.font();
+    font.setPixelSize(std::max(14, height() / NoteFontDivisor));
+    font.setBold(true);
+    painter.setFont(font);
+    const QString time =
+        QStringLiteral("%1:%2").arg(fRecording / 60).arg(fRecording % 60, 2, 10, QLatin1Char('0'));
+    const int size = font.pixelSize();
+    const QRect text = painter.fontMetrics().boundingRect(time);
+    const QRect box(width() - ThumbnailMargin - text.width() - 3 * size, ThumbnailMargin,
+                    text.width() + 3 * size, 2 * size);
+    painter.fillRect(box, QColor(0, 0, 0, 150));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 32, 32));
+    painter.drawEllipse(QRect(box.x() + size / 2, box.y() + size / 2, size, size));
+    painter.setPen(Qt::white);
+    painter.drawText(box.adjusted(2 * size, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, time);
   }
   PaintCountdownDigits(painter, PictureArea().isEmpty() ? rect() : PictureArea(), fCountdown);
   if (fFlash.isActive()) {

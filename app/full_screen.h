@@ -22,6 +22,9 @@ class TFullScreenView : public QWidget {
   // what a key changed.
   void ShowNote(const QString& Text);
   const QString& Note() const { return fNote; }
+  // A clip is being recorded for Seconds (a red mark and the time in a corner); -1 for none.
+  void SetRecording(int Seconds);
+  int RecordingSeconds() const { return fRecording; }
   // A photo was taken: the flash starts and Photo becomes the thumbnail.
   void ShowShot(const QImage& Photo);
   // Picture becomes the thumbnail, without a flash (a burst's strip).
@@ -46,6 +49,7 @@ class TFullScreenView : public QWidget {
   QImage fPicture;
   QImage fThumbnail;
   int fCountdown = 0;
+  int fRecording = -1;
   QString fNote;
   QTimer fNoteTime;
   QTimer fFlash;  // repaints while the flash fades

@@ -102,6 +102,7 @@ int main(int argc, char* argv[]) {
   // The choices of the last run, then what the command line asks for over them.
   window.RememberChoicesIn(TChoiceFile::DefaultFile());
   window.SetOptions(line.AppliedTo(window.Options()));
+  if (line.Record) window.RecordAtFirstFrame();
   if (!line.Screenshot.isEmpty()) SaveScreenshotWhenShowing(window, line.Screenshot);
   return QApplication::exec();
 }

@@ -132,6 +132,7 @@ void TF_Pelmora::SetUpControls() {
   connect(TimerTake, &QTimer::timeout, this, &TF_Pelmora::TimerTakeTimer);
 
   SetUpOptions();
+  SetUpRecording();
 }
 
 void TF_Pelmora::ShowCore() {
@@ -155,6 +156,7 @@ void TF_Pelmora::resizeEvent(QResizeEvent* Event) {
   QWidget::resizeEvent(Event);
   DockChildren(this, rect());
   PlaceCameraProblemLine();
+  PlaceRecordingMark();
   if (booth->Options().FitToWindow) ScrollBar1Change();
 }
 

@@ -68,6 +68,11 @@ class TF_Pelmora : public QWidget {
   // The full-screen view while the option is on, else none.
   TFullScreenView* FullScreenView() const;
   int CountdownRemaining() const { return booth->CountdownRemaining(); }
+  // Starts (On) or stops recording a clip, as the menu's entry does.
+  void Record(bool On);
+  bool Recording() const { return booth->Recording(); }
+  // Starts recording as soon as the first camera picture shows (for a kiosk).
+  void RecordAtFirstFrame();
   // Pictures put into the preview since the window was made.
   int64_t PicturesShown() const { return ShownCount; }
   // The photos the recent list beside the preview shows, top first.
@@ -125,6 +130,11 @@ class TF_Pelmora : public QWidget {
   void CancelOrLeave();
   void SetFullScreen(bool On);
   void ReturnFocusToShutter();
+  // The red mark and the clip's time over the preview (main_window_recording.cpp).
+  void SetUpRecording();
+  void ShowRecording(bool On);
+  void ShowRecordingTime(int Seconds);
+  void PlaceRecordingMark();
 
   TWindowServices Services;
   std::unique_ptr<TBoothCore> booth;
@@ -139,6 +149,8 @@ class TF_Pelmora : public QWidget {
   QWidget* VideoWindow1_ = nullptr;
   // The line over the preview that tells why no live picture shows.
   QLabel* l_CameraTrouble = nullptr;
+  // The red mark and the time of the clip being recorded, over the preview's corner.
+  QLabel* l_Recording = nullptr;
   TOptionsMenu* OptionsMenu = nullptr;
   TCountdownDigits* CountdownDigits = nullptr;
   QPointer<TFullScreenView> FullScreen;

@@ -163,6 +163,8 @@ void TF_Pelmora::SetFullScreen(bool On) {
   // The preview's picture: dimmed while the camera is in trouble.
   FullScreen->SetPicture(booth->Shown().Picture());
   FullScreen->SetCountdown(booth->CountdownRemaining());
+  FullScreen->SetRecording(
+      booth->Recording() ? static_cast<int>(booth->RecordingMilliseconds() / 1000) : -1);
   // The screen's size is set too, for a display without a window manager to do it (a kiosk).
   FullScreen->setGeometry(screen()->geometry());
   FullScreen->showFullScreen();

@@ -51,6 +51,17 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
   fFewerStamps =
       Toggle("ActionFewerStamps", tr("余分なスタンプを減らす"), QKeySequence(Qt::CTRL | Qt::Key_R));
 
+  // A clip: started and stopped here, with or without the microphone's sound.
+  fMenu->addSeparator();
+  fRecord = Toggle("ActionRecord", tr("録画"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+  fNoSound = Toggle("ActionNoSound", tr("音声なし"), QKeySequence());
+  connect(fRecord, &QAction::triggered, this, [this](bool On) { emit RecordAsked(On); });
+  connect(fNoSound, &QAction::triggered, this, [this](bool On) {
+    TBoothOptions options = fShown;
+    options.Sound = !On;
+    Choose(options);
+  });
+
   // The language, each named in the window's language; the choice takes effect at the next start.
   fMenu->addSeparator();
   QMenu* language = fMenu->addMenu(tr("言語"));
@@ -118,6 +129,8 @@ QAction* TOptionsMenu::Toggle(const char* Name, const QString& Text, const QKeyS
   return action;
 }
 
+void TOptionsMenu::ShowRecording(bool On) { fRecord->setChecked(On); }
+
 void TOptionsMenu::Show(const TBoothOptions& Options) {
   fShown = Options;
   fLive->setChecked(Options.Live);
@@ -126,6 +139,7 @@ void TOptionsMenu::Show(const TBoothOptions& Options) {
   fFewerStamps->setChecked(Options.MinNeighbours > 1);
   fFit->setChecked(Options.FitToWindow);
   fBurst->setChecked(Options.Burst);
+  fNoSound->setChecked(!Options.Sound);
   for (size_t i = 0; i < CountdownChoices.size(); ++i)
     fCountdowns[i]->setChecked(CountdownChoices[i] == Options.CountdownSeconds);
   // Before a choice, the language the window speaks is marked.

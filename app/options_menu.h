@@ -1,6 +1,6 @@
 // The preview's menu (right click on the preview, the menu key, Shift+F10): live preview, mirror,
-// countdown, burst, full screen, fewer stray stamps and the language, each with its key, which
-// works in the window and in full screen alike.
+// countdown, burst, full screen, fewer stray stamps, recording a clip and its sound, and the
+// language, each with its key where it has one, which works in the window and in full screen alike.
 #pragma once
 
 #include <QList>
@@ -26,10 +26,14 @@ class TOptionsMenu : public QObject {
   QMenu* Menu() const { return fMenu; }
   // Shows Options in the menu's marks.
   void Show(const TBoothOptions& Options);
+  // Marks whether a clip is being recorded.
+  void ShowRecording(bool On);
 
  signals:
   // The user chose Options.
   void Chosen(const TBoothOptions& Options);
+  // The user asked to start (On) or stop recording a clip.
+  void RecordAsked(bool On);
 
  private:
   QAction* Toggle(const char* Name, const QString& Text, const QKeySequence& Key);
@@ -43,6 +47,8 @@ class TOptionsMenu : public QObject {
   QAction* fFewerStamps = nullptr;
   QAction* fFit = nullptr;
   QAction* fBurst = nullptr;
+  QAction* fRecord = nullptr;
+  QAction* fNoSound = nullptr;
   std::array<QAction*, CountdownChoices.size()> fCountdowns{};
   QString fSpoken;
   QList<QAction*> fLanguages;

@@ -5,13 +5,16 @@
 // times a second, so that the camera itself costs next to nothing. The preview stays at its
 // default zoom.
 //
-//   pelmora_camera_bench cpu [SECONDS] [WxH] [live]
+//   pelmora_camera_bench cpu [SECONDS] [WxH] [live] [record]
 //                                                 CPU time (user + system, from /proc) per second
 //                                                 of the whole process over SECONDS (60) after a
 //                                                 short warm-up, with a W x H camera (1280x720),
 //                                                 and the pictures shown a second; "live" measures
 //                                                 the live preview (every frame shown, stamps
-//                                                 following faces)
+//                                                 following faces), "record" a clip being recorded
+//                                                 (the live preview, the encoder and GStreamer's
+//                                                 test sound as the microphone; the clip goes to a
+//                                                 temporary folder)
 //   pelmora_camera_bench stream [SECONDS] [WxH]  the same for the camera's stream alone, without
 //                                                 the window: what the camera costs between ticks
 //   pelmora_camera_bench startup                 milliseconds from the start of main() to the
@@ -27,6 +30,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -160,9 +164,12 @@ int main(int argc, char* argv[]) {
   const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("cpu");
   const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
   bool live = false;
+  bool record = false;
   for (int i = 3; i < argc; ++i) {
     if (QByteArray(argv[i]) == "live") {
       live = true;
+    } else if (QByteArray(argv[i]) == "record") {
+      record = true;
     } else if (std::sscanf(argv[i], "%dx%d", &Width, &Height) != 2) {
       std::fprintf(stderr, "the camera's size is WIDTHxHEIGHT, such as 3840x2160\n");
       return 2;
@@ -174,6 +181,14 @@ int main(int argc, char* argv[]) {
   }
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  // The clip is written under a home of its own, with a sound that every machine has.
+  QTemporaryDir home;
+  if (record) {
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_PICTURES_DIR");
+    if (qEnvironmentVariableIsEmpty("PELMORA_MICROPHONE"))
+      qputenv("PELMORA_MICROPHONE", "audiotestsrc is-live=true");
+  }
   QApplication application(argc, argv);
 
   auto reporter = std::make_shared<TPrintingReporter>();
@@ -241,6 +256,17 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
+  if (record) {
+    window.Record(true);
+    if (!window.Recording()) {
+      std::fprintf(stderr, "the clip did not start\n");
+      return 1;
+    }
+  }
   Measure(seconds, &window);
+  if (record) {
+    window.Record(false);
+    std::printf("clip of %s\n", qPrintable(QFileInfo(window.Core().LastClip()).fileName()));
+  }
   return 0;
 }

@@ -37,6 +37,11 @@ TBoothCore::TBoothCore(TDeviceSource& Devices, QObject* Parent)
   connect(&fCountdown, &TCountdown::Changed, this, &TBoothCore::CountdownChanged);
   connect(&fCountdown, &TCountdown::Finished, this,
           [this] { Guarded([this] { CountdownDone(); }); });
+  connect(&fClip, &TClipRecording::SecondsChanged, this, &TBoothCore::RecordingSeconds);
+  connect(&fClip, &TClipRecording::Ended, this,
+          [this](TClipRecording::TEnd Why, const QString& Text) {
+            Guarded([&] { ClipEnded(Why, Text); });
+          });
 }
 
 TBoothCore::~TBoothCore() { Close(); }
@@ -103,6 +108,7 @@ void TBoothCore::ReleaseGraph() {
 void TBoothCore::ListVideoDevices() {
   const bool restoring = fChoiceFile != nullptr;
   fRestoring = restoring;
+  StopRecording(TClipRecording::TEnd::CameraChanged);
   // The graph belongs to a device of the old list, which goes now.
   ReleaseGraph();
   fGraph = nullptr;
@@ -190,7 +196,9 @@ void TBoothCore::ListMediaTypes() {
 }
 
 void TBoothCore::StartPreview() {
-  // Each preview begins from nothing: the old graph is stopped and released first.
+  // Each preview begins from nothing: the old graph is stopped and released first. A clip is of
+  // one camera in one format.
+  StopRecording(TClipRecording::TEnd::CameraChanged);
   StopGraph();
   ReleaseGraph();
   fEngine.SetSource(nullptr);
@@ -235,6 +243,8 @@ void TBoothCore::CameraFailed(TCaptureDevice* Device, const QString& Reason) {
   // The chosen camera's stream has ended: what it showed stays dimmed, with the reason over it,
   // and it plays again by itself if it comes back.
   if (Device == fGraph && GraphState() != TGraphState::Playing) {
+    // What was recorded up to the failure is kept.
+    StopRecording(TClipRecording::TEnd::CameraFailed);
     Hold(Reason);
     fResumeWhenBack = Device;
   }
@@ -277,6 +287,7 @@ void TBoothCore::FormatsFound(TCaptureDevice* Device) {
 
 void TBoothCore::ShowPicture(const QImage& Picture) {
   fShown.ShowLive(Picture);
+  fClip.Add(Picture);
   emit PictureChanged();
 }
 
@@ -317,7 +328,8 @@ void TBoothCore::SetOptions(const TBoothOptions& Options) {
   fOptions = Options;
   fEngine.SetMirror(Options.Mirror);
   fEngine.SetMinNeighbours(Options.MinNeighbours);
-  fEngine.SetLive(Options.Live);
+  // A clip holds every frame, whatever the preview shows otherwise.
+  fEngine.SetLive(Options.Live || fClip.Running());
   // The countdown between a burst's shots is the burst's, not the option's.
   if (Options.CountdownSeconds == 0 && !fBurst) fCountdown.Cancel();
   emit OptionsChanged(Options);
@@ -512,7 +524,54 @@ void TBoothCore::Saved(const QString& Name, const QString& Failure) {
   emit PhotoSaved(fLastPhoto);
 }
 
+// ---- clips
+// ---------------------------------------------------------------------------------------
+
+void TBoothCore::StartRecording() {
+  if (fClip.Running()) return;
+  const QImage shown = fShown.Saveable();
+  if (GraphState() != TGraphState::Playing || shown.isNull()) {
+    emit Status(
+        BoothText::ClipNotStarted(fShown.Held() ? fShown.Reason() : BoothText::NoLivePicture()));
+    emit RecordingChanged(false);
+    return;
+  }
+  bool silent = false;
+  const QMetaObject::Connection noted =
+      connect(&fClip, &TClipRecording::Silent, this, [&silent] { silent = true; });
+  try {
+    fClip.Start(PhotoFolder(), shown.size(), ClipFramesPerSecond, fOptions.Sound,
+                fOptions.MaxClipSeconds);
+  } catch (...) {
+    disconnect(noted);
+    emit RecordingChanged(false);
+    throw;
+  }
+  disconnect(noted);
+  // Every frame from now on, each going into the clip as it is shown.
+  fEngine.SetLive(true);
+  emit RecordingChanged(true);
+  if (silent && !fSilentSaid) {
+    fSilentSaid = true;
+    emit Status(BoothText::ClipSilent());
+  } else {
+    emit Status(BoothText::ClipStarted());
+  }
+}
+
+void TBoothCore::StopRecording(TClipRecording::TEnd Why) { fClip.Stop(Why); }
+
+void TBoothCore::ClipEnded(TClipRecording::TEnd Why, const QString& Text) {
+  fEngine.SetLive(fOptions.Live);
+  emit RecordingChanged(false);
+  emit Status(Text);
+  if (fClip.LastClip().isEmpty()) return;
+  fLastClip = QDir(PhotoFolder()).filePath(fClip.LastClip());
+  if (Why != TClipRecording::TEnd::Closed) emit ClipSaved(fLastClip);
+}
+
 void TBoothCore::Close() {
+  StopRecording(TClipRecording::TEnd::Closed);
   // A live search still running uses the detector, which goes below.
   fEngine.SetSource(nullptr);
   StopGraph();

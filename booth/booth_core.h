@@ -16,6 +16,7 @@
 #include "booth/booth_options.h"
 #include "booth/camera_list.h"
 #include "booth/choices.h"
+#include "booth/clip_recording.h"
 #include "booth/countdown.h"
 #include "booth/frame_engine.h"
 #include "booth/photo_burst.h"
@@ -25,6 +26,8 @@
 
 // The cascade's file in the folder of the shipped data.
 inline constexpr char CascadeFileName[] = "haarcascade_frontalface_default.xml";
+// The frame rate a clip is encoded for; each picture keeps the time it was shown at.
+inline constexpr int ClipFramesPerSecond = 30;
 
 class TBoothCore : public QObject {
   Q_OBJECT
@@ -100,6 +103,18 @@ class TBoothCore : public QObject {
   bool SavingPhotos() const { return fSaving.Busy(); }
   const QString& LastPhoto() const { return fLastPhoto; }
 
+  // ---- clips ----
+  // Starts recording a clip of the pictures shown, stamps and mirror included, in the photo
+  // folder; meanwhile every frame is shown, as in the live preview. Without a live picture, or
+  // when the clip cannot start, the status bar says why and nothing is recorded.
+  void StartRecording();
+  // Ends the clip for Why and saves it; nothing when none runs.
+  void StopRecording(TClipRecording::TEnd Why = TClipRecording::TEnd::Stopped);
+  bool Recording() const { return fClip.Running(); }
+  // Milliseconds since the clip began, 0 when none runs.
+  qint64 RecordingMilliseconds() const { return fClip.Elapsed(); }
+  const QString& LastClip() const { return fLastClip; }
+
   // Stops the camera and the search, at the window's end.
   void Close();
 
@@ -123,6 +138,12 @@ class TBoothCore : public QObject {
   void PhotoSaved(const QString& Path);
   // A burst's strip is saved (PhotoSaved follows): Strip is the picture saved.
   void StripTaken(const QImage& Strip);
+  // A clip started (On) or ended.
+  void RecordingChanged(bool On);
+  // Whole seconds of the clip being recorded, each time another has passed.
+  void RecordingSeconds(int Seconds);
+  // A clip was saved as the file Path.
+  void ClipSaved(const QString& Path);
   // Remembered choices of the view's controls, to be shown there.
   void StampRestored(const QString& Name);
   void ZoomRestored(int Percent);
@@ -156,6 +177,7 @@ class TBoothCore : public QObject {
   // Says why Burst ended without a strip.
   void SayBurstEnd(const TPhotoBurst& Burst);
   void StripSaved(const QString& Name, const QImage& Strip, const QString& Failure);
+  void ClipEnded(TClipRecording::TEnd Why, const QString& Text);
   void RememberCamera();
   void Remember(const TChoices& Choices);
   // Runs Handler from the event loop: what it throws becomes a Message.
@@ -186,6 +208,10 @@ class TBoothCore : public QObject {
   std::shared_ptr<TPhotoBurst> fBurst;
   TPhotoSaving fSaving;
   QString fLastPhoto;
+  TClipRecording fClip;
+  QString fLastClip;
+  // Whether the status bar has said that clips are silent for want of a microphone.
+  bool fSilentSaid = false;
   std::unique_ptr<TChoiceFile> fChoiceFile;
   TChoices fChoices;
 };

@@ -76,10 +76,6 @@ QString BurstPhotoNotSaved() {
                                      "連写の写真を保存できなかったため、ストリップは作りません");
 }
 
-QString NoLivePicture() {
-  return QCoreApplication::translate("BoothText", "カメラの映像が止まっています");
-}
-
 QString CascadeUnreadable(const QString& Reason) {
   return QCoreApplication::translate(
              "BoothText",
@@ -90,6 +86,61 @@ QString CascadeUnreadable(const QString& Reason) {
 
 QString CameraNotListed() {
   return QCoreApplication::translate("BoothText", "選んだカメラが機器の一覧にありません。");
+}
+
+QString ClipStarted() { return QCoreApplication::translate("BoothText", "録画を始めました"); }
+
+QString ClipNotStarted(const QString& Reason) {
+  return QCoreApplication::translate("BoothText", "録画を始められません: %1").arg(Reason);
+}
+
+QString ClipSilent() {
+  return QCoreApplication::translate("BoothText", "マイクが見つからないため、音声なしで録画します");
+}
+
+QString NoLivePicture() {
+  return QCoreApplication::translate("BoothText", "カメラのライブの映像がありません");
+}
+
+QString ClipEnded(TClipRecording::TEnd Why, const QString& Name, const QString& Failure,
+                  int MaxSeconds) {
+  using TEnd = TClipRecording::TEnd;
+  switch (Why) {
+    case TEnd::LengthLimit:
+      return QCoreApplication::translate("BoothText",
+                                         "録画が上限の %2 秒に達したので保存しました: %1")
+          .arg(Name)
+          .arg(MaxSeconds);
+    case TEnd::DiskFull:
+      return QCoreApplication::translate(
+                 "BoothText", "保存先の空きが少なくなったので録画を終えて保存しました: %1")
+          .arg(Name);
+    case TEnd::WriteFailed:
+      return QCoreApplication::translate(
+                 "BoothText", "録画を書き込めなくなったので終了しました（%2）。ここまでの録画: %1")
+          .arg(Name, Failure);
+    case TEnd::CameraFailed:
+      return QCoreApplication::translate("BoothText",
+                                         "カメラが止まったので録画を終えて保存しました: %1")
+          .arg(Name);
+    case TEnd::CameraChanged:
+      return QCoreApplication::translate("BoothText",
+                                         "カメラか形式を切り替えたので録画を終えて保存しました: %1")
+          .arg(Name);
+    case TEnd::Closed:
+      return QCoreApplication::translate("BoothText",
+                                         "ウィンドウを閉じるので録画を終えて保存しました: %1")
+          .arg(Name);
+    case TEnd::Stopped:
+      break;
+  }
+  return QCoreApplication::translate("BoothText", "録画を保存しました: %1").arg(Name);
+}
+
+QString ClipNotCompleted(const QString& Name) {
+  return QCoreApplication::translate("BoothText",
+                                     "録画の終わりを書き込めませんでした。途中まで再生できます: %1")
+      .arg(Name);
 }
 
 }  // namespace BoothText

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "booth/clip_recording.h"
+
 namespace BoothText {
 
 QString PhotoFolderCannotMake(const QString& Folder, const QString& Reason);
@@ -24,10 +26,22 @@ QString BurstCancelled(int Taken);
 QString BurstStopped(const QString& Why, int Taken);
 // A photo of a burst could not be saved, so there is no strip.
 QString BurstPhotoNotSaved();
-// The camera gives no live picture (it is stopped or has shown none yet).
-QString NoLivePicture();
 QString CascadeUnreadable(const QString& Reason);
 QString CameraNotListed();
+// A clip was started, and could not be started for Reason.
+QString ClipStarted();
+QString ClipNotStarted(const QString& Reason);
+// No microphone: clips are silent.
+QString ClipSilent();
+// Why a clip could not start or a burst stopped: the camera shows no live picture (it is stopped
+// or has shown none yet).
+QString NoLivePicture();
+// The clip named Name has ended for Why; Failure is the reason of a write that failed, MaxSeconds
+// the length limit.
+QString ClipEnded(TClipRecording::TEnd Why, const QString& Name, const QString& Failure,
+                  int MaxSeconds);
+// Its end could not be written in time: it plays as far as it was written.
+QString ClipNotCompleted(const QString& Name);
 // Something failed that said nothing about itself.
 QString UnknownFailure();
 

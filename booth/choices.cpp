@@ -23,6 +23,7 @@ const QString MinNeighboursKey = QStringLiteral("options/min_neighbours");
 const QString FitKey = QStringLiteral("preview/fit");
 const QString LanguageKey = QStringLiteral("options/language");
 const QString BurstKey = QStringLiteral("options/burst");
+const QString SoundKey = QStringLiteral("options/sound");
 constexpr int MaxMinNeighbours = 1000;
 
 std::optional<int> Number(const QSettings& Settings, const QString& Key) {
@@ -105,6 +106,7 @@ void TChoiceFile::Read() {
   ReadFlag(settings, FullScreenKey, options.FullScreen);
   ReadFlag(settings, FitKey, options.FitToWindow);
   ReadFlag(settings, BurstKey, options.Burst);
+  ReadFlag(settings, SoundKey, options.Sound);
   if (const auto seconds = Number(settings, CountdownKey); seconds && IsCountdownChoice(*seconds))
     options.CountdownSeconds = *seconds;
   if (const auto n = Number(settings, MinNeighboursKey); n && *n >= 0 && *n <= MaxMinNeighbours)
@@ -146,6 +148,7 @@ void TChoiceFile::Write(const TChoices& Choices) {
   settings.setValue(MinNeighboursKey, Choices.Options.MinNeighbours);
   settings.setValue(FitKey, Choices.Options.FitToWindow);
   settings.setValue(BurstKey, Choices.Options.Burst);
+  settings.setValue(SoundKey, Choices.Options.Sound);
   keep(LanguageKey, Choices.Options.Language);
   settings.sync();
   if (settings.status() == QSettings::NoError) {

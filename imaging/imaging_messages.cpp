@@ -50,6 +50,12 @@ QString PhotoNamesUsedUp(const QString& FirstName) {
       .arg(FirstName);
 }
 
+QString ClipCannotName(const QString& Part, const QString& Reason) {
+  return QCoreApplication::translate("ImagingText",
+                                     "録画に名前を付けられません。「%1」のまま残します: %2")
+      .arg(Part, Reason);
+}
+
 QString StampCannotRead(const QString& Name, const QString& Reason) {
   return QCoreApplication::translate("ImagingText", "スタンプ「%1」を読み込めません: %2")
       .arg(Name, Reason);

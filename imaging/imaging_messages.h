@@ -13,6 +13,8 @@ QString PhotoCannotEncode(const QString& Reason);
 QString PhotoCannotSave(const QString& Path, const QString& Reason);
 QString PhotoFolderMissing(const QString& Folder);
 QString PhotoNamesUsedUp(const QString& FirstName);
+// A recorded clip, written as Part, could not be given its name.
+QString ClipCannotName(const QString& Part, const QString& Reason);
 QString StampCannotRead(const QString& Name, const QString& Reason);
 QString StampTooLarge(int Width, int Height, int MaxSide);
 QString FileEmpty();

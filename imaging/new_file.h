@@ -13,6 +13,12 @@ class TNewFile {
  public:
   enum class TOutcome { Done, NameTaken, Failed };
 
+  // Gives the existing file From the name To in one step, unless a file of that name exists
+  // (NameTaken then); Reason says why it Failed.
+  static TOutcome Rename(const QString& From, const QString& To, QString& Reason);
+  // The largest size this process may give a file, or -1 for no limit of its own.
+  static qint64 SizeLimit();
+
   // Creates the file Path, readable and writable as the user's umask allows (as other programs
   // make their files); NameTaken when a file of that name is there already.
   TNewFile();

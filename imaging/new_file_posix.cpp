@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
@@ -58,22 +59,33 @@ TNewFile::TOutcome TNewFile::Write(const QByteArray& Bytes) {
 }
 
 TNewFile::TOutcome TNewFile::Name(const QString& Target) {
-  const QByteArray target = QFile::encodeName(Target);
+  const TOutcome named = Rename(QFile::decodeName(fFile->Path), Target, fReason);
+  if (named == TOutcome::Done) fFile->Path.clear();
+  return named;
+}
+
+TNewFile::TOutcome TNewFile::Rename(const QString& From, const QString& To, QString& Reason) {
+  const QByteArray from = QFile::encodeName(From);
+  const QByteArray target = QFile::encodeName(To);
   int error = 0;
-  if (renameat2(AT_FDCWD, fFile->Path.constData(), AT_FDCWD, target.constData(),
-                RENAME_NOREPLACE) != 0) {
+  if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0) {
     error = errno;
     // A file system that cannot rename without replacing may still make a second link, which
-    // fails as well when the name exists; the temporary name is then removed.
+    // fails as well when the name exists; the first name is then removed.
     if (error == EINVAL || error == ENOSYS)
-      error = link(fFile->Path.constData(), target.constData()) == 0 ? 0 : errno;
-    if (error == 0) unlink(fFile->Path.constData());
+      error = link(from.constData(), target.constData()) == 0 ? 0 : errno;
+    if (error == 0) unlink(from.constData());
   }
   if (error == EEXIST) return TOutcome::NameTaken;
   if (error != 0) {
-    fReason = SystemReason(error);
+    Reason = SystemReason(error);
     return TOutcome::Failed;
   }
-  fFile->Path.clear();
   return TOutcome::Done;
+}
+
+qint64 TNewFile::SizeLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return -1;
+  return static_cast<qint64>(limit.rlim_cur);
 }

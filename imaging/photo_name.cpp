@@ -2,8 +2,17 @@
 
 #include <QLocale>
 
+namespace {
+// The C locale keeps the digits ASCII whatever the user's language.
+QString MomentDigits(const QDateTime& Moment) {
+  return QLocale::c().toString(Moment.toLocalTime(), QStringLiteral("yyyyMMddhhmmsszzz"));
+}
+}  // namespace
+
 QString PhotoFileName(const QDateTime& Moment) {
-  // The C locale keeps the digits ASCII whatever the user's language.
-  return QLocale::c().toString(Moment.toLocalTime(), QStringLiteral("yyyyMMddhhmmsszzz")) +
-         QStringLiteral(".jpg");
+  return MomentDigits(Moment) + QStringLiteral(".jpg");
+}
+
+QString ClipFileName(const QDateTime& Moment) {
+  return MomentDigits(Moment) + QStringLiteral(".webm");
 }

@@ -137,7 +137,9 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${PELMORA_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/pelmora/pelmora)
 # The libraries linked in are found by dpkg-shlibdeps; what is loaded at run time is named here:
-# GStreamer's conversion, camera (V4L2) and JPEG plug-ins, and a Japanese font for the captions.
+# GStreamer's conversion, camera (V4L2) and JPEG plug-ins, the clips' encoders and muxer (vp8enc,
+# webmmux and the microphone's pulsesrc in the "good" set, opusenc in the "base" set), and a
+# Japanese font for the captions.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-ipafont-gothic | fonts-noto-cjk")

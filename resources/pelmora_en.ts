@@ -66,8 +66,52 @@
         <translation>A photo of the burst could not be saved, so no strip is made</translation>
     </message>
     <message>
-        <source>カメラの映像が止まっています</source>
-        <translation>The camera's picture has stopped</translation>
+        <source>録画を始めました</source>
+        <translation>Recording started</translation>
+    </message>
+    <message>
+        <source>録画を始められません: %1</source>
+        <translation>Cannot start recording: %1</translation>
+    </message>
+    <message>
+        <source>マイクが見つからないため、音声なしで録画します</source>
+        <translation>No microphone was found: the clip is recorded without sound</translation>
+    </message>
+    <message>
+        <source>カメラのライブの映像がありません</source>
+        <translation>the camera shows no live picture</translation>
+    </message>
+    <message>
+        <source>録画が上限の %2 秒に達したので保存しました: %1</source>
+        <translation>The clip reached its limit of %2 seconds and was saved: %1</translation>
+    </message>
+    <message>
+        <source>保存先の空きが少なくなったので録画を終えて保存しました: %1</source>
+        <translation>The disk is nearly full: the clip was ended and saved: %1</translation>
+    </message>
+    <message>
+        <source>録画を書き込めなくなったので終了しました（%2）。ここまでの録画: %1</source>
+        <translation>The clip could not be written any more (%2) and was ended; what was recorded: %1</translation>
+    </message>
+    <message>
+        <source>カメラが止まったので録画を終えて保存しました: %1</source>
+        <translation>The camera stopped: the clip was ended and saved: %1</translation>
+    </message>
+    <message>
+        <source>カメラか形式を切り替えたので録画を終えて保存しました: %1</source>
+        <translation>Another camera or format was chosen: the clip was ended and saved: %1</translation>
+    </message>
+    <message>
+        <source>ウィンドウを閉じるので録画を終えて保存しました: %1</source>
+        <translation>The window is closing: the clip was ended and saved: %1</translation>
+    </message>
+    <message>
+        <source>録画を保存しました: %1</source>
+        <translation>Clip saved: %1</translation>
+    </message>
+    <message>
+        <source>録画の終わりを書き込めませんでした。途中まで再生できます: %1</source>
+        <translation>The end of the clip could not be written; it plays as far as it was recorded: %1</translation>
     </message>
 </context>
 <context>
@@ -320,6 +364,10 @@
         <comment>pixels in the unit of %5 in the picture limit&apos;s message</comment>
         <translation>1000000</translation>
     </message>
+    <message>
+        <source>録画に名前を付けられません。「%1」のまま残します: %2</source>
+        <translation>The clip cannot be given its name and is left as &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>StampName</name>
@@ -452,6 +500,14 @@ pelmora --camera-file FILE</translation>
     <message>
         <source>連写</source>
         <translation>Burst</translation>
+    </message>
+    <message>
+        <source>録画</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>音声なし</source>
+        <translation>No sound</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@ packages=(
   cmake g++ pkg-config clang-format
   qt6-base-dev qt6-l10n-tools qt6-translations-l10n
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
+  # The "good" set brings the clips' vp8enc and webmmux, the "base" set their opusenc.
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   libpugixml-dev libpcre2-dev libjpeg62-turbo-dev libpng-dev
   libgtest-dev libgmock-dev

@@ -34,7 +34,8 @@ run help 0 --help
 head -n 1 "$work/help.out" | grep -qx "$usage_line" || fail "help: no usage line"
 grep -q -- '--camera-file PATH' "$work/help.out" || fail "help: --camera-file not described"
 grep -q -- '--version' "$work/help.out" || fail "help: --version not described"
-for option in '--live' '--mirror' '--countdown N' '--burst' '--fullscreen' '--min-neighbours N'; do
+for option in '--live' '--mirror' '--countdown N' '--burst' '--fullscreen' '--min-neighbours N' \
+  '--record' '--no-sound' '--max-clip-seconds N'; do
   grep -q -- "^  $option " "$work/help.out" || fail "help: $option not described"
 done
 # The screenshot option is for the project's own documentation, not for users.
@@ -118,6 +119,10 @@ countdown not a number|オプション --countdown の値が正しくありま�
 no countdown value|オプション --countdown には値が必要です|--countdown
 no hits asked|オプション --min-neighbours の値が正しくありません: 0|--min-neighbours=0
 language not offered|オプション --language の値は ja か en です: fr|--language fr
+clip of no length|オプション --max-clip-seconds の値が正しくありません: 0|--max-clip-seconds=0
+clip over a day|オプション --max-clip-seconds の値が正しくありません: 86401|--max-clip-seconds 86401
+clip length not a number|オプション --max-clip-seconds の値が正しくありません: long|--max-clip-seconds long
+no clip length|オプション --max-clip-seconds には値が必要です|--max-clip-seconds
 CASES
 
 # Started with no display at all (as from a script on a console), the program says so in a

@@ -128,7 +128,11 @@ class TRememberedChoicesTest : public QObject {
       window.lb_mediaClick();
       fixture.Control<QComboBox>("cb_stamps")->setCurrentIndex(3);
       fixture.Control<QScrollBar>("ScrollBar1")->setValue(85);
-      window.SetOptions({.Live = true, .Mirror = true, .CountdownSeconds = 5, .MinNeighbours = 3});
+      window.SetOptions({.Live = true,
+                         .Mirror = true,
+                         .CountdownSeconds = 5,
+                         .MinNeighbours = 3,
+                         .Sound = false});
 
       // Already in the file while the window runs.
       const QSettings written(File(), QSettings::IniFormat);
@@ -149,9 +153,11 @@ class TRememberedChoicesTest : public QObject {
     QCOMPARE(window.GraphState(), TGraphState::Playing);
     QCOMPARE(fixture.Control<QComboBox>("cb_stamps")->currentIndex(), 3);
     QCOMPARE(fixture.Control<QScrollBar>("ScrollBar1")->value(), 85);
-    QCOMPARE(
-        window.Options(),
-        (TBoothOptions{.Live = true, .Mirror = true, .CountdownSeconds = 5, .MinNeighbours = 3}));
+    QCOMPARE(window.Options(), (TBoothOptions{.Live = true,
+                                              .Mirror = true,
+                                              .CountdownSeconds = 5,
+                                              .MinNeighbours = 3,
+                                              .Sound = false}));
     QVERIFY2(fixture.Reporter->Reports.isEmpty(), qPrintable(fixture.Reporter->Reports.join('\n')));
   }
 

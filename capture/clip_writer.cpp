@@ -1,0 +1,193 @@
+#include "capture/clip_writer.h"
+
+#include <gst/app/gstappsrc.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <thread>
+
+#include "capture/capture_fault.h"
+
+namespace {
+
+constexpr const char* Base = "gstreamer1.0-plugins-base";
+constexpr const char* Good = "gstreamer1.0-plugins-good";
+
+// Pictures waiting for the encoder: more would only make the clip lag behind the preview.
+constexpr guint64 WaitingPictures = 2;
+// How long the pipeline may take to start playing.
+constexpr GstClockTime StartWait = 5 * GST_SECOND;
+// The video's bits a second for each pixel of a picture at its frame rate: about 2.8 Mbit/s at
+// 1280 x 720 and 30 frames a second, enough for a face and its stamp without visible blocks.
+constexpr double BitsPerPixel = 0.1;
+
+void Link(GstElement* Upstream, GstElement* Downstream) {
+  if (gst_element_link(Upstream, Downstream)) return;
+  throw TCaptureError({TCaptureFaultKind::ElementsNotLinked,
+                       QString::fromUtf8(GST_ELEMENT_NAME(Upstream)),
+                       QString::fromUtf8(GST_ELEMENT_NAME(Downstream))});
+}
+
+GstElement* Add(GstElement* Pipeline, const char* Factory, const char* Package) {
+  GstElement* element = MakeElement(Factory, Package);
+  gst_bin_add(GST_BIN(Pipeline), element);
+  return element;
+}
+
+// A queue between two threads of the pipeline, each branch at its own pace into the muxer.
+GstElement* AddQueue(GstElement* Pipeline) {
+  GstElement* queue = Add(Pipeline, "queue", "libgstreamer1.0-0");
+  // Time, not a count, bounds it: a second of either stream may wait for the other.
+  g_object_set(queue, "max-size-buffers", 0u, "max-size-bytes", 0u, "max-size-time",
+               guint64(3 * GST_SECOND), nullptr);
+  return queue;
+}
+
+}  // namespace
+
+TClipWriter::TClipWriter(TClipSettings Settings, QObject* Parent)
+    : QObject(Parent), fSize(Settings.PictureSize) {
+  // The sound source's floating reference is ours from here, whatever happens below.
+  TGstRef<GstElement> sound(Settings.Sound ? GST_ELEMENT(gst_object_ref_sink(Settings.Sound))
+                                           : nullptr);
+  EnsureGstreamer();
+  const int rate = std::clamp(Settings.FramesPerSecond, 1, 240);
+  fPipeline.reset(GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new("clip"))));
+  GstElement* pipeline = fPipeline.get();
+
+  fPictures = Add(pipeline, "appsrc", Base);
+  TCapsRef caps(gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGR", "width",
+                                    G_TYPE_INT, fSize.width(), "height", G_TYPE_INT, fSize.height(),
+                                    "framerate", GST_TYPE_FRACTION, rate, 1, nullptr));
+  // Live, stamped with the pipeline's running time as each picture is pushed; never waiting.
+  g_object_set(fPictures, "caps", caps.get(), "is-live", TRUE, "format", GST_FORMAT_TIME,
+               "do-timestamp", TRUE, "block", FALSE, "max-buffers", WaitingPictures, nullptr);
+  gst_util_set_object_arg(G_OBJECT(fPictures), "leaky-type", "downstream");
+  GstElement* convert = Add(pipeline, "videoconvert", Base);
+  g_object_set(convert, "n-threads", 2u, nullptr);
+  GstElement* encoder = Add(pipeline, "vp8enc", Good);
+  // Real time: the fastest settings, no frames held back, a key frame every two seconds so that
+  // a clip cut short still plays from near its end.
+  g_object_set(
+      encoder, "deadline", gint64(1), "cpu-used", 8, "threads", 2, "lag-in-frames", 0,
+      "keyframe-max-dist", 2 * rate, "target-bitrate",
+      std::max(200'000, static_cast<int>(BitsPerPixel * fSize.width() * fSize.height() * rate)),
+      nullptr);
+  gst_util_set_object_arg(G_OBJECT(encoder), "end-usage", "cbr");
+  GstElement* videoQueue = AddQueue(pipeline);
+  GstElement* muxer = Add(pipeline, "webmmux", Good);
+  GstElement* file = Add(pipeline, "filesink", "libgstreamer1.0-0");
+  // Every source is live: the file does not wait for a first picture before the pipeline plays,
+  // so that the pictures' times and the sound's begin together.
+  g_object_set(file, "location", QFile::encodeName(Settings.Path).constData(), "async", FALSE,
+               nullptr);
+  Link(fPictures, convert);
+  Link(convert, encoder);
+  Link(encoder, videoQueue);
+  Link(videoQueue, muxer);
+  Link(muxer, file);
+
+  if (sound) {
+    // The pipeline takes a reference of its own; ours goes at the end of the constructor.
+    GstElement* source = sound.get();
+    gst_bin_add(GST_BIN(pipeline), source);
+    GstElement* soundQueue = AddQueue(pipeline);
+    GstElement* soundConvert = Add(pipeline, "audioconvert", Base);
+    GstElement* resample = Add(pipeline, "audioresample", Base);
+    GstElement* soundEncoder = Add(pipeline, "opusenc", Base);
+    GstElement* encodedQueue = AddQueue(pipeline);
+    for (auto [up, down] : {std::pair{source, soundQueue},
+                            {soundQueue, soundConvert},
+                            {soundConvert, resample},
+                            {resample, soundEncoder},
+                            {soundEncoder, encodedQueue},
+                            {encodedQueue, muxer}})
+      Link(up, down);
+    fHasSound = true;
+  }
+
+  TGstRef<GstBus> bus(gst_element_get_bus(pipeline));
+  fWatch = std::make_unique<TBusWatch>(bus.get(), [this](GstMessage* Message) { Handle(Message); });
+  // Pictures are stamped with the running time, so none is pushed before the pipeline plays.
+  if (gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE ||
+      gst_element_get_state(pipeline, nullptr, nullptr, StartWait) == GST_STATE_CHANGE_FAILURE) {
+    QString reason;
+    while (TMessageRef message = fWatch->Pop())
+      if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR && reason.isEmpty())
+        reason = ErrorTextOf(message.get());
+    fWatch.reset();
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    throw TCaptureError({TCaptureFaultKind::SystemError, {}, reason});
+  }
+}
+
+TClipWriter::~TClipWriter() {
+  fWatch.reset();
+  gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
+}
+
+bool TClipWriter::Push(const QImage& Picture) {
+  if (fEnded || !fFailure.isEmpty() || Picture.size() != fSize) {
+    ++fDropped;
+    return false;
+  }
+  if (gst_app_src_get_current_level_buffers(GST_APP_SRC(fPictures)) >= WaitingPictures) {
+    ++fDropped;
+    return false;
+  }
+  // The buffer holds a shared copy of the picture (no pixels are copied); the booth draws the
+  // next picture on memory nobody else holds. GStreamer's rows of 24-bit pixels are padded to 4
+  // bytes, as QImage's are.
+  auto* held = new QImage(Picture.format() == QImage::Format_BGR888
+                              ? Picture
+                              : Picture.convertToFormat(QImage::Format_BGR888));
+  GstBuffer* buffer = gst_buffer_new_wrapped_full(
+      GST_MEMORY_FLAG_READONLY, const_cast<uchar*>(held->constBits()),
+      static_cast<gsize>(held->sizeInBytes()), 0, static_cast<gsize>(held->sizeInBytes()), held,
+      [](gpointer Data) { delete static_cast<QImage*>(Data); });
+  if (gst_app_src_push_buffer(GST_APP_SRC(fPictures), buffer) != GST_FLOW_OK) {
+    ++fDropped;
+    return false;
+  }
+  ++fTaken;
+  return true;
+}
+
+bool TClipWriter::Finish(int Milliseconds) {
+  if (!fEnded) {
+    fEnded = true;
+    // Every source ends its stream; the muxer completes the file once both have ended.
+    gst_element_send_event(fPipeline.get(), gst_event_new_eos());
+  }
+  QElapsedTimer waited;
+  waited.start();
+  // The bus's messages are taken here, not from the event loop: the window may be closing.
+  while (!fDrained && fFailure.isEmpty()) {
+    if (TMessageRef message = fWatch->Pop()) {
+      Handle(message.get());
+      continue;
+    }
+    if (waited.elapsed() >= Milliseconds) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
+  return fDrained;
+}
+
+void TClipWriter::Handle(GstMessage* Message) {
+  switch (GST_MESSAGE_TYPE(Message)) {
+    case GST_MESSAGE_EOS:
+      fDrained = true;
+      break;
+    case GST_MESSAGE_ERROR:
+      if (!fFailure.isEmpty()) break;
+      fFailure = ErrorTextOf(Message);
+      if (fFailure.isEmpty()) fFailure = QStringLiteral("?");
+      emit Failed(fFailure);
+      break;
+    default:
+      break;
+  }
+}
