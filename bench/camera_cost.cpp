@@ -24,7 +24,12 @@
 //   pelmora_camera_bench docs FOLDER              the pictures of the booth options in the user's
 //                                                 guide, saved in FOLDER: menu.png, live.png,
 //                                                 fullscreen-countdown.png
+//   pelmora_camera_bench showcase FOLDER          a burst's strip and a frame of a three-second
+//                                                 clip, as the README shows them, saved in FOLDER:
+//                                                 strip.jpg, clip-frame.jpg
+#include <gst/app/gstappsink.h>
 #include <gst/app/gstappsrc.h>
+#include <gst/video/video.h>
 
 #include <QApplication>
 #include <QDir>
@@ -44,6 +49,7 @@
 
 #include <unistd.h>
 
+#include "capture/gst_support.h"
 #include "capture/machine_devices.h"
 #include "error_boundary.h"
 #include "full_screen.h"
@@ -151,6 +157,39 @@ void Measure(int Seconds, const TF_Pelmora* Window) {
       100.0 * cpu / wallSeconds);
 }
 
+// The picture of the clip File at about Seconds in, decoded by GStreamer; null when there is none.
+QImage ClipFrame(const QString& File, double Seconds) {
+  const QString description = QStringLiteral(
+                                  "filesrc location=\"%1\" ! decodebin ! videoconvert ! "
+                                  "video/x-raw,format=BGR ! appsink name=pictures sync=false")
+                                  .arg(File);
+  GError* error = nullptr;
+  GstElement* parsed = gst_parse_launch(description.toUtf8().constData(), &error);
+  if (error) g_error_free(error);
+  if (!parsed) return {};
+  TGstRef<GstElement> pipeline(GST_ELEMENT(gst_object_ref_sink(parsed)));
+  TGstRef<GstElement> sink(gst_bin_get_by_name(GST_BIN(pipeline.get()), "pictures"));
+  gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
+  QImage picture;
+  while (GstSample* sample = gst_app_sink_pull_sample(GST_APP_SINK(sink.get()))) {
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    GstVideoInfo info;
+    GstMapInfo map;
+    if (gst_video_info_from_caps(&info, gst_sample_get_caps(sample)) &&
+        gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+      picture = QImage(map.data, GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info),
+                       GST_VIDEO_INFO_PLANE_STRIDE(&info, 0), QImage::Format_BGR888)
+                    .copy();
+      gst_buffer_unmap(buffer, &map);
+    }
+    const bool late = GST_BUFFER_PTS(buffer) >= GstClockTime(Seconds * GST_SECOND);
+    gst_sample_unref(sample);
+    if (late) break;
+  }
+  gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+  return picture;
+}
+
 bool WaitForFirstFrame(const TF_Pelmora& window) {
   const auto* preview = window.findChild<TImage*>(QStringLiteral("ImgVideo"));
   return QTest::qWaitFor([preview] { return !preview->Picture().isNull(); }, 10'000);
@@ -183,7 +222,7 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
   // The clip is written under a home of its own, with a sound that every machine has.
   QTemporaryDir home;
-  if (record) {
+  if (record || mode == "showcase") {
     qputenv("HOME", home.path().toLocal8Bit());
     qunsetenv("XDG_PICTURES_DIR");
     if (qEnvironmentVariableIsEmpty("PELMORA_MICROPHONE"))
@@ -247,6 +286,25 @@ int main(int argc, char* argv[]) {
     RunFor(1300);
     return window.FullScreenView()->grab().save(
                folder.filePath(QStringLiteral("fullscreen-countdown.png")))
+               ? 0
+               : 1;
+  }
+  if (mode == "showcase") {
+    const QDir folder(QString::fromLocal8Bit(argc > 2 ? argv[2] : "."));
+    window.SetOptions({.Burst = true});
+    RunFor(1000);
+    window.B_TakePictureClick();
+    if (!QTest::qWaitFor([&] { return window.Core().LastPhoto().endsWith(u"-strip.jpg"); },
+                         20'000) ||
+        !QFile::copy(window.Core().LastPhoto(), folder.filePath(QStringLiteral("strip.jpg"))))
+      return 1;
+    window.SetOptions({});
+    window.Record(true);
+    RunFor(3000);
+    window.Record(false);
+    const QImage frame = ClipFrame(window.Core().LastClip(), 1.5);
+    return !frame.isNull() &&
+                   frame.save(folder.filePath(QStringLiteral("clip-frame.jpg")), "JPG", 85)
                ? 0
                : 1;
   }
