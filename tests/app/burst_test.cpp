@@ -20,6 +20,7 @@
 #include "picture_difference.h"
 #include "test_main.h"
 #include "virtual_camera.h"
+#include "webcam_window.h"
 #include "widgets/image.h"
 #include "window_fixture.h"
 
@@ -100,10 +101,8 @@ class TBurstTest : public QObject {
     VirtualCameras::Plug(QStringLiteral("Virtual Cam"),
                          QStringLiteral("video/x-raw, format=YUY2, width=320, height=240, "
                                         "framerate=30/1"));
-    auto reporter = std::make_shared<TRecordingReporter>();
-    TF_Pelmora window({std::make_shared<TMachineDevices>(QStringList{}), reporter,
-                       QStringLiteral(PELMORA_SHARE_DIR), UserStampFolder()});
-    window.Timer_FirstTimer();
+    TWebcamWindow webcam;
+    TF_Pelmora& window = *webcam.Window;
     QVERIFY(QTest::qWaitFor([&] { return window.PicturesShown() > 0; }, 5000));
     window.SetOptions({.Burst = true});
     int shotsSeen = 0;
@@ -116,7 +115,7 @@ class TBurstTest : public QObject {
     window.B_TakePictureClick();
     QVERIFY(QTest::qWaitFor([&] { return !Strips().isEmpty(); }, 15000));
     QTRY_VERIFY(!window.SavingPhotos());
-    QVERIFY2(reporter->Reports.isEmpty(), qPrintable(reporter->Reports.join('\n')));
+    QVERIFY2(webcam.Reporter->Reports.isEmpty(), qPrintable(webcam.Reporter->Reports.join('\n')));
     QVERIFY(digitBetween);
 
     const QStringList photos = Photos();
