@@ -78,8 +78,9 @@ TEST(PhotoStrip, StacksThePhotosOnWhite) {
     EXPECT_TRUE(Filled(strip, place, photos[i].pixelColor(0, 0))) << i;
     // Beside a tall photo and in the margins: white.
     const QRect cell = PhotoStripCell(i, 4);
-    if (photos[i].height() > photos[i].width())
+    if (photos[i].height() > photos[i].width()) {
       EXPECT_TRUE(IsWhite(strip.pixel(cell.left() + 1, cell.center().y()))) << i;
+    }
     EXPECT_TRUE(IsWhite(strip.pixel(cell.center().x(), cell.top() - PhotoStripMargin / 2))) << i;
   }
   EXPECT_TRUE(IsWhite(strip.pixel(5, 5)));
