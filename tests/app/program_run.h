@@ -21,7 +21,8 @@ inline TProgramRun RunPelmora(const QStringList& Arguments, const QString& Confi
   environment.remove(QStringLiteral("GST_DEBUG"));
   program.setProcessEnvironment(environment);
   program.start(QStringLiteral(PELMORA_BIN_DIR "/pelmora"), Arguments);
-  if (!program.waitForFinished(30'000)) {
+  // Generous: a sanitizer build starts many times slower, and two tests share the two cores.
+  if (!program.waitForFinished(90'000)) {
     program.kill();
     program.waitForFinished();
     return {};
