@@ -536,18 +536,15 @@ void TBoothCore::StartRecording() {
     emit RecordingChanged(false);
     return;
   }
-  bool silent = false;
-  const QMetaObject::Connection noted =
-      connect(&fClip, &TClipRecording::Silent, this, [&silent] { silent = true; });
   try {
     fClip.Start(PhotoFolder(), shown.size(), ClipFramesPerSecond, fOptions.Sound,
                 fOptions.MaxClipSeconds);
   } catch (...) {
-    disconnect(noted);
     emit RecordingChanged(false);
     throw;
   }
-  disconnect(noted);
+  // Sound was asked for and no microphone was found.
+  const bool silent = fOptions.Sound && !fClip.HasSound();
   // Every frame from now on, each going into the clip as it is shown.
   fEngine.SetLive(true);
   emit RecordingChanged(true);

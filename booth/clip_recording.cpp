@@ -47,7 +47,6 @@ void TClipRecording::Start(const QString& Folder, QSize Size, int FramesPerSecon
   fPart = QDir(Folder).filePath(ClipPartName(fBegun));
   // With sound off, the microphone is never opened.
   GstElement* microphone = Sound ? MakeMicrophone() : nullptr;
-  bool silent = Sound && !microphone;
   try {
     try {
       fWriter =
@@ -55,7 +54,6 @@ void TClipRecording::Start(const QString& Folder, QSize Size, int FramesPerSecon
     } catch (const TCaptureError&) {
       // A microphone that will not open leaves the clip silent rather than unrecorded.
       if (!microphone) throw;
-      silent = true;
       fWriter = std::make_unique<TClipWriter>(TClipSettings{fPart, Size, FramesPerSecond});
     }
   } catch (const std::exception& failure) {
@@ -77,7 +75,6 @@ void TClipRecording::Start(const QString& Folder, QSize Size, int FramesPerSecon
   fSecondsSaid = 0;
   emit SecondsChanged(0);
   fCheck.start();
-  if (silent) emit Silent();
 }
 
 void TClipRecording::Add(const QImage& Picture) {

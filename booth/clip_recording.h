@@ -55,8 +55,6 @@ class TClipRecording : public QObject {
   void SecondsChanged(int Seconds);
   // The clip has ended for Why; Text says so (and names the file), for the status bar.
   void Ended(TEnd Why, const QString& Text);
-  // A clip started without sound because there is no microphone.
-  void Silent();
 
  private:
   void Check();
