@@ -4,6 +4,7 @@
 
 #include "booth/booth_messages.h"
 #include "booth/photo_taking.h"
+#include "capture/owner_thread.h"
 #include "imaging/photo_strip.h"
 
 TPhotoSaving::TPhotoSaving(TDone Done) : fDone(std::move(Done)) {}
@@ -59,19 +60,16 @@ void TPhotoSaving::SaveNext() {
   fWorker = std::async(std::launch::async,
                        [this, work = std::move(job.Work), done = std::move(job.Done)] {
                          const TResult result = Run(work);
-                         QMetaObject::invokeMethod(
-                             &fReceiver,
-                             [this, result, done] {
-                               fSaving = false;
-                               // The next shot is saved whatever the answer to this one does: the
-                               // saver is never left busy, and nothing thrown crosses the event
-                               // loop (Done reports its own faults).
-                               try {
-                                 done(result);
-                               } catch (...) {
-                               }
-                               SaveNext();
-                             },
-                             Qt::QueuedConnection);
+                         PostToOwnerThread(&fReceiver, [this, result, done] {
+                           fSaving = false;
+                           // The next shot is saved whatever the answer to this one does: the
+                           // saver is never left busy, and nothing thrown crosses the event
+                           // loop (Done reports its own faults).
+                           try {
+                             done(result);
+                           } catch (...) {
+                           }
+                           SaveNext();
+                         });
                        });
 }

@@ -1,10 +1,9 @@
 #include "booth/search_worker.h"
 
-#include <QMetaObject>
-
 #include <exception>
 
 #include "booth/booth_messages.h"
+#include "capture/owner_thread.h"
 
 TSearchWorker::TSearchWorker(QObject* Parent) : QObject(Parent), fThread([this] { Run(); }) {}
 
@@ -66,16 +65,13 @@ void TSearchWorker::Run() {
     if (generation != fGeneration) continue;
     // Delivered through the owner's event loop; a result that arrives after a Drop is stale
     // (the generation moved on) and goes unseen.
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation, faces = std::move(faces), failure] {
-          {
-            const std::lock_guard guard(fLock);
-            if (generation != fGeneration) return;
-          }
-          fBusy = false;
-          emit Finished(faces, failure);
-        },
-        Qt::QueuedConnection);
+    PostToOwnerThread(this, [this, generation, faces = std::move(faces), failure] {
+      {
+        const std::lock_guard guard(fLock);
+        if (generation != fGeneration) return;
+      }
+      fBusy = false;
+      emit Finished(faces, failure);
+    });
   }
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "capture/capture_fault.h"
+#include "capture/owner_thread.h"
 
 // One picture format a device offers, as the format list shows and the graph is set to.
 struct TMediaType {
@@ -92,13 +93,10 @@ class TCaptureDevice : public QObject {
   // that a fast camera never floods the event loop.
   void NoteFrameArrived() {
     if (fArrivalPending.exchange(true)) return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          fArrivalPending = false;
-          emit FrameArrived();
-        },
-        Qt::QueuedConnection);
+    PostToOwnerThread(this, [this] {
+      fArrivalPending = false;
+      emit FrameArrived();
+    });
   }
 
  private:

@@ -8,6 +8,7 @@
 
 #include "capture/gst_support.h"
 #include "capture/media_description.h"
+#include "capture/owner_thread.h"
 #include "imaging/picture_reading.h"
 
 namespace {
@@ -98,8 +99,7 @@ void TFileCamera::Prepare() {
       std::async(std::launch::async, [this, path = QFileInfo(fPath).absoluteFilePath(),
                                       shown = Shown(), answer = std::move(answer)]() mutable {
         answer.set_value(FindFirstPicture(path, shown));
-        QMetaObject::invokeMethod(
-            this, [this] { emit FormatsFound(); }, Qt::QueuedConnection);
+        PostToOwnerThread(this, [this] { emit FormatsFound(); });
       }));
 }
 
