@@ -149,7 +149,7 @@ void Measure(int Seconds, const TF_Pelmora* Window) {
     std::printf("preview %dx%d, %dx%d of it in view\n", preview->width(), preview->height(),
                 seen.width(), seen.height());
   }
-  // The last number of the report is what the benchmark program reads.
+  // The benchmark program reads the number after "% of one core:".
   std::printf(
       "%.1f s of a %dx%d 30 fps motion-JPEG camera on %s: %.2f s CPU (user + system), %% of one "
       "core: %.2f\n",

@@ -34,12 +34,18 @@ const int ThreadCounts[] = {1, 2};
 constexpr int StartupRuns = 10;  // launches of the program, whose median is reported
 constexpr int RunningCostSeconds = 60;
 
-// The camera sizes whose running cost is measured, with the most it may cost.
+// The camera sizes and modes whose running cost is measured, with the most they may cost (a
+// recording has no goal: it is measured to be known).
 struct TRunningCostCase {
   int Width, Height;
+  TRunningMode Mode;
   double GoalPercent;
 };
-const TRunningCostCase RunningCostCases[] = {{1280, 720, 3}, {3840, 2160, 15}};
+const TRunningCostCase RunningCostCases[] = {{1280, 720, TRunningMode::Plain, 2},
+                                             {3840, 2160, TRunningMode::Plain, 8},
+                                             {1280, 720, TRunningMode::Live, 15},
+                                             {3840, 2160, TRunningMode::Live, 40},
+                                             {1280, 720, TRunningMode::Recording, 0}};
 
 cv::Mat GreyMatOf(const QImage& Work) {
   const TIntegralImages images = BuildIntegralImages(ViewOf(Work));
@@ -236,17 +242,20 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const bool met = reporter.PrintTable(frames);
   reporter.PrintTicks(ticks);
-  std::printf("\n%-26s %10s %10s %8s\n", "running (30 fps MJPEG, X)", "% of core", "goal %",
-              "seconds");
+  std::printf("\n%-26s %10s %10s %8s %8s\n", "running (30 fps MJPEG, X)", "% of core", "goal %",
+              "shown/s", "seconds");
   for (const TRunningCostCase& one : RunningCostCases) {
-    const double percent = RunningCostPercent(one.Width, one.Height, RunningCostSeconds);
-    const std::string camera =
-        "camera " + std::to_string(one.Width) + "x" + std::to_string(one.Height);
-    if (percent < 0)
-      std::printf("%-26s %10s %10.0f %8d\n", camera.c_str(), "failed", one.GoalPercent, 0);
+    const TRunningCost cost =
+        MeasureRunningCost(one.Width, one.Height, one.Mode, RunningCostSeconds);
+    const std::string camera = RunningModeName(one.Mode) + " " + std::to_string(one.Width) + "x" +
+                               std::to_string(one.Height);
+    const std::string goal =
+        one.GoalPercent > 0 ? std::to_string(static_cast<int>(one.GoalPercent)) : "-";
+    if (cost.Percent < 0)
+      std::printf("%-26s %10s %10s %8s %8d\n", camera.c_str(), "failed", goal.c_str(), "-", 0);
     else
-      std::printf("%-26s %10.2f %10.0f %8d\n", camera.c_str(), percent, one.GoalPercent,
-                  RunningCostSeconds);
+      std::printf("%-26s %10.2f %10s %8.1f %8d\n", camera.c_str(), cost.Percent, goal.c_str(),
+                  cost.ShownPerSecond, RunningCostSeconds);
   }
   std::vector<double> startup = StartupMillis(StartupRuns);
   std::sort(startup.begin(), startup.end());

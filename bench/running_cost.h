@@ -1,7 +1,23 @@
 // The running window's cost with a 30 fps motion-JPEG webcam, measured by pelmora_camera_bench.
 #pragma once
 
-// Runs pelmora_camera_bench for Seconds with a Width x Height camera on the display this program
-// was given and returns the percentage of one core that its process used; a negative number when
-// it could not be measured (no display, or the camera program failed).
-double RunningCostPercent(int Width, int Height, int Seconds);
+#include <string>
+
+// How the window runs while it is measured: the plain booth (a picture and a search on each
+// tick), the live preview (every frame shown), or the live preview recording a clip.
+enum class TRunningMode { Plain, Live, Recording };
+
+struct TRunningCost {
+  // Percentage of one core that the window's process used; negative when it could not be measured
+  // (no display, or the camera program failed).
+  double Percent = -1;
+  // Pictures the preview showed a second.
+  double ShownPerSecond = 0;
+};
+
+// The mode's word on pelmora_camera_bench's command line, and its name in a table.
+std::string RunningModeName(TRunningMode Mode);
+
+// Runs pelmora_camera_bench for Seconds in Mode with a Width x Height camera on the display this
+// program was given.
+TRunningCost MeasureRunningCost(int Width, int Height, TRunningMode Mode, int Seconds);
