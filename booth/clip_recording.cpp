@@ -111,6 +111,8 @@ void TClipRecording::Stop(TEnd Why) {
   if (!fFailure.isEmpty() && Why != TEnd::WriteFailed && Why != TEnd::Closed)
     Why = TEnd::WriteFailed;
   QString text;
+  // A clip that cannot be named is not the last clip: the one before it must not be reported.
+  fLastClip.clear();
   try {
     fLastClip = NameClip(fPart, fFolder, fBegun);
     text = BoothText::ClipEnded(Why, fLastClip, fFailure, fMaxSeconds);

@@ -1,7 +1,7 @@
 // A video clip written as it is recorded: pictures pushed from the window's thread, and sound from
 // a microphone when one is given, encoded to WebM (VP8 and Opus) into one file:
-//   appsrc ! queue ! videoconvert ! vp8enc ! webmmux ! filesink
-//   microphone ! queue ! audioconvert ! audioresample ! opusenc ! webmmux
+//   appsrc ! videoconvert ! vp8enc ! queue ! webmmux ! filesink
+//   microphone ! queue ! audioconvert ! audioresample ! opusenc ! queue ! webmmux
 // Pushing never waits: a picture that finds the encoder still busy with the ones before is
 // dropped. Bus messages reach the owner on the window's thread.
 #pragma once

@@ -10,31 +10,21 @@
 #include "imaging/new_file.h"
 #include "imaging/photo_name.h"
 
-namespace {
-// Names tried after the first before giving up: 100 seconds' worth, as for photos.
-constexpr int MaxLaterNames = 100'000;
-}  // namespace
-
 QString ClipPartName(const QDateTime& Moment) {
   return QLatin1Char('.') + ClipFileName(Moment) + QStringLiteral(".part");
 }
 
 QString NameClip(const QString& Part, const QString& Folder, const QDateTime& Moment) {
-  QDateTime moment = Moment;
   QString reason;
-  for (int attempt = 0; attempt <= MaxLaterNames; ++attempt, moment = moment.addMSecs(1)) {
-    const QString name = ClipFileName(moment);
-    const QString path = QDir(Folder).filePath(name);
-    const TNewFile::TOutcome named = TNewFile::Rename(Part, path, reason);
-    if (named == TNewFile::TOutcome::Done) return name;
-    if (named == TNewFile::TOutcome::Failed)
-      throw std::runtime_error(
-          ImagingText::ClipCannotName(QDir::toNativeSeparators(Part), reason).toStdString());
-  }
-  throw std::runtime_error(
-      ImagingText::ClipCannotName(QDir::toNativeSeparators(Part),
-                                  ImagingText::PhotoNamesUsedUp(ClipFileName(Moment)))
-          .toStdString());
+  const TMomentName taken = TakeMomentName(Moment, ClipFileName, [&](const QString& Name) {
+    return TNewFile::Rename(Part, QDir(Folder).filePath(Name), reason);
+  });
+  if (taken.Outcome == TNewFile::TOutcome::NameTaken)
+    reason = ImagingText::PhotoNamesUsedUp(ClipFileName(Moment));
+  if (taken.Outcome != TNewFile::TOutcome::Done)
+    throw std::runtime_error(
+        ImagingText::ClipCannotName(QDir::toNativeSeparators(Part), reason).toStdString());
+  return taken.Name;
 }
 
 qint64 RoomToGrow(const QString& Path) {

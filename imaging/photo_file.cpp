@@ -16,9 +16,6 @@
 
 namespace {
 
-// Names tried after the first before giving up: 100 seconds' worth of photos.
-constexpr int MaxLaterNames = 100'000;
-
 // A photo is written under a hidden name of this form first, then named.
 const QString TemporaryPrefix = QStringLiteral(".pelmora-");
 constexpr int TemporarySuffixLength = 6;
@@ -69,15 +66,14 @@ QString SavePhoto(const QByteArray& Jpeg, const QString& Folder, const QDateTime
   TNewFile temporary;
   WriteTemporary(temporary, Jpeg, Folder, firstPath);
 
-  QDateTime moment = Moment;
-  for (int attempt = 0; attempt <= MaxLaterNames; ++attempt, moment = moment.addMSecs(1)) {
-    const QString name = PhotoFileName(moment);
-    const QString path = QDir(Folder).filePath(name);
-    const TNewFile::TOutcome named = temporary.Name(path);
-    if (named == TNewFile::TOutcome::Done) return name;
-    if (named == TNewFile::TOutcome::Failed) SaveFailed(path, temporary.Reason());
-  }
-  SaveFailed(firstPath, ImagingText::PhotoNamesUsedUp(PhotoFileName(Moment)));
+  const TMomentName taken = TakeMomentName(Moment, PhotoFileName, [&](const QString& Name) {
+    return temporary.Name(QDir(Folder).filePath(Name));
+  });
+  if (taken.Outcome == TNewFile::TOutcome::Failed)
+    SaveFailed(QDir(Folder).filePath(taken.Name), temporary.Reason());
+  if (taken.Outcome == TNewFile::TOutcome::NameTaken)
+    SaveFailed(firstPath, ImagingText::PhotoNamesUsedUp(PhotoFileName(Moment)));
+  return taken.Name;
 }
 
 void SavePictureAs(const QByteArray& Jpeg, const QString& Folder, const QString& Name) {
