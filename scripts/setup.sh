@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ pkg-config clang-format
+  cmake g++ pkg-config clang-format ccache
   qt6-base-dev qt6-l10n-tools qt6-translations-l10n
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   # The "good" set brings the clips' vp8enc and webmmux, the "base" set their opusenc.
