@@ -4,6 +4,7 @@
 
 #include "booth/booth.h"
 #include "booth/booth_messages.h"
+#include "booth/exception_text.h"
 
 namespace {
 // While stamps glide or fade on a frame that does not change (a still picture, a held camera),
@@ -85,10 +86,8 @@ void TFrameEngine::ForgetFaces() {
 void TFrameEngine::Guarded(const std::function<void()>& Step) {
   try {
     Step();
-  } catch (const std::exception& failure) {
-    emit Failed(QString::fromUtf8(failure.what()));
   } catch (...) {
-    emit Failed(BoothText::UnknownFailure());
+    emit Failed(CurrentExceptionText());
   }
 }
 

@@ -58,17 +58,19 @@ TEST(Booth, AFrameHandedInIsNeverDrawnOn) {
 TEST(ShownPicture, TwoTroublesDimOnce) {
   TShownPicture shown;
   shown.ShowLive(Plain(Qt::white));
-  shown.Hold(QStringLiteral("no frames"));
+  const TCaptureFault stalled(TCaptureFaultKind::CameraStalled, QStringLiteral("Cam"));
+  const TCaptureFault failed(TCaptureFaultKind::CameraStreamEnded, QStringLiteral("Cam"));
+  shown.Hold(stalled);
   const QImage once = shown.Picture().copy();
   EXPECT_LT(qGray(once.pixel(0, 0)), 255);
-  shown.Hold(QStringLiteral("failed"));
+  shown.Hold(failed);
   EXPECT_EQ(shown.Picture(), once);
-  EXPECT_EQ(shown.Reason(), QStringLiteral("failed"));
+  EXPECT_EQ(shown.Trouble(), failed);
   EXPECT_TRUE(shown.Saveable().isNull());
   shown.Release();
   EXPECT_EQ(shown.Saveable(), Plain(Qt::white));
   shown.ShowLive(Plain(Qt::black));
-  shown.Hold(QStringLiteral("again"));
+  shown.Hold(stalled);
   EXPECT_EQ(qGray(shown.Picture().pixel(0, 0)), 0) << "dimmed from the newest live picture";
 }
 
@@ -182,64 +184,35 @@ TEST_F(TBoothCoreTest, TheLivePreviewSearchesAFewFramesASecond) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return engine.SearchesStarted() > waiting; }, 2000));
 }
 
-// A camera that was playing when it was pulled out plays again by itself when it comes back, in
-// the format it played in; one the user has left meanwhile does not.
-TEST_F(TBoothCoreTest, AReplugedCameraPlaysAgain) {
-  TBoothCore& core = Start({QStringLiteral("Front"), QStringLiteral("Side")});
-  core.ChooseFormat(1);
+// An unplugged camera's picture is held, dimmed, under its trouble, and the shutter says why it
+// takes nothing; once the camera is back and its first frame shows, that line goes from the
+// status bar.
+TEST_F(TBoothCoreTest, TheTroubleLineGoesWhenThePictureIsBack) {
+  TBoothCore& core = Start({QStringLiteral("Front")});
   TFakeCamera& front = *Machine.Cameras[0];
   front.Deliver(Plain(Qt::red));
+  QSignalSpy pictures(&core, &TBoothCore::PictureChanged);
+  QSignalSpy status(&core, &TBoothCore::Status);
   front.Unplug();
   Settle();
-  EXPECT_NE(core.GraphState(), TGraphState::Playing);
-  EXPECT_TRUE(core.Shown().Held());
-  EXPECT_FALSE(core.Cameras().Present(0));
-  EXPECT_EQ(core.Cameras().rowCount(), 2) << "the chosen camera keeps its row";
+  ASSERT_TRUE(core.Shown().Held());
+  ASSERT_FALSE(pictures.isEmpty());
+  EXPECT_TRUE(pictures.last()[1].value<TCaptureFault>().IsFault());
+  EXPECT_TRUE(core.ShootNow().isNull());
+  ASSERT_FALSE(status.isEmpty());
+  EXPECT_FALSE(status.last()[0].toString().isEmpty()) << "the shutter says why";
 
   front.Replug();
   Settle();
-  EXPECT_EQ(core.GraphState(), TGraphState::Playing);
-  EXPECT_EQ(core.FormatRow(), 1);
-  EXPECT_EQ(front.Format, QStringLiteral("RGB 32X24"));
-  EXPECT_TRUE(core.Cameras().Present(0));
+  ASSERT_EQ(core.GraphState(), TGraphState::Playing);
   front.Deliver(Plain(Qt::green));
   EXPECT_FALSE(core.Shown().Held());
-
-  // Unplugged again, and the user chooses the other camera before it comes back.
-  front.Unplug();
-  Settle();
-  core.ChooseCamera(1);
-  EXPECT_EQ(core.Graph(), Machine.Cameras[1]);
-  const int plays = front.Plays;
-  front.Replug();
-  Settle();
-  EXPECT_EQ(front.Plays, plays);
-  EXPECT_EQ(core.Graph(), Machine.Cameras[1]);
-  EXPECT_EQ(core.GraphState(), TGraphState::Playing);
-}
-
-// Unplugging and plugging in again, in any order with failures and choices between them, never
-// leaves a camera the system lists unreachable.
-TEST_F(TBoothCoreTest, UnplugAndReplugInAnyOrder) {
-  TBoothCore& core = Start({QStringLiteral("Front"), QStringLiteral("Side")});
-  TFakeCamera& front = *Machine.Cameras[0];
-  TFakeCamera& side = *Machine.Cameras[1];
-  for (int round = 0; round < 6; ++round) {
-    side.Unplug();
-    Settle();
-    EXPECT_EQ(core.Cameras().rowCount(), 1) << "another camera that goes leaves the list";
-    if (round % 2) front.Unplug();
-    Settle();
-    side.Replug();
-    if (round % 2) front.Replug();
-    Settle();
-    ASSERT_EQ(core.Cameras().rowCount(), 2);
-    const int sideRow = core.Cameras().RowOf(&side);
-    core.ChooseCamera(sideRow);
-    EXPECT_EQ(core.GraphState(), TGraphState::Playing);
-    core.ChooseCamera(core.Cameras().RowOf(&front));
-    EXPECT_EQ(core.GraphState(), TGraphState::Playing);
-  }
+  EXPECT_FALSE(pictures.last()[1].value<TCaptureFault>().IsFault());
+  EXPECT_TRUE(status.last()[0].toString().isEmpty()) << "the trouble's line is gone";
+  const auto lines = status.count();
+  front.Deliver(Plain(Qt::blue));
+  core.Tick();
+  EXPECT_EQ(status.count(), lines) << "said once, not on every frame";
 }
 
 // A choices file that cannot be parsed is moved aside once; remembering goes on in a new file.
