@@ -15,7 +15,7 @@
 TBoothCore::TBoothCore(TDeviceSource& Devices, TBoothClock& Clock, QObject* Parent)
     : QObject(Parent),
       fSession(Devices),
-      fEngine(fBooth),
+      fEngine(fBooth, Clock),
       fShutter(Clock, [this] { return PictureToShoot(); }) {
   connect(&fSession, &TCameraSession::CameraChosen, this, &TBoothCore::CameraChosen);
   connect(&fSession, &TCameraSession::FormatsChanged, this, &TBoothCore::FormatsChanged);

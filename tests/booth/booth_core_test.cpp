@@ -1,7 +1,6 @@
 // The booth's core without widgets: the picture shown and held, the frame schedule and its search
 // worker, the cameras coming and going, the photos' results and the remembered choices.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,6 +16,7 @@
 #include "booth/photo_saving.h"
 #include "booth/shown_picture.h"
 #include "fake_camera.h"
+#include "manual_clock.h"
 #include "pelmora/haar.h"
 
 namespace {
@@ -119,11 +119,12 @@ TEST(Booth, SearchesNeverOverlap) {
 class TBoothCoreTest : public testing::Test {
  protected:
   TFakeMachine Machine;
+  TManualClock Clock;
   std::unique_ptr<TBoothCore> Core;
 
   TBoothCore& Start(QStringList Names) {
     Machine.Names = std::move(Names);
-    Core = std::make_unique<TBoothCore>(Machine);
+    Core = std::make_unique<TBoothCore>(Machine, Clock);
     Core->ListVideoDevices();
     return *Core;
   }
@@ -157,31 +158,32 @@ TEST_F(TBoothCoreTest, FramesShowAsTheScheduleSays) {
   EXPECT_EQ(shown.count() - before, 3) << "the tick does nothing in the live preview";
 }
 
-// A camera faster than the searches: the live preview shows every frame but searches a few a
-// second, and the newest frame is searched once the pause is over, even when no frame follows it.
+// A camera faster than the searches: the live preview shows every frame but starts a search at
+// most every tenth of a second, and the newest frame is searched once the pause is over, even when
+// no frame follows it.
 TEST_F(TBoothCoreTest, TheLivePreviewSearchesAFewFramesASecond) {
   TBoothCore& core = Start({QStringLiteral("Cam")});
   TFakeCamera& camera = *Machine.Cameras[0];
   core.SetOptions({.Live = true});
   const TFrameEngine& engine = core.Engine();
-  QElapsedTimer clock;
-  clock.start();
-  constexpr int Frames = 30;
-  for (int i = 0; i < Frames; ++i) {
+  // A second of a camera of 30 frames a second, each search answered before the next frame.
+  for (int i = 0; i < 30; ++i) {
     camera.Deliver(Plain(QColor::fromHsv(i * 10, 255, 255)));
-    QTest::qWait(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !engine.Searching(); }, 5000));
+    Clock.Advance(33);
   }
-  const auto tenthsPassed = static_cast<int>(clock.elapsed() / 100);
-  const int started = engine.SearchesStarted();
-  EXPECT_GE(started, 1);
-  EXPECT_LE(started, tenthsPassed + 2) << "one search a tenth of a second at most";
-  EXPECT_LT(started, Frames);
+  EXPECT_GE(engine.SearchesStarted(), 9);
+  EXPECT_LE(engine.SearchesStarted(), 11) << "one search a tenth of a second at most";
+
   // A frame that comes just after a search started is searched after the pause, without
   // another frame arriving.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return engine.SearchesStarted() > started; }, 2000));
   camera.Deliver(Plain(Qt::white));
-  const int waiting = engine.SearchesStarted();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return engine.SearchesStarted() > waiting; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !engine.Searching(); }, 5000));
+  const int started = engine.SearchesStarted();
+  camera.Deliver(Plain(Qt::black));
+  EXPECT_EQ(engine.SearchesStarted(), started) << "too soon after the last search";
+  Clock.Advance(100);
+  EXPECT_EQ(engine.SearchesStarted(), started + 1);
 }
 
 // An unplugged camera's picture is held, dimmed, under its trouble, and the shutter says why it
