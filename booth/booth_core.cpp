@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "booth/booth_messages.h"
+#include "imaging/clip_file.h"
 #include "imaging/photo_file.h"
 #include "pelmora/haar.h"
 
@@ -84,6 +85,9 @@ void TBoothCore::SetPhotoFolder(const QString& PicturesFolder, const QString& Na
   fPhotoFolderName = Name;
   // What a save killed halfway left behind, hidden in the photo folder, goes now.
   RemoveLeftoverTemporaries(PhotoFolder());
+  // A clip a killed program left hidden is given its name: it plays as far as it was written.
+  if (const QStringList clips = RecoverLeftoverClips(PhotoFolder()); !clips.isEmpty())
+    emit Status(BoothText::ClipsRecovered(clips));
 }
 
 QString TBoothCore::PhotoFolder() const {
@@ -537,8 +541,7 @@ void TBoothCore::StartRecording() {
     return;
   }
   try {
-    fClip.Start(PhotoFolder(), shown.size(), ClipFramesPerSecond, fOptions.Sound,
-                fOptions.MaxClipSeconds);
+    fClip.Start(PhotoFolder(), shown, ClipFramesPerSecond, fOptions.Sound, fOptions.MaxClipSeconds);
   } catch (...) {
     emit RecordingChanged(false);
     throw;
