@@ -20,8 +20,9 @@ namespace {
 constexpr char LiveSound[] = "audiotestsrc is-live=true wave=ticks";
 constexpr int Rate = 30;
 const QSize Size(320, 240);
-// Longer than the sound queues hold (three seconds): the stall that made the end wait for good.
-constexpr int StallSeconds = 5;
+// Longer than the sound queues hold (two of three seconds each): the stall that made the end wait
+// for good.
+constexpr int StallSeconds = 7;
 // How long a clip's end may take.
 constexpr int EndLimit = 5000;
 
