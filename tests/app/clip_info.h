@@ -13,6 +13,9 @@ struct TClipInfo {
   double Seconds = 0;
   int VideoStreams = 0;
   int AudioStreams = 0;
+  // The frame rate the file claims for its pictures; 0/1 when it claims none (a variable rate).
+  int RateNumerator = -1;
+  int RateDenominator = -1;
 };
 
 inline TClipInfo Discover(const QString& Path) {
@@ -27,6 +30,11 @@ inline TClipInfo Discover(const QString& Path) {
     GList* video = gst_discoverer_info_get_video_streams(found);
     GList* audio = gst_discoverer_info_get_audio_streams(found);
     info.VideoStreams = static_cast<int>(g_list_length(video));
+    if (video) {
+      auto* first = GST_DISCOVERER_VIDEO_INFO(video->data);
+      info.RateNumerator = static_cast<int>(gst_discoverer_video_info_get_framerate_num(first));
+      info.RateDenominator = static_cast<int>(gst_discoverer_video_info_get_framerate_denom(first));
+    }
     info.AudioStreams = static_cast<int>(g_list_length(audio));
     gst_discoverer_stream_info_list_free(video);
     gst_discoverer_stream_info_list_free(audio);

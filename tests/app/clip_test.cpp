@@ -381,8 +381,15 @@ class TClipTest : public QObject {
               QRegularExpression(QStringLiteral("^\\d{17}\\.webm$")).match(clips[0]).hasMatch(),
           qPrintable(clips.join(u' ')));
       const TClipInfo info = Discover(QDir(ClipFolder()).filePath(clips[0]));
-      QVERIFY2(info.Read && info.VideoStreams == 1 && info.Seconds > 1,
-               qPrintable(QStringLiteral("%1 s").arg(info.Seconds)));
+      // The portrait, a still picture, is repeated through the clip: its picture lasts as long as
+      // its sound.
+      const TClipTracks tracks = DecodeTracks(QDir(ClipFolder()).filePath(clips[0]));
+      QVERIFY2(info.Read && info.VideoStreams == 1 && info.Seconds > 1 &&
+                   tracks.LastPictureSeconds > info.Seconds - 0.5,
+               qPrintable(QStringLiteral("%1 s, %2 pictures, the last at %3 s")
+                              .arg(info.Seconds)
+                              .arg(tracks.Pictures)
+                              .arg(tracks.LastPictureSeconds)));
     }
   }
 };

@@ -38,24 +38,28 @@ GstElement* Sound(const char* Description) {
 
 QString Describe(const TClipInfo& Info, const TClipTracks& Tracks) {
   return QStringLiteral(
-             "read %1, %2 s, %3 video, %4 sound; %5 pictures, last at %6 s, sound to %7 s")
+             "read %1, %2 s, %3 video at %8/%9 frames a second, %4 sound; %5 pictures, last at "
+             "%6 s, sound to %7 s")
       .arg(Info.Read)
       .arg(Info.Seconds)
       .arg(Info.VideoStreams)
       .arg(Info.AudioStreams)
       .arg(Tracks.Pictures)
       .arg(Tracks.LastPictureSeconds)
-      .arg(Tracks.SoundEndSeconds);
+      .arg(Tracks.SoundEndSeconds)
+      .arg(Info.RateNumerator)
+      .arg(Info.RateDenominator);
 }
 
-// A clip of at least Seconds that plays: both streams, its picture lasting as its sound does.
+// A clip of at least Seconds that plays: both streams, its picture lasting as its sound does, and
+// no frame rate claimed (each picture has the time it came at).
 bool PlaysFor(const QString& Path, double Seconds, QString& Found, int* Pictures = nullptr) {
   const TClipInfo info = Discover(Path);
   const TClipTracks tracks = DecodeTracks(Path);
   if (Pictures) *Pictures = tracks.Pictures;
   Found = Describe(info, tracks);
-  return info.Read && info.VideoStreams == 1 && info.AudioStreams == 1 && info.Seconds >= Seconds &&
-         tracks.LastPictureSeconds >= Seconds - 0.5 &&
+  return info.Read && info.VideoStreams == 1 && info.AudioStreams == 1 && info.RateNumerator == 0 &&
+         info.Seconds >= Seconds && tracks.LastPictureSeconds >= Seconds - 0.5 &&
          std::abs(tracks.SoundEndSeconds - tracks.LastPictureSeconds) < 0.5;
 }
 
