@@ -9,6 +9,7 @@
 #include "booth/booth_messages.h"
 #include "booth/exception_text.h"
 #include "capture/capture_messages.h"
+#include "imaging/clip_file.h"
 #include "imaging/photo_file.h"
 #include "pelmora/haar.h"
 
@@ -93,6 +94,9 @@ void TBoothCore::SetPhotoFolder(const QString& PicturesFolder, const QString& Na
   fShutter.SetFolder(PhotoFolder());
   // What a save killed halfway left behind, hidden in the photo folder, goes now.
   RemoveLeftoverTemporaries(PhotoFolder());
+  // A clip a killed program left hidden is given its name: it plays as far as it was written.
+  if (const QStringList clips = RecoverLeftoverClips(PhotoFolder()); !clips.isEmpty())
+    emit Status(BoothText::ClipsRecovered(clips));
 }
 
 QString TBoothCore::PhotoFolder() const {
@@ -267,8 +271,7 @@ void TBoothCore::StartRecording() {
   }
   const TBoothOptions& options = Options();
   try {
-    fClip.Start(PhotoFolder(), shown.size(), ClipFramesPerSecond, options.Sound,
-                options.MaxClipSeconds);
+    fClip.Start(PhotoFolder(), shown, ClipFramesPerSecond, options.Sound, options.MaxClipSeconds);
   } catch (...) {
     emit RecordingChanged(false);
     throw;
