@@ -17,9 +17,9 @@
 // The options change the careful search's settings, to try others; --frames saves the frames
 // with the marked faces outlined (green, yellow when not frontal) and the faces found (blue: the
 // frame processing's search, red: careful, magenta: the peer); --list prints each frame's counts.
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
-#include <QBuffer>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -87,13 +87,12 @@ void Place(QImage& Frame, const TPhoto& Photo, const QRect& Place, bool Mirrored
   const double sx = static_cast<double>(Place.width()) / Photo.Picture.width();
   const double sy = static_cast<double>(Place.height()) / Photo.Picture.height();
   for (const TMark& mark : Photo.Faces) {
-    const int left =
-        Mirrored ? Photo.Picture.width() - 1 - mark.Box.right() : mark.Box.left();
-    Marks.push_back({QRect(Place.left() + static_cast<int>(left * sx),
-                           Place.top() + static_cast<int>(mark.Box.top() * sy),
-                           static_cast<int>(mark.Box.width() * sx),
-                           static_cast<int>(mark.Box.height() * sy)),
-                     mark.Frontal});
+    const int left = Mirrored ? Photo.Picture.width() - 1 - mark.Box.right() : mark.Box.left();
+    Marks.push_back(
+        {QRect(Place.left() + static_cast<int>(left * sx),
+               Place.top() + static_cast<int>(mark.Box.top() * sy),
+               static_cast<int>(mark.Box.width() * sx), static_cast<int>(mark.Box.height() * sy)),
+         mark.Frontal});
   }
 }
 
@@ -114,8 +113,9 @@ QImage Spoilt(const QImage& Frame, int Kind) {
       }
       return out;
     case 2:  // soft: a quarter of the size and back
-      return out.scaled(out.width() / 4, out.height() / 4, Qt::IgnoreAspectRatio,
-                        Qt::SmoothTransformation)
+      return out
+          .scaled(out.width() / 4, out.height() / 4, Qt::IgnoreAspectRatio,
+                  Qt::SmoothTransformation)
           .scaled(out.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
           .convertToFormat(QImage::Format_BGR888);
     case 3: {  // blocky: a JPEG of low quality
@@ -144,10 +144,10 @@ std::vector<TLabelledFrame> LabelledSet(const std::vector<TPhoto>& Photos) {
     for (int height : {200, 300, 420, 560, 720}) {
       const int width = photo.Picture.width() * height / photo.Picture.height();
       for (int left : {40, (FrameWidth - width) / 2, FrameWidth - width - 40}) {
-        TLabelledFrame frame{std::string(photo.File) + " " + std::to_string(height) + " at " +
-                                 std::to_string(left),
-                             Backdrop(),
-                             {}};
+        TLabelledFrame frame{
+            std::string(photo.File) + " " + std::to_string(height) + " at " + std::to_string(left),
+            Backdrop(),
+            {}};
         Place(frame.Image, photo, PhotoPlace(photo, left, (FrameHeight - height) / 2, height),
               left > FrameWidth / 2, frame.Faces);
         set.push_back(std::move(frame));
@@ -161,11 +161,10 @@ std::vector<TLabelledFrame> LabelledSet(const std::vector<TPhoto>& Photos) {
       const int width = photo.Picture.width() * height / photo.Picture.height();
       TLabelledFrame frame{{}, Backdrop(), {}};
       Place(frame.Image, photo,
-            PhotoPlace(photo, (FrameWidth - width) / 2, (FrameHeight - height) / 2, height),
-            false, frame.Faces);
+            PhotoPlace(photo, (FrameWidth - width) / 2, (FrameHeight - height) / 2, height), false,
+            frame.Faces);
       for (int kind = 0; kind < 5; ++kind)
-        set.push_back({std::string(photo.File) + " " + std::to_string(height) + " " +
-                           spoilt[kind],
+        set.push_back({std::string(photo.File) + " " + std::to_string(height) + " " + spoilt[kind],
                        Spoilt(frame.Image, kind), frame.Faces});
     }
   }
@@ -187,8 +186,9 @@ std::vector<TLabelledFrame> LabelledSet(const std::vector<TPhoto>& Photos) {
       const int gap = (FrameWidth - row.Count * row.Height) / (row.Count + 1);
       for (int i = 0; i < row.Count; ++i, ++turn) {
         const TPhoto& photo = Photos[people[turn % 5]];
-        Place(frame.Image, photo, PhotoPlace(photo, gap + i * (row.Height + gap), row.Top, row.Height),
-              turn % 2 == 1, frame.Faces);
+        Place(frame.Image, photo,
+              PhotoPlace(photo, gap + i * (row.Height + gap), row.Top, row.Height), turn % 2 == 1,
+              frame.Faces);
       }
     }
     set.push_back(std::move(frame));
@@ -290,10 +290,7 @@ int main(int Argc, char** Argv) {
 
   std::vector<TSearch> searches = {
       {"specified", [&](const QImage& frame) { return FindFacesInFrame(frame, haar); }, {}, {}},
-      {"careful",
-       [&](const QImage& frame) { return careful.Find(frame, carefulHaar); },
-       {},
-       {}},
+      {"careful", [&](const QImage& frame) { return careful.Find(frame, carefulHaar); }, {}, {}},
       {"peer",
        [&](const QImage& frame) {
          const TWorkCopy work = MakeWorkCopy(frame);
@@ -321,7 +318,8 @@ int main(int Argc, char** Argv) {
       for (size_t s = 0; s < searches.size(); ++s) {
         const auto start = std::chrono::steady_clock::now();
         searches[s].Faces.push_back(searches[s].Find(frame.Image));
-        seconds[s] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds[s] +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       }
     }
     for (size_t s = 0; s < searches.size(); ++s)
@@ -354,7 +352,8 @@ int main(int Argc, char** Argv) {
       for (size_t s = 0; s < searches.size(); ++s) {
         painter.setPen(QPen(colours[s], 1 + static_cast<int>(s)));
         for (const TRect& face : searches[s].Faces[f])
-          painter.drawRect(QRect(QPoint(face.Left, face.Top), QPoint(face.Right - 1, face.Bottom - 1)));
+          painter.drawRect(
+              QRect(QPoint(face.Left, face.Top), QPoint(face.Right - 1, face.Bottom - 1)));
       }
       painter.end();
       picture.save(QString::fromStdString(framesFolder + "/" + std::to_string(f) + ".png"));

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "booth/booth_messages.h"
+#include "imaging/careful_search.h"
 #include "imaging/photo_file.h"
 #include "pelmora/haar.h"
 
@@ -63,6 +64,10 @@ QStringList TBoothCore::Create(const QString& DataFolder, const QString& UserSta
       std::async(std::launch::async, [file = QDir::toNativeSeparators(cascadeFile).toStdString()] {
         return std::make_unique<THaar>(file);
       });
+  // The careful search's second cascade lies beside the first.
+  const std::string confirmFile =
+      QDir::toNativeSeparators(QDir(DataFolder).filePath(QLatin1String(ConfirmCascadeName)))
+          .toStdString();
   const TBooth::TStampListing listing = fBooth.LoadStamps(DataFolder, UserStamps);
   // The first stamp is on by default; with no stamp the list shows no selection, and without
   // any stamps folder its "no stamp" item.
@@ -75,8 +80,15 @@ QStringList TBoothCore::Create(const QString& DataFolder, const QString& UserSta
     throw std::runtime_error(
         BoothText::CascadeUnreadable(QString::fromUtf8(failure.what())).toStdString());
   }
+  QStringList errors = listing.Errors;
+  // Without its second cascade the careful search is not offered: the usual search runs.
+  try {
+    fBooth.SetCarefulSearch(std::make_unique<TCarefulSearch>(*fBooth.Detector(), confirmFile));
+  } catch (const std::exception& failure) {
+    errors.append(BoothText::CascadeUnreadable(QString::fromUtf8(failure.what())));
+  }
   if (fOptions.Live) fBooth.SetSearchThreads(1);
-  return listing.Errors;
+  return errors;
 }
 
 void TBoothCore::SetPhotoFolder(const QString& PicturesFolder, const QString& Name) {
@@ -328,6 +340,7 @@ void TBoothCore::SetOptions(const TBoothOptions& Options) {
   fOptions = Options;
   fEngine.SetMirror(Options.Mirror);
   fEngine.SetMinNeighbours(Options.MinNeighbours);
+  fEngine.SetCareful(Options.Careful);
   // A clip holds every frame, whatever the preview shows otherwise.
   fEngine.SetLive(Options.Live || fClip.Running());
   // The countdown between a burst's shots is the burst's, not the option's.

@@ -40,8 +40,7 @@ bool Confirmed(const QImage& Work, const TRect& Face, THaar& Confirm,
   const TImageView part{view.Right - view.Left, view.Bottom - view.Top, stride,
                         Work.constBits() + static_cast<ptrdiff_t>(view.Top) * stride +
                             static_cast<ptrdiff_t>(view.Left) * 3};
-  const double smallest =
-      std::max(1.0, ConfirmSmallest * width / std::max(1, Confirm.FeaturesW()));
+  const double smallest = std::max(1.0, ConfirmSmallest * width / std::max(1, Confirm.FeaturesW()));
   std::vector<TRect> seen;
   Confirm.Cascade(part, seen, Settings.ConfirmScaleFactor, smallest, Settings.ConfirmMoveRate);
   for (const TRect& s : seen) {
@@ -104,8 +103,8 @@ std::vector<TRect> TCarefulSearch::Find(const QImage& Frame, THaar& Haar) {
   if (fSettings.Usual) {
     const TWorkCopy usual = MakeWorkCopy(Frame);
     if (usual.Image.isNull()) return kept;
-    Search(usual, Haar, DetectionScaleFactor, DetectionMinScale, DetectionWindowMoveRate,
-           *fConfirm, fSettings, kept);
+    Search(usual, Haar, DetectionScaleFactor, DetectionMinScale, DetectionWindowMoveRate, *fConfirm,
+           fSettings, kept);
   }
   const TWorkCopy close = MakeWorkCopy(Frame, fSettings.Width);
   if (close.Image.isNull()) return kept;

@@ -17,13 +17,13 @@
 // How the careful search looks. The defaults are the ones the program uses; the benchmark
 // (pelmora_careful_bench) tries others.
 struct TCarefulSettings {
-  bool Usual = true;             // whether the frame processing's search runs too
-  int32_t Width = 400;           // the close look's work copy width
-  double ScaleFactor = 1.2;      // its window growth from one scale to the next
-  double MinScale = 1.5;         // its first scale: 36-pixel windows of a 24-pixel cascade
-  double WindowMoveRate = 0.1;   // its step between windows as a part of their size
-  int32_t DroppedStages = 3;     // the last stages of the cascade it leaves out
-  bool Confirm = true;           // whether the second cascade must see each face
+  bool Usual = true;                 // whether the frame processing's search runs too
+  int32_t Width = 400;               // the close look's work copy width
+  double ScaleFactor = 1.2;          // its window growth from one scale to the next
+  double MinScale = 1.5;             // its first scale: 36-pixel windows of a 24-pixel cascade
+  double WindowMoveRate = 0.1;       // its step between windows as a part of their size
+  int32_t DroppedStages = 3;         // the last stages of the cascade it leaves out
+  bool Confirm = true;               // whether the second cascade must see each face
   double ConfirmScaleFactor = 1.15;  // the second cascade's window growth
   double ConfirmMoveRate = 0.08;     // and its step
 };
