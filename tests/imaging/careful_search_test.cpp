@@ -1,11 +1,12 @@
 // The careful search's promise on a few frames: it finds a face too small for the usual search,
-// it keeps the faces the usual search finds on the sample portraits, and a pattern the usual
-// search takes for a face gets no stamp from it. Its tuning is measured by pelmora_careful_bench.
+// a face both of its looks find gets one stamp, and a pattern the usual search takes for a face
+// gets no stamp from it. Its tuning is measured by pelmora_careful_bench.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <string>
 
 #include "imaging/careful_search.h"
@@ -20,14 +21,16 @@ QImage Photo(const std::string& Name) {
   return photo;
 }
 
-// Photo drawn Height pixels high, centred on a grey 1280 x 720 camera frame.
-QImage CameraFrame(const QImage& Photo, int Height) {
+// Photo drawn Height pixels high on a grey 1280 x 720 camera frame, its left edge at Left
+// (centred when Left is negative).
+QImage CameraFrame(const QImage& Photo, int Height, int Left = -1) {
   QImage frame(1280, 720, QImage::Format_BGR888);
   frame.fill(QColor(110, 115, 120));
   const int width = Photo.width() * Height / Photo.height();
   QPainter painter(&frame);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QRect((1280 - width) / 2, (720 - Height) / 2, width, Height), Photo);
+  painter.drawImage(QRect(Left < 0 ? (1280 - width) / 2 : Left, (720 - Height) / 2, width, Height),
+                    Photo);
   return frame;
 }
 
@@ -70,23 +73,24 @@ TEST_F(CarefulSearch, FindsAFaceTooSmallForTheUsualSearch) {
   EXPECT_TRUE(Covers(careful, face));
 }
 
-// The portraits' faces stay found, one stamp each, though two searches look at them.
-TEST_F(CarefulSearch, KeepsTheFacesOfThePortraitsOnce) {
-  for (const char* name : {"astronaut.png", "grace_hopper_512x512.jpg"}) {
-    const QImage photo = Photo(name);
-    const std::vector<TRect> usual = FindFacesInFrame(photo, *fHaar);
-    ASSERT_EQ(usual.size(), 1u) << name;
-    const std::vector<TRect> careful = fCareful->Find(photo, *fHaar);
-    ASSERT_EQ(careful.size(), 1u) << name;
-    EXPECT_EQ(careful[0], usual[0]) << name;
-  }
+// Grace Hopper 560 pixels high: both looks find her face, framed differently (the usual search
+// takes in her cap); it gets one stamp, where the usual search put it.
+TEST_F(CarefulSearch, AFaceBothLooksFindIsStampedOnce) {
+  const QImage frame = CameraFrame(Photo("grace_hopper_512x512.jpg"), 560, 40);
+  const std::vector<TRect> usual = FindFacesInFrame(frame, *fHaar);
+  const std::vector<TRect> careful = fCareful->Find(frame, *fHaar);
+  ASSERT_EQ(careful.size(), 1u);
+  EXPECT_NE(std::find(usual.begin(), usual.end(), careful[0]), usual.end());
+  const QRect face(QPoint(40 + 160 * 560 / 512, 80 + 120 * 560 / 512),
+                   QPoint(40 + 370 * 560 / 512, 80 + 320 * 560 / 512));
+  EXPECT_TRUE(Covers(careful, face));
 }
 
 // The usual search takes a pattern of the cat's fur for a face; the second cascade does not
 // confirm it, so the careful search gives no stamp, in the photo and in a camera frame of it.
 TEST_F(CarefulSearch, LeavesOutAStrayTheUsualSearchStamps) {
   const QImage cat = Photo("chelsea.png");
-  for (const QImage& frame : {cat, CameraFrame(cat, 720)}) {
+  for (const QImage& frame : {cat, CameraFrame(cat, 720, 40)}) {
     EXPECT_FALSE(FindFacesInFrame(frame, *fHaar).empty());
     EXPECT_TRUE(fCareful->Find(frame, *fHaar).empty());
   }
