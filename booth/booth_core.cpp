@@ -5,6 +5,7 @@
 #include <exception>
 #include <future>
 #include <stdexcept>
+#include <utility>
 
 #include "booth/booth_messages.h"
 #include "imaging/careful_search.h"
@@ -57,6 +58,11 @@ void TBoothCore::Guarded(const std::function<void()>& Handler) {
   }
 }
 
+void TBoothCore::SayCarefulMissing() {
+  if (fCarefulMissing.isEmpty()) return;
+  emit Message(std::exchange(fCarefulMissing, QString()));
+}
+
 QStringList TBoothCore::Create(const QString& DataFolder, const QString& UserStamps) {
   // The cascade is read on a thread of its own while the stamps are listed here.
   const QString cascadeFile = QDir(DataFolder).filePath(QLatin1String(CascadeFileName));
@@ -80,15 +86,16 @@ QStringList TBoothCore::Create(const QString& DataFolder, const QString& UserSta
     throw std::runtime_error(
         BoothText::CascadeUnreadable(QString::fromUtf8(failure.what())).toStdString());
   }
-  QStringList errors = listing.Errors;
-  // Without its second cascade the careful search is not offered: the usual search runs.
+  // Without its second cascade there is no careful search: the usual search runs, and the user
+  // is told why when asking for the careful one.
   try {
     fBooth.SetCarefulSearch(std::make_unique<TCarefulSearch>(*fBooth.Detector(), confirmFile));
   } catch (const std::exception& failure) {
-    errors.append(BoothText::CascadeUnreadable(QString::fromUtf8(failure.what())));
+    fCarefulMissing = BoothText::CascadeUnreadable(QString::fromUtf8(failure.what()));
   }
   if (fOptions.Live) fBooth.SetSearchThreads(1);
-  return errors;
+  if (fOptions.Careful) SayCarefulMissing();
+  return listing.Errors;
 }
 
 void TBoothCore::SetPhotoFolder(const QString& PicturesFolder, const QString& Name) {
@@ -341,6 +348,7 @@ void TBoothCore::SetOptions(const TBoothOptions& Options) {
   fEngine.SetMirror(Options.Mirror);
   fEngine.SetMinNeighbours(Options.MinNeighbours);
   fEngine.SetCareful(Options.Careful);
+  if (Options.Careful) SayCarefulMissing();
   // A clip holds every frame, whatever the preview shows otherwise.
   fEngine.SetLive(Options.Live || fClip.Running());
   // The countdown between a burst's shots is the burst's, not the option's.

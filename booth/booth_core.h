@@ -180,6 +180,8 @@ class TBoothCore : public QObject {
   void ClipEnded(TClipRecording::TEnd Why, const QString& Text);
   void RememberCamera();
   void Remember(const TChoices& Choices);
+  // Tells once that the careful search is missing, when it is.
+  void SayCarefulMissing();
   // Runs Handler from the event loop: what it throws becomes a Message.
   void Guarded(const std::function<void()>& Handler);
 
@@ -210,6 +212,9 @@ class TBoothCore : public QObject {
   QString fLastPhoto;
   TClipRecording fClip;
   QString fLastClip;
+  // Why the careful search is not there (its second cascade could not be read); said when it is
+  // asked for, once.
+  QString fCarefulMissing;
   // Whether the status bar has said that clips are silent for want of a microphone.
   bool fSilentSaid = false;
   std::unique_ptr<TChoiceFile> fChoiceFile;

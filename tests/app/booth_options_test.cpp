@@ -143,7 +143,7 @@ class TBoothOptionsTest : public QObject {
     }
     QCOMPARE(ActionTexts(menu),
              (QStringList{"なめらか表示", "鏡像表示", "カウントダウン", "連写", "全画面表示",
-                          "全体表示", "余分なスタンプを減らす", "録画", "音声なし", "言語"}));
+                          "全体表示", "丁寧な顔探し", "録画", "音声なし", "言語"}));
     for (const QAction* action : menu->actions()) QVERIFY(!action->isChecked());
     QVERIFY(window.findChild<QAction*>("ActionCountdown0")->isChecked());
     QCOMPARE(window.Options(), TBoothOptions{});
