@@ -94,6 +94,14 @@ const QList<TOption>& Options() {
        {u"Burst: the shutter takes four photos about a second apart and"_s,
         u"also saves a strip of the four, stacked (2 x 6 inches)."_s},
        [](TCommandLine& Line, const QString&) { Line.Burst = true; }},
+      {{u"--careful"_s},
+       {},
+       {u"丁寧な顔探し: 小さな顔も探し、別の検出器でも確かめた顔にだけスタンプを"_s,
+        u"付けます (なめらか表示では 2 回続けて見つかった顔に)。"_s},
+       {u"Careful face search: also looks for smaller faces, and stamps only"_s,
+        u"the faces a second detector confirms (in the live preview, those"_s,
+        u"found by two searches in a row)."_s},
+       [](TCommandLine& Line, const QString&) { Line.Careful = true; }},
       {{u"--min-neighbours"_s},
        u"N"_s,
        {u"検出の重なりが N 個に満たない顔にはスタンプを付けません"_s,
@@ -216,6 +224,7 @@ TBoothOptions TCommandLine::AppliedTo(TBoothOptions Options) const {
   if (FullScreen) Options.FullScreen = true;
   if (CountdownSeconds) Options.CountdownSeconds = *CountdownSeconds;
   if (MinNeighbours) Options.MinNeighbours = *MinNeighbours;
+  if (Careful) Options.Careful = true;
   if (!Language.isEmpty()) Options.Language = Language;
   if (Burst) Options.Burst = true;
   if (NoSound) Options.Sound = false;

@@ -24,6 +24,7 @@ struct TCommandLine {
   bool FullScreen = false;              // --fullscreen
   std::optional<int> CountdownSeconds;  // --countdown N
   std::optional<int> MinNeighbours;     // --min-neighbours N
+  bool Careful = false;                 // --careful
   QString Language;                     // --language ja|en; empty when not given
   bool Burst = false;                   // --burst
   bool Record = false;                  // --record: a clip starts with the first frame

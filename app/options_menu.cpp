@@ -48,8 +48,7 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
   fFullScreen = Toggle("ActionFullScreen", tr("全画面表示"), QKeySequence(Qt::Key_F11));
   fFit = Toggle("ActionFit", tr("全体表示"), QKeySequence(Qt::CTRL | Qt::Key_F));
   fMenu->addSeparator();
-  fFewerStamps =
-      Toggle("ActionFewerStamps", tr("余分なスタンプを減らす"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  fCareful = Toggle("ActionCareful", tr("丁寧な顔探し"), QKeySequence(Qt::CTRL | Qt::Key_R));
 
   // A clip: started and stopped here, with or without the microphone's sound.
   fMenu->addSeparator();
@@ -108,9 +107,9 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
     options.Burst = On;
     Choose(options);
   });
-  connect(fFewerStamps, &QAction::triggered, this, [this](bool On) {
+  connect(fCareful, &QAction::triggered, this, [this](bool On) {
     TBoothOptions options = fShown;
-    options.MinNeighbours = On ? DefaultMinNeighbours : 0;
+    options.Careful = On;
     Choose(options);
   });
   Show(fShown);
@@ -136,7 +135,7 @@ void TOptionsMenu::Show(const TBoothOptions& Options) {
   fLive->setChecked(Options.Live);
   fMirror->setChecked(Options.Mirror);
   fFullScreen->setChecked(Options.FullScreen);
-  fFewerStamps->setChecked(Options.MinNeighbours > 1);
+  fCareful->setChecked(Options.Careful);
   fFit->setChecked(Options.FitToWindow);
   fBurst->setChecked(Options.Burst);
   fNoSound->setChecked(!Options.Sound);

@@ -1,5 +1,5 @@
 // The preview's menu (right click on the preview, the menu key, Shift+F10): live preview, mirror,
-// countdown, burst, full screen, fewer stray stamps, recording a clip and its sound, and the
+// countdown, burst, full screen, the careful face search, recording a clip and its sound, and the
 // language, each with its key where it has one, which works in the window and in full screen alike.
 #pragma once
 
@@ -44,7 +44,7 @@ class TOptionsMenu : public QObject {
   QAction* fLive = nullptr;
   QAction* fMirror = nullptr;
   QAction* fFullScreen = nullptr;
-  QAction* fFewerStamps = nullptr;
+  QAction* fCareful = nullptr;
   QAction* fFit = nullptr;
   QAction* fBurst = nullptr;
   QAction* fRecord = nullptr;

@@ -42,9 +42,8 @@ QString OptionsChanged(const TBoothOptions& Old, const TBoothOptions& New) {
                              .arg(New.CountdownSeconds));
   if (Old.Burst != New.Burst)
     changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "連写"), New.Burst));
-  if ((Old.MinNeighbours > 1) != (New.MinNeighbours > 1))
-    changes.append(
-        onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "余分なスタンプを減らす"), New.MinNeighbours > 1));
+  if (Old.Careful != New.Careful)
+    changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "丁寧な顔探し"), New.Careful));
   if (Old.FitToWindow != New.FitToWindow)
     changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "全体表示"), New.FitToWindow));
   if (Old.Language != New.Language && !New.Language.isEmpty())

@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "imaging/careful_search.h"
 #include "imaging/face_search.h"
 #include "imaging/row_bands.h"
 #include "imaging/stamp_drawing.h"
@@ -27,6 +28,11 @@ void TBooth::SetDetector(std::unique_ptr<THaar> Detector) {
   // A search on the worker may still hold the old detector.
   const std::lock_guard lock(*fDetectorInUse);
   fHaar = std::move(Detector);
+}
+
+void TBooth::SetCarefulSearch(std::unique_ptr<TCarefulSearch> Search) {
+  const std::lock_guard lock(*fDetectorInUse);
+  fCareful = std::move(Search);
 }
 
 TBooth::TStampListing TBooth::LoadStamps(const QString& DataFolder, const QString& UserStamps) {
@@ -60,16 +66,17 @@ void TBooth::SetSearchThreads(int Threads) {
   const std::lock_guard lock(*fDetectorInUse);
   const int processors = static_cast<int>(std::thread::hardware_concurrency());
   fHaar->SetThreadCount(Threads > 0 ? Threads : std::max(1, processors));
+  if (fCareful) fCareful->SetThreadCount(Threads > 0 ? Threads : std::max(1, processors));
 }
 
 QImage TBooth::Prepare(QImage Frame) const { return fMirror ? Frame.mirrored(true, false) : Frame; }
 
 std::function<std::vector<TRect>()> TBooth::FaceSearch(QImage Prepared) {
   if (!fHaar) return [] { return std::vector<TRect>(); };
-  return [haar = fHaar.get(), inUse = fDetectorInUse, frame = std::move(Prepared),
-          n = fMinNeighbours] {
+  return [haar = fHaar.get(), careful = Careful() ? fCareful.get() : nullptr,
+          inUse = fDetectorInUse, frame = std::move(Prepared), n = fMinNeighbours] {
     const std::lock_guard lock(*inUse);
-    return FindFacesInFrame(frame, *haar, n);
+    return careful ? careful->Find(frame, *haar) : FindFacesInFrame(frame, *haar, n);
   };
 }
 
@@ -119,6 +126,7 @@ void TBooth::Clear() {
   {
     // A search still running elsewhere ends before its detector goes.
     const std::lock_guard lock(*fDetectorInUse);
+    fCareful.reset();
     fHaar.reset();
   }
   fStampList.clear();

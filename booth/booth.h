@@ -16,6 +16,7 @@
 #include "pelmora/haar.h"
 
 class THaar;
+class TCarefulSearch;
 
 class TBooth {
  public:
@@ -49,6 +50,11 @@ class TBooth {
   void SetMirror(bool On) { fMirror = On; }
   // Drops the faces built from fewer than N raw hits of the detector; 0 or 1 keeps every face.
   void SetMinNeighbours(int N) { fMinNeighbours = N; }
+  // The careful search (imaging/careful_search.h) in place of the usual one, when On and it has
+  // been given; the hit filter above then does not apply.
+  void SetCarefulSearch(std::unique_ptr<TCarefulSearch> Search);
+  void SetCareful(bool On) { fCarefulOn = On; }
+  bool Careful() const { return fCarefulOn && fCareful; }
   // Threads of the face search: by default one per logical processor, so that a tick's search
   // ends soon; a search apart from the shown frames is cheaper on one. 0 restores the default.
   void SetSearchThreads(int Threads);
@@ -86,4 +92,7 @@ class TBooth {
   QImage fSpare;
   bool fMirror = false;
   int fMinNeighbours = 0;
+  // Used under fDetectorInUse, as the detector is.
+  std::unique_ptr<TCarefulSearch> fCareful;
+  bool fCarefulOn = false;
 };

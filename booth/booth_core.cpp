@@ -5,10 +5,12 @@
 #include <exception>
 #include <future>
 #include <stdexcept>
+#include <utility>
 
 #include "booth/booth_messages.h"
 #include "booth/exception_text.h"
 #include "capture/capture_messages.h"
+#include "imaging/careful_search.h"
 #include "imaging/clip_file.h"
 #include "imaging/photo_file.h"
 #include "pelmora/haar.h"
@@ -65,6 +67,11 @@ void TBoothCore::Guarded(const std::function<void()>& Handler) {
   }
 }
 
+void TBoothCore::SayCarefulMissing() {
+  if (fCarefulMissing.isEmpty()) return;
+  emit Message(std::exchange(fCarefulMissing, QString()));
+}
+
 QStringList TBoothCore::Create(const QString& DataFolder, const QString& UserStamps) {
   // The cascade is read on a thread of its own while the stamps are listed here.
   const QString cascadeFile = QDir(DataFolder).filePath(QLatin1String(CascadeFileName));
@@ -72,6 +79,10 @@ QStringList TBoothCore::Create(const QString& DataFolder, const QString& UserSta
       std::async(std::launch::async, [file = QDir::toNativeSeparators(cascadeFile).toStdString()] {
         return std::make_unique<THaar>(file);
       });
+  // The careful search's second cascade lies beside the first.
+  const std::string confirmFile =
+      QDir::toNativeSeparators(QDir(DataFolder).filePath(QLatin1String(ConfirmCascadeName)))
+          .toStdString();
   const TBooth::TStampListing listing = fBooth.LoadStamps(DataFolder, UserStamps);
   // The first stamp is on by default; with no stamp the list shows no selection, and without
   // any stamps folder its "no stamp" item.
@@ -84,7 +95,15 @@ QStringList TBoothCore::Create(const QString& DataFolder, const QString& UserSta
     throw std::runtime_error(
         BoothText::CascadeUnreadable(QString::fromUtf8(failure.what())).toStdString());
   }
+  // Without its second cascade there is no careful search: the usual search runs, and the user
+  // is told why when asking for the careful one.
+  try {
+    fBooth.SetCarefulSearch(std::make_unique<TCarefulSearch>(*fBooth.Detector(), confirmFile));
+  } catch (const std::exception& failure) {
+    fCarefulMissing = BoothText::CascadeUnreadable(QString::fromUtf8(failure.what()));
+  }
   if (Options().Live) fBooth.SetSearchThreads(1);
+  if (Options().Careful) SayCarefulMissing();
   return listing.Errors;
 }
 
@@ -188,6 +207,8 @@ void TBoothCore::SetZoom(int Percent) {
 void TBoothCore::SetOptions(const TBoothOptions& Options) {
   fEngine.SetMirror(Options.Mirror);
   fEngine.SetMinNeighbours(Options.MinNeighbours);
+  fEngine.SetCareful(Options.Careful);
+  if (Options.Careful) SayCarefulMissing();
   // A clip holds every frame, whatever the preview shows otherwise.
   fEngine.SetLive(Options.Live || fClip.Running());
   fShutter.SetCountdown(Options.CountdownSeconds);

@@ -160,6 +160,8 @@ class TBoothCore : public QObject {
   void Tell(const TShutterNews& News);
   void ClipEnded(TClipRecording::TEnd Why, const QString& Text);
   void Remember(const TChoices& Choices);
+  // Tells once that the careful search is missing, when it is.
+  void SayCarefulMissing();
   // Runs Handler from the event loop: what it throws becomes a Message.
   void Guarded(const std::function<void()>& Handler);
 
@@ -173,6 +175,9 @@ class TBoothCore : public QObject {
   int fStampItem = -1;
   TClipRecording fClip;
   QString fLastClip;
+  // Why the careful search is not there (its second cascade could not be read); said when it is
+  // asked for, once.
+  QString fCarefulMissing;
   // Whether the status bar has said that clips are silent for want of a microphone.
   bool fSilentSaid = false;
   // Whether the status bar's line tells of a trouble that a live picture ends.

@@ -21,6 +21,9 @@ struct TBoothOptions {
   bool Sound = true;   // clips carry the microphone's sound when there is one
   // The longest clip; a recording ends by itself after it.
   int MaxClipSeconds = 600;
+  // 丁寧な顔探し: the careful search (a closer look, each face confirmed by a second cascade, in
+  // the live preview a face found by two searches in a row); the hit filter then does not apply
+  bool Careful = false;
   friend bool operator==(const TBoothOptions&, const TBoothOptions&) = default;
 };
 
@@ -29,10 +32,6 @@ inline const QString LanguageEnglish = QStringLiteral("en");
 
 // The countdowns offered, in the order the menu lists them and Ctrl+K steps through them.
 inline constexpr std::array<int, 4> CountdownChoices{0, 3, 5, 10};
-// The hit count the stray-stamp filter asks for when it is switched on from the menu. At the
-// window's search settings a real face gathers only a few hits (pelmora_stray_bench: with 2 the
-// frames of data/'s photos lost 2 of 9 faces found and all 3 false ones; with 3, 8 of the 9).
-inline constexpr int DefaultMinNeighbours = 2;
 
 inline bool IsCountdownChoice(int Seconds) {
   for (int choice : CountdownChoices)

@@ -24,6 +24,7 @@ const QString FitKey = QStringLiteral("preview/fit");
 const QString LanguageKey = QStringLiteral("options/language");
 const QString BurstKey = QStringLiteral("options/burst");
 const QString SoundKey = QStringLiteral("options/sound");
+const QString CarefulKey = QStringLiteral("options/careful");
 constexpr int MaxMinNeighbours = 1000;
 
 std::optional<int> Number(const QSettings& Settings, const QString& Key) {
@@ -107,6 +108,7 @@ void TChoiceFile::Read() {
   ReadFlag(settings, FitKey, options.FitToWindow);
   ReadFlag(settings, BurstKey, options.Burst);
   ReadFlag(settings, SoundKey, options.Sound);
+  ReadFlag(settings, CarefulKey, options.Careful);
   if (const auto seconds = Number(settings, CountdownKey); seconds && IsCountdownChoice(*seconds))
     options.CountdownSeconds = *seconds;
   if (const auto n = Number(settings, MinNeighboursKey); n && *n >= 0 && *n <= MaxMinNeighbours)
@@ -149,6 +151,7 @@ void TChoiceFile::Write(const TChoices& Choices) {
   settings.setValue(FitKey, Choices.Options.FitToWindow);
   settings.setValue(BurstKey, Choices.Options.Burst);
   settings.setValue(SoundKey, Choices.Options.Sound);
+  settings.setValue(CarefulKey, Choices.Options.Careful);
   keep(LanguageKey, Choices.Options.Language);
   settings.sync();
   if (settings.status() == QSettings::NoError) {

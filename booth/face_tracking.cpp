@@ -78,16 +78,28 @@ void TFaceTracker::Update(const std::vector<TRect>& Found, double Now) {
     track.To = Found[pair.Face];
     track.Since = Now;
     track.MissedSince = -1;
+    if (track.Sightings < fSightingsNeeded) {
+      ++track.Sightings;
+      // A stamp that appears now starts where the face is, not where it was first seen.
+      if (track.Sightings >= fSightingsNeeded) track.From = track.To;
+    }
   }
   for (size_t t = 0; t < trackTaken.size(); ++t)
     if (!trackTaken[t] && fTracks[t].MissedSince < 0) fTracks[t].MissedSince = Now;
   for (size_t f = 0; f < Found.size(); ++f)
-    if (!faceTaken[f]) fTracks.push_back({Found[f], Found[f], Now, -1});
+    if (!faceTaken[f]) fTracks.push_back({Found[f], Found[f], Now, -1, 1});
+}
+
+bool TFaceTracker::AwaitingSighting() const {
+  return std::any_of(fTracks.begin(), fTracks.end(), [&](const TTrack& Track) {
+    return Track.MissedSince < 0 && Track.Sightings < fSightingsNeeded;
+  });
 }
 
 std::vector<TRect> TFaceTracker::Positions(double Now) const {
   std::vector<TRect> positions;
   for (const TTrack& track : fTracks)
-    if (!Expired(track, Now)) positions.push_back(PositionOf(track, Now));
+    if (!Expired(track, Now) && track.Sightings >= fSightingsNeeded)
+      positions.push_back(PositionOf(track, Now));
   return positions;
 }

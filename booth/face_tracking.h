@@ -19,6 +19,11 @@ class TFaceTracker {
   void Update(const std::vector<TRect>& Found, double Now);
   // Where the stamps go at Now, in the order the faces were first seen.
   std::vector<TRect> Positions(double Now) const;
+  // How many searches must find a face before its stamp appears (1: the first); a pattern that
+  // one search takes for a face then never gets a stamp. Applies to faces from now on seen.
+  void SetSightingsNeeded(int Searches) { fSightingsNeeded = Searches; }
+  // Whether the last search found a face that still waits for a sighting before its stamp.
+  bool AwaitingSighting() const;
   void Clear() { fTracks.clear(); }
 
  private:
@@ -27,9 +32,11 @@ class TFaceTracker {
     TRect To;
     double Since = 0;         // when it set off from From to To
     double MissedSince = -1;  // when a search first missed it since it was last found; -1: found
+    int Sightings = 1;        // the searches that found it, up to the number needed
   };
   static TRect PositionOf(const TTrack& Track, double Now);
   bool Expired(const TTrack& Track, double Now) const;
 
   std::vector<TTrack> fTracks;
+  int fSightingsNeeded = 1;
 };

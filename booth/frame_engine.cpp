@@ -71,6 +71,12 @@ void TFrameEngine::SetMirror(bool On) {
 
 void TFrameEngine::SetMinNeighbours(int N) { fBooth.SetMinNeighbours(N); }
 
+void TFrameEngine::SetCareful(bool On) {
+  fCareful = On;
+  fBooth.SetCareful(On);
+  fTracker.SetSightingsNeeded(On ? 2 : 1);
+}
+
 void TFrameEngine::ForgetFaces() {
   fWorker.Drop();
   fGlide->Stop();
@@ -155,6 +161,9 @@ void TFrameEngine::SearchFinished(const std::vector<TRect>& Faces, const QString
     return;
   }
   fTracker.Update(Faces, Now());
+  // A still picture (a held camera, a camera file) brings no new frame: a face it shows waits
+  // for its second sighting in another search of the same frame.
+  if (fCareful && fTracker.AwaitingSighting()) fFrameSearched = false;
   // Always on the newest frame not searched yet, without waiting for another to arrive.
   SearchIfIdle();
   Redraw(false);

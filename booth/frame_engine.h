@@ -41,6 +41,9 @@ class TFrameEngine : public QObject {
   // Mirrors frames before anything else; the live preview's faces of the other side go.
   void SetMirror(bool On);
   void SetMinNeighbours(int N);
+  // The careful search; in the live preview a face then gets its stamp once two searches in a
+  // row have found it.
+  void SetCareful(bool On);
   // While held (the camera in trouble) frames are still taken, so that the camera sees whether
   // they decode again, but none is shown.
   void SetHeld(bool On) { fHeld = On; }
@@ -82,6 +85,7 @@ class TFrameEngine : public QObject {
   bool fLive = false;
   bool fHeld = false;
   bool fMirror = false;
+  bool fCareful = false;
   int fStamp = -1;
   // Whether a picture of the source's stream has been shown; until then arrivals show at once.
   bool fFirstShown = false;

@@ -26,27 +26,27 @@ std::runtime_error OutOfMemory(int32_t FrameWidth, int32_t FrameHeight) {
 
 }  // namespace
 
-int64_t WorkHeight(int32_t FrameWidth, int32_t FrameHeight) {
-  if (FrameWidth <= 0 || FrameHeight <= 0) return 0;
+int64_t WorkHeight(int32_t FrameWidth, int32_t FrameHeight, int32_t Width) {
+  if (FrameWidth <= 0 || FrameHeight <= 0 || Width <= 0) return 0;
   // The product in 64 bits cannot overflow; the integer quotient equals the truncated real one.
-  return (int64_t{DetectionWidth} * FrameHeight) / FrameWidth;
+  return (int64_t{Width} * FrameHeight) / FrameWidth;
 }
 
 bool TooNarrowToSearch(int32_t FrameWidth, int32_t FrameHeight) {
   return WorkHeight(FrameWidth, FrameHeight) > MaxWorkHeight;
 }
 
-TWorkCopyRows::TWorkCopyRows(int32_t FrameWidth, int32_t FrameHeight) {
-  if (TooNarrowToSearch(FrameWidth, FrameHeight)) return;
-  const auto height = static_cast<int32_t>(WorkHeight(FrameWidth, FrameHeight));
+TWorkCopyRows::TWorkCopyRows(int32_t FrameWidth, int32_t FrameHeight, int32_t Width) {
+  if (TooNarrowToSearch(FrameWidth, FrameHeight) || Width < 2) return;
+  const auto height = static_cast<int32_t>(WorkHeight(FrameWidth, FrameHeight, Width));
   if (height <= 0) return;
 
-  fCopy.Image = QImage(DetectionWidth, height, QImage::Format_BGR888);
+  fCopy.Image = QImage(Width, height, QImage::Format_BGR888);
   if (fCopy.Image.isNull()) throw OutOfMemory(FrameWidth, FrameHeight);
   fCopy.Image.fill(Qt::white);
   fCopy.Factor = static_cast<double>(FrameWidth) / fCopy.Image.width();
-  // The frame lands in the rectangle (0, 0)-(319, height - 1), right and bottom exclusive.
-  fColumns = NearestIndices(FrameWidth, DetectionWidth - 1);
+  // The frame lands in the rectangle (0, 0)-(Width - 1, height - 1), right and bottom exclusive.
+  fColumns = NearestIndices(FrameWidth, Width - 1);
   fRows = NearestIndices(FrameHeight, height - 1);
 }
 
@@ -63,8 +63,10 @@ void TWorkCopyRows::Take(int32_t Row, const uchar* Bgr) noexcept {
   }
 }
 
-TWorkCopy MakeWorkCopy(const QImage& Frame) {
-  TWorkCopyRows rows(Frame.width(), Frame.height());
+TWorkCopy MakeWorkCopy(const QImage& Frame) { return MakeWorkCopy(Frame, DetectionWidth); }
+
+TWorkCopy MakeWorkCopy(const QImage& Frame, int32_t Width) {
+  TWorkCopyRows rows(Frame.width(), Frame.height(), Width);
   if (rows.Copy().Image.isNull()) return rows.Copy();
   const bool bgr = Frame.format() == QImage::Format_BGR888;
   for (int32_t y = 0; y < Frame.height(); ++y) {

@@ -23,13 +23,15 @@ inline constexpr double DetectionWindowMoveRate = 0.1;
 inline constexpr int64_t MaxWorkHeight = 8192;
 
 struct TWorkCopy {
-  QImage Image;         // Format_BGR888, DetectionWidth wide; null when the frame has no pixels
+  QImage Image;         // Format_BGR888, DetectionWidth wide (unless asked for another width);
+                        // null when the frame has no pixels
                         // or is too narrow to be searched
   double Factor = 0.0;  // frame width / work width: multiplies work coordinates into the frame
 };
 
-// Trunc((320 x frame height) / frame width); 0 when the frame has no width.
-int64_t WorkHeight(int32_t FrameWidth, int32_t FrameHeight);
+// Trunc((Width x frame height) / frame width); 0 when the frame has no width. Width is 320 for
+// the frame processing's copy; the careful search (careful_search.h) asks for a wider one.
+int64_t WorkHeight(int32_t FrameWidth, int32_t FrameHeight, int32_t Width = DetectionWidth);
 
 // True when the frame's reduced copy would be taller than MaxWorkHeight.
 bool TooNarrowToSearch(int32_t FrameWidth, int32_t FrameHeight);
@@ -39,6 +41,9 @@ bool TooNarrowToSearch(int32_t FrameWidth, int32_t FrameHeight);
 // last row stay white. Frames of any format are read as 24-bit colour (only the rows the copy
 // takes are converted). A frame too narrow to be searched gives no copy.
 TWorkCopy MakeWorkCopy(const QImage& Frame);
+// The same copy Width pixels wide (the last column and row white as well); a frame too narrow to
+// be searched by the frame processing gives no copy here either.
+TWorkCopy MakeWorkCopy(const QImage& Frame, int32_t Width);
 
 // The same copy built from the frame's rows as they come, top to bottom, so that a frame decoded
 // row by row never has to be held whole.
@@ -47,7 +52,7 @@ class TWorkCopyRows {
   // The copy of a frame of FrameWidth x FrameHeight pixels; none (Copy's Image null) for a frame
   // without pixels or too narrow to be searched. Throws std::runtime_error when there is no
   // memory for the copy.
-  TWorkCopyRows(int32_t FrameWidth, int32_t FrameHeight);
+  TWorkCopyRows(int32_t FrameWidth, int32_t FrameHeight, int32_t Width = DetectionWidth);
 
   // Whether the copy takes any pixel of frame row Row.
   bool Takes(int32_t Row) const;

@@ -486,8 +486,8 @@ pelmora --camera-file FILE</translation>
         <translation>Fit to window</translation>
     </message>
     <message>
-        <source>余分なスタンプを減らす</source>
-        <translation>Fewer stray stamps</translation>
+        <source>丁寧な顔探し</source>
+        <translation>Careful face search</translation>
     </message>
     <message>
         <source>言語</source>

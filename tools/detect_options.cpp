@@ -7,7 +7,7 @@
 
 const char* const DetectUsage =
     "usage: pelmora-detect [--cascade FILE] [--raw] [--scale-factor F] [--min-scale S] "
-    "[--move-rate R] [--repeat N] [--min-neighbours N] IMAGE...\n"
+    "[--move-rate R] [--repeat N] [--min-neighbours N] [--careful] IMAGE...\n"
     "       pelmora-detect --info [--cascade FILE]";
 
 const char* const DetectHelp =
@@ -28,6 +28,10 @@ const char* const DetectHelp =
     "  --move-rate R       the step between windows as a part of their size (default 0.1)\n"
     "  --repeat N          run each search N times and add \"ms\", the median time of one\n"
     "  --min-neighbours N  keep only the faces built from at least N raw hits (default: all)\n"
+    "  --careful           the window's careful face search: the copy of 320 pixels, and a\n"
+    "                      closer look for smaller faces, each face confirmed by the cascade\n"
+    "                      haarcascade_frontalface_alt2.xml beside the first one (not with\n"
+    "                      --raw; the scale, step and neighbour options then do not apply)\n"
     "  --info              print the cascade's counts as one line of JSON instead\n"
     "  -h, --help          print this help and exit\n"
     "\n"
@@ -36,7 +40,7 @@ const char* const DetectHelp =
 
 const char* const DetectHelpInJapanese =
     "使い方: pelmora-detect [--cascade FILE] [--raw] [--scale-factor F] [--min-scale S] "
-    "[--move-rate R] [--repeat N] [--min-neighbours N] IMAGE...\n"
+    "[--move-rate R] [--repeat N] [--min-neighbours N] [--careful] IMAGE...\n"
     "        pelmora-detect --info [--cascade FILE]\n"
     "\n"
     "Pelmora の顔検出器で画像 (PNG, JPEG, PPM, PGM) の中の顔を見つけ、画像ごとに 1 行の JSON\n"
@@ -54,6 +58,10 @@ const char* const DetectHelpInJapanese =
     "  --move-rate R       窓をずらす幅、窓の大きさに対する割合 (既定 0.1)\n"
     "  --repeat N          それぞれの検索を N 回行い、1 回の時間の中央値を \"ms\" として加えます\n"
     "  --min-neighbours N  N 個以上の窓からできた顔だけを残します (既定: すべて)\n"
+    "  --careful           ウィンドウの丁寧な顔探し: 320 ピクセルの写しに加えて小さな顔も探し、\n"
+    "                      最初のカスケードの隣の haarcascade_frontalface_alt2.xml でも確かめた\n"
+    "                      顔だけを残します (--raw とは使えません。スケール、ずらす幅、重なりの\n"
+    "                      オプションは使われません)\n"
     "  --info              代わりにカスケードの数を 1 行の JSON で表示します\n"
     "  -h, --help          この説明を表示して終了します\n"
     "\n"
@@ -127,6 +135,8 @@ TDetectOptions ParseDetectOptions(const std::vector<std::string>& Args) {
       options.Repeat = RepeatValue(OptionValue(Args, i));
     else if (arg == "--min-neighbours")
       options.MinNeighbours = MinNeighboursValue(OptionValue(Args, i));
+    else if (arg == "--careful")
+      options.Careful = true;
     else if (arg.starts_with("-"))
       throw TUsageError("unknown option " + arg);
     else
@@ -135,5 +145,7 @@ TDetectOptions ParseDetectOptions(const std::vector<std::string>& Args) {
   if (options.Help) return options;
   if (options.Info && !options.Images.empty()) throw TUsageError("--info takes no pictures");
   if (!options.Info && options.Images.empty()) throw TUsageError("no picture given");
+  if (options.Careful && options.Raw)
+    throw TUsageError("--careful searches as the window does, not --raw");
   return options;
 }

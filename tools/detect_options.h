@@ -15,6 +15,7 @@ struct TDetectOptions {
   double WindowMoveRate = 0.1;
   int Repeat = 0;         // 0: no timing; N: run the search N times and print the median time
   int MinNeighbours = 0;  // 0: every face; N: only faces built from at least N raw hits
+  bool Careful = false;   // the careful search (imaging/careful_search.h) instead
   std::vector<std::string> Images;
 };
 

@@ -7,22 +7,38 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "imaging/careful_search.h"
 #include "imaging/face_search.h"
 #include "imaging/picture_file.h"
 #include "pelmora/group_sizes.h"
 
 namespace {
 
-// Runs the search Repeat times (at least once) and returns the median duration of one call.
-double TimedCascade(THaar& Haar, const TImageView& View, const TDetectOptions& Options,
-                    std::vector<TRect>& Faces) {
+double Median(std::vector<double> Millis) {
+  std::sort(Millis.begin(), Millis.end());
+  const size_t middle = Millis.size() / 2;
+  return Millis.size() % 2 == 1 ? Millis[middle] : (Millis[middle - 1] + Millis[middle]) / 2.0;
+}
+
+// Runs Search Repeat times (at least once) and returns the median duration of one call.
+template <typename TSearch>
+double Timed(const TDetectOptions& Options, TSearch Search) {
   std::vector<double> millis;
   for (int run = 0; run < std::max(Options.Repeat, 1); ++run) {
     const auto start = std::chrono::steady_clock::now();
-    Haar.Cascade(View, Faces, Options.ScaleFactor, Options.MinScale, Options.WindowMoveRate);
+    Search();
     const auto end = std::chrono::steady_clock::now();
     millis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   }
+  return Median(std::move(millis));
+}
+
+// Runs the search Repeat times (at least once) and returns the median duration of one call.
+double TimedCascade(THaar& Haar, const TImageView& View, const TDetectOptions& Options,
+                    std::vector<TRect>& Faces) {
+  const double millis = Timed(Options, [&] {
+    Haar.Cascade(View, Faces, Options.ScaleFactor, Options.MinScale, Options.WindowMoveRate);
+  });
   // Faces of fewer hits than asked for go, as in the window with its stray-stamp option.
   if (Options.MinNeighbours > 1) {
     const std::vector<int32_t> sizes = GroupSizes(Haar.LastHits());
@@ -31,9 +47,7 @@ double TimedCascade(THaar& Haar, const TImageView& View, const TDetectOptions& O
       if (sizes[i] >= Options.MinNeighbours) kept.push_back(Faces[i]);
     Faces = std::move(kept);
   }
-  std::sort(millis.begin(), millis.end());
-  const size_t middle = millis.size() / 2;
-  return millis.size() % 2 == 1 ? millis[middle] : (millis[middle - 1] + millis[middle]) / 2.0;
+  return millis;
 }
 
 void AppendEscaped(std::string& Out, const std::string& Text) {
@@ -66,8 +80,8 @@ void AppendList(std::string& Out, const std::vector<TItem>& Items, TFields Field
 
 }  // namespace
 
-TPictureResult DetectInPicture(const std::string& File, THaar& Haar,
-                               const TDetectOptions& Options) {
+TPictureResult DetectInPicture(const std::string& File, THaar& Haar, const TDetectOptions& Options,
+                               TCarefulSearch* Careful) {
   TPictureResult result;
   try {
     const TPictureFile picture(File);
@@ -79,6 +93,10 @@ TPictureResult DetectInPicture(const std::string& File, THaar& Haar,
       result.Height = bgr.height();
       result.MedianMillis = TimedCascade(Haar, ViewOf(bgr), Options, result.Faces);
       result.Hits = Haar.LastHits();
+    } else if (Options.Careful && Careful && !TooNarrowToSearch(result.Width, result.Height)) {
+      // The closer look needs more of the picture than the 320-wide copy holds.
+      const QImage whole = picture.ReadWhole();
+      result.MedianMillis = Timed(Options, [&] { result.Faces = Careful->Find(whole, Haar); });
     } else if (!TooNarrowToSearch(result.Width, result.Height)) {
       const TWorkCopy work = picture.ReadWorkCopy();
       if (!work.Image.isNull()) {

@@ -7,6 +7,8 @@
 #include "detect_options.h"
 #include "pelmora/haar.h"
 
+class TCarefulSearch;
+
 struct TPictureResult {
   int Width = 0;
   int Height = 0;
@@ -21,8 +23,10 @@ struct TPictureResult {
 // copy of the frame processing with the faces scaled back. A picture too narrow for its reduced
 // copy to be searched (see MaxWorkHeight) is neither decoded nor searched and says so in
 // NotSearched. Throws std::runtime_error naming File and the reason when the picture cannot be
-// read (no regular file, over the picture limit, no picture).
-TPictureResult DetectInPicture(const std::string& File, THaar& Haar, const TDetectOptions& Options);
+// read (no regular file, over the picture limit, no picture). With Options.Careful the picture is
+// read whole and searched by Careful, which must then be given.
+TPictureResult DetectInPicture(const std::string& File, THaar& Haar, const TDetectOptions& Options,
+                               TCarefulSearch* Careful = nullptr);
 
 // One line of JSON: image, width, height, faces, then hits (raw mode), ms (repeated) and
 // "searched": false for a picture that was not searched.

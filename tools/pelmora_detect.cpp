@@ -1,7 +1,7 @@
 // pelmora-detect: the face detector on the command line.
 //   pelmora-detect [--cascade FILE] [--raw] [--scale-factor F] [--min-scale S] [--move-rate R]
-//                  [--repeat N] [--min-neighbours N] IMAGE...   prints one JSON line of faces per
-//                  picture
+//                  [--repeat N] [--min-neighbours N] [--careful] IMAGE...   prints one JSON line
+//                  of faces per picture
 //   pelmora-detect --info [--cascade FILE]   prints the cascade's counts as one JSON line
 // Exit status: 0 done, 1 the cascade failed to load, a picture could not be read (the other
 // pictures are still searched) or the output could not be written, 2 wrong options.
@@ -18,6 +18,7 @@
 
 #include "detect_options.h"
 #include "detect_picture.h"
+#include "imaging/careful_search.h"
 #include "imaging/picture_reading.h"
 #include "pelmora/haar.h"
 #include "standard_output.h"
@@ -72,6 +73,18 @@ int Run(int argc, char** argv, const TDetectOptions& options) {
     WriteLine(InfoJson(*haar));
     return 0;
   }
+  // The careful search's second cascade lies beside the first.
+  std::unique_ptr<TCarefulSearch> careful;
+  if (options.Careful) {
+    const std::string confirmFile =
+        (fs::path(cascadeFile).parent_path() / ConfirmCascadeName).string();
+    try {
+      careful = std::make_unique<TCarefulSearch>(*haar, confirmFile);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "pelmora-detect: %s\n", error.what());
+      return 1;
+    }
+  }
 
   // The picture readers for JPEG and the like are plugins, found through the application object.
   QCoreApplication application(argc, argv);
@@ -82,7 +95,7 @@ int Run(int argc, char** argv, const TDetectOptions& options) {
   for (const std::string& image : options.Images) {
     TPictureResult result;
     try {
-      result = DetectInPicture(image, *haar, options);
+      result = DetectInPicture(image, *haar, options, careful.get());
     } catch (const std::exception& error) {
       std::fprintf(stderr, "pelmora-detect: %s\n", error.what());
       status = 1;

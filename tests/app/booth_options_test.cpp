@@ -143,7 +143,7 @@ class TBoothOptionsTest : public QObject {
     }
     QCOMPARE(ActionTexts(menu),
              (QStringList{"なめらか表示", "鏡像表示", "カウントダウン", "連写", "全画面表示",
-                          "全体表示", "余分なスタンプを減らす", "録画", "音声なし", "言語"}));
+                          "全体表示", "丁寧な顔探し", "録画", "音声なし", "言語"}));
     for (const QAction* action : menu->actions()) QVERIFY(!action->isChecked());
     QVERIFY(window.findChild<QAction*>("ActionCountdown0")->isChecked());
     QCOMPARE(window.Options(), TBoothOptions{});
@@ -178,10 +178,8 @@ class TBoothOptionsTest : public QObject {
         {Qt::CTRL | Qt::Key_K, {.Mirror = true, .CountdownSeconds = 5}, "カウントダウン: 5 秒"},
         {Qt::CTRL | Qt::Key_K, {.Mirror = true, .CountdownSeconds = 10}, "カウントダウン: 10 秒"},
         {Qt::CTRL | Qt::Key_K, {.Mirror = true}, "カウントダウン: なし"},
-        {Qt::CTRL | Qt::Key_R,
-         {.Mirror = true, .MinNeighbours = DefaultMinNeighbours},
-         "余分なスタンプを減らす: オン"},
-        {Qt::CTRL | Qt::Key_R, {.Mirror = true}, "余分なスタンプを減らす: オフ"},
+        {Qt::CTRL | Qt::Key_R, {.Mirror = true, .Careful = true}, "丁寧な顔探し: オン"},
+        {Qt::CTRL | Qt::Key_R, {.Mirror = true}, "丁寧な顔探し: オフ"},
         {Qt::CTRL | Qt::Key_F, {.Mirror = true, .FitToWindow = true}, "全体表示: オン"},
         {Qt::CTRL | Qt::Key_F, {.Mirror = true}, "全体表示: オフ"},
         {Qt::CTRL | Qt::Key_M, {}, "鏡像表示: オフ"},
@@ -407,8 +405,9 @@ class TBoothOptionsTest : public QObject {
     QCOMPARE(ChangedArea(Shown(fixture), plain), still);
   }
 
-  // Fewer stray stamps: a face built from a single hit (in the cat's picture) loses its stamp,
-  // a face of several hits (Grace Hopper's) keeps it, in the usual tick and the live preview.
+  // The hit filter of --min-neighbours: a face built from a single hit (in the cat's picture)
+  // loses its stamp, a face of several hits (Grace Hopper's) keeps it, in the usual tick and the
+  // live preview. The careful search does the same to the cat's face by confirming each face.
   void FewerStrayStampsDropsThinFaces() {
     struct TCase {
       const char* Picture;
@@ -422,16 +421,40 @@ class TBoothOptionsTest : public QObject {
       TWindowFixture fixture;
       TF_Pelmora& window = fixture.StartShowing(plain);
       QVERIFY2(ChangedArea(Shown(fixture), plain).isEmpty() != c.StampedWhenOff, c.Picture);
-      window.findChild<QAction*>("ActionFewerStamps")->trigger();
-      QCOMPARE(window.Options().MinNeighbours, DefaultMinNeighbours);
+      window.SetOptions({.MinNeighbours = 2});
       window.TimerGrabTimer();
       QVERIFY2(ChangedArea(Shown(fixture), plain).isEmpty() != c.StampedWhenOn, c.Picture);
 
-      window.SetOptions({.Live = true, .MinNeighbours = DefaultMinNeighbours});
+      window.SetOptions({});
+      window.findChild<QAction*>("ActionCareful")->trigger();
+      QVERIFY(window.Options().Careful);
+      window.TimerGrabTimer();
+      QVERIFY2(ChangedArea(Shown(fixture), plain).isEmpty() != c.StampedWhenOn, c.Picture);
+
+      window.SetOptions({.Live = true, .MinNeighbours = 2});
       // The frame shows at once, its search starts, and the stamps are drawn when it is done.
       QVERIFY(window.Core().Engine().Searching());
       QVERIFY(QTest::qWaitFor([&] { return !window.Core().Engine().Searching(); }, 3000));
       QVERIFY2(ChangedArea(Shown(fixture), plain).isEmpty() != c.StampedWhenOn, c.Picture);
+
+      // The careful search live: a face gets its stamp once a second search has found it too,
+      // the still picture searched again for it; the cat's stray gets none.
+      window.SetOptions({});
+      const int searches = window.Core().Engine().SearchesStarted();
+      window.SetOptions({.Live = true, .Careful = true});
+      if (c.StampedWhenOn) {
+        QVERIFY(
+            QTest::qWaitFor([&] { return !ChangedArea(Shown(fixture), plain).isEmpty(); }, 5000));
+        QVERIFY(window.Core().Engine().SearchesStarted() - searches >= 2);
+      } else {
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+              return window.Core().Engine().SearchesStarted() > searches &&
+                     !window.Core().Engine().Searching();
+            },
+            3000));
+        QVERIFY(ChangedArea(Shown(fixture), plain).isEmpty());
+      }
     }
   }
 

@@ -34,7 +34,7 @@ run help 0 --help
 head -n 1 "$work/help.out" | grep -qx "$usage_line" || fail "help: no usage line"
 grep -q -- '--camera-file PATH' "$work/help.out" || fail "help: --camera-file not described"
 grep -q -- '--version' "$work/help.out" || fail "help: --version not described"
-for option in '--live' '--mirror' '--countdown N' '--burst' '--fullscreen' '--min-neighbours N' \
+for option in '--live' '--mirror' '--countdown N' '--burst' '--fullscreen' '--careful' '--min-neighbours N' \
   '--record' '--no-sound' '--max-clip-seconds N'; do
   grep -q -- "^  $option " "$work/help.out" || fail "help: $option not described"
 done

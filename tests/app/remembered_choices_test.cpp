@@ -132,7 +132,8 @@ class TRememberedChoicesTest : public QObject {
                          .Mirror = true,
                          .CountdownSeconds = 5,
                          .MinNeighbours = 3,
-                         .Sound = false});
+                         .Sound = false,
+                         .Careful = true});
 
       // Already in the file while the window runs.
       const QSettings written(File(), QSettings::IniFormat);
@@ -157,7 +158,8 @@ class TRememberedChoicesTest : public QObject {
                                               .Mirror = true,
                                               .CountdownSeconds = 5,
                                               .MinNeighbours = 3,
-                                              .Sound = false}));
+                                              .Sound = false,
+                                              .Careful = true}));
     QVERIFY2(fixture.Reporter->Reports.isEmpty(), qPrintable(fixture.Reporter->Reports.join('\n')));
   }
 

@@ -23,6 +23,36 @@ TEST(FaceTracking, ANewFaceIsStampedAtOnceWhereItWasFound) {
   EXPECT_EQ(tracker.Positions(5.0), (Faces{Alice, Bob}));
 }
 
+// The careful search asks for two sightings: a stray that one search takes for a face never gets
+// a stamp, before or after the next search misses it; a face found by the next search too gets
+// its stamp then, where that search found it, and keeps it through a miss as any face does.
+TEST(FaceTracking, AFaceNeedsTwoSearchesWhenAsked) {
+  TFaceTracker tracker;
+  tracker.SetSightingsNeeded(2);
+  EXPECT_FALSE(tracker.AwaitingSighting());
+  tracker.Update({Alice, Bob}, 0.0);
+  EXPECT_TRUE(tracker.AwaitingSighting());
+  EXPECT_EQ(tracker.Positions(0.0), Faces{});
+  EXPECT_EQ(tracker.Positions(0.09), Faces{});
+  const TRect aliceNow = Moved(Alice, 6, 0);
+  tracker.Update({aliceNow}, 0.1);
+  EXPECT_FALSE(tracker.AwaitingSighting());
+  EXPECT_EQ(tracker.Positions(0.1), Faces{aliceNow});
+  for (double now : {0.1 + Grace / 2, 0.1 + Grace + 0.01, 5.0})
+    EXPECT_EQ(tracker.Positions(now), Faces{aliceNow}) << now;
+  // Bob, seen once, is gone for good: found again after the grace he is a new face, once more.
+  tracker.Update({aliceNow}, 0.2);
+  tracker.Update({aliceNow, Bob}, 2.0);
+  EXPECT_EQ(tracker.Positions(2.0), Faces{aliceNow});
+  tracker.Update({Alice, Bob}, 2.1);
+  EXPECT_EQ(tracker.Positions(2.1 + Glide), (Faces{Alice, Bob}));
+  // Back to one sighting: new faces show at once again.
+  tracker.SetSightingsNeeded(1);
+  const TRect carol{700, 100, 800, 200};
+  tracker.Update({Alice, Bob, carol}, 2.2);
+  EXPECT_EQ(tracker.Positions(2.2 + Glide), (Faces{Alice, Bob, carol}));
+}
+
 // A face that one search misses keeps its stamp for the grace, counted from that search; found
 // again within it, it stays for good.
 TEST(FaceTracking, AMissedFaceStaysForTheGrace) {

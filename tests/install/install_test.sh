@@ -29,6 +29,7 @@ debian_only="share/doc/pelmora/copyright share/doc/pelmora/changelog.Debian.gz
 check_tree() {
   root=$1
   for file in bin/pelmora bin/pelmora-detect share/pelmora/haarcascade_frontalface_default.xml \
+              share/pelmora/haarcascade_frontalface_alt2.xml \
               "share/pelmora/stamps/ねこみみ.png" share/applications/$app_id.desktop \
               share/metainfo/$app_id.metainfo.xml share/icons/hicolor/scalable/apps/pelmora.svg \
               share/man/man1/pelmora.1.gz share/man/man1/pelmora-detect.1.gz \

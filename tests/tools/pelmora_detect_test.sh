@@ -50,6 +50,21 @@ expect "grace with 2" "$work/thick" "\{\"image\": \"$data/grace_hopper_512x512.j
 "$tool" --min-neighbours 1000 "$data/grace_hopper_512x512.jpg" > "$work/none" 2>&1
 expect "grace with 1000" "$work/none" "\{\"image\": \"$data/grace_hopper_512x512.jpg\", \"width\": 512, \"height\": 512, \"faces\": \[\]\}"
 
+# --careful: the cat's stray is not confirmed by the second cascade and goes, Grace Hopper's face
+# stays; it reads the second cascade beside the one given, and it is not for --raw.
+"$tool" --careful --repeat 2 "$data/chelsea.png" "$data/grace_hopper_512x512.jpg" > "$work/careful" 2>&1 ||
+  { echo "FAIL --careful exit status"; failures=$((failures + 1)); }
+expect "chelsea careful" "$work/careful" "\{\"image\": \"$data/chelsea.png\", \"width\": 451, \"height\": 300, \"faces\": \[\], \"ms\": [0-9]+\.[0-9]{3}\}"
+expect "grace careful" "$work/careful" "\{\"image\": \"$data/grace_hopper_512x512.jpg\", \"width\": 512, \"height\": 512, \"faces\": \[$face\], \"ms\": [0-9]+\.[0-9]{3}\}"
+mkdir "$work/lonely"
+cp "$(dirname "$tool")/../share/pelmora/haarcascade_frontalface_default.xml" "$work/lonely/"
+"$tool" --careful --cascade "$work/lonely/haarcascade_frontalface_default.xml" "$data/chelsea.png" > "$work/lonely.out" 2>&1
+status=$?
+[ $status -eq 1 ] || { echo "FAIL --careful without the second cascade: exit status $status, not 1"; failures=$((failures + 1)); }
+expect "careful without the second cascade" "$work/lonely.out" "pelmora-detect: .*haarcascade_frontalface_alt2\.xml.*"
+"$tool" --careful --raw "$data/chelsea.png" > "$work/careful-raw" 2>&1
+[ $? -eq 2 ] || { echo "FAIL --careful --raw is not refused"; failures=$((failures + 1)); }
+
 # A 1 x 20000 PNG (119 bytes) is too narrow for its reduced copy (320 x 6,400,000) to be searched:
 # reported, not searched, exit status 0.
 python3 - "$work/narrow.png" <<'PNG'
