@@ -71,6 +71,15 @@ QString StampTooLarge(int Width, int Height, int MaxSide) {
 
 QString FileEmpty() { return QCoreApplication::translate("ImagingText", "ファイルが空です"); }
 
+QString ProgressivePictureTooLarge(int Width, int Height, int LimitMB) {
+  return QCoreApplication::translate("ImagingText",
+                                     "%1 x %2 ピクセルのプログレッシブ JPEG で、読み込むには %3 MB "
+                                     "を超えるメモリが要ります")
+      .arg(Width)
+      .arg(Height)
+      .arg(LimitMB);
+}
+
 QString ThumbnailUnreadable(const QString& Reason) {
   return QCoreApplication::translate("ImagingText", "ファイルを開けません: %1").arg(Reason);
 }

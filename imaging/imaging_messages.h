@@ -9,6 +9,7 @@ namespace ImagingText {
 
 QString FaceSearchOutOfMemory(int Width, int Height);
 QString PictureTooLarge(int Width, int Height, int MaxWidth, int MaxHeight);
+QString ProgressivePictureTooLarge(int Width, int Height, int LimitMB);
 QString PhotoCannotEncode(const QString& Reason);
 QString PhotoCannotSave(const QString& Path, const QString& Reason);
 QString PhotoFolderMissing(const QString& Folder);

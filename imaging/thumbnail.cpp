@@ -13,6 +13,7 @@
 #include <jpeglib.h>
 
 #include "imaging/imaging_messages.h"
+#include "imaging/jpeg_cost.h"
 #include "imaging/jpeg_errors.h"
 #include "imaging/picture_reading.h"
 #include "imaging/regular_file.h"
@@ -192,25 +193,6 @@ TThumbnail ReadWithQt(QFile& File, int Side, uint64_t ExtraBytesPerPixel) {
 }
 
 }  // namespace
-
-uint64_t ProgressiveJpegCoefficientBytes(int Width, int Height, int Components,
-                                         const int* HorizontalSampling,
-                                         const int* VerticalSampling) {
-  int maxHorizontal = 1, maxVertical = 1;
-  for (int c = 0; c < Components; ++c) {
-    maxHorizontal = std::max(maxHorizontal, HorizontalSampling[c]);
-    maxVertical = std::max(maxVertical, VerticalSampling[c]);
-  }
-  // MCUs across and down; each holds h x v blocks of 64 coefficients of 2 bytes per component.
-  const uint64_t across =
-      (uint64_t(std::max(Width, 0)) + 8 * maxHorizontal - 1) / (8 * maxHorizontal);
-  const uint64_t down = (uint64_t(std::max(Height, 0)) + 8 * maxVertical - 1) / (8 * maxVertical);
-  uint64_t blocks = 0;
-  for (int c = 0; c < Components; ++c)
-    blocks +=
-        uint64_t(std::max(HorizontalSampling[c], 1)) * uint64_t(std::max(VerticalSampling[c], 1));
-  return across * down * blocks * 64 * 2;
-}
 
 TThumbnail ReadThumbnail(const QString& Path, int Side) {
   // Never a pipe or a device that has a photo's name: it could hold the thread.

@@ -44,10 +44,3 @@ TThumbnail ReadThumbnail(const QString& Path, int Side);
 
 // Why Thumbnail has no picture, in the user's language; empty when it has one.
 QString ThumbnailFaultText(const TThumbnail& Thumbnail);
-
-// The bytes a JPEG decoder keeps for the coefficients of a progressive picture of Width x Height
-// pixels with the given sampling factors (Components of them), rounded up to whole MCUs; 0 for
-// a baseline picture, which keeps only one row of MCUs.
-uint64_t ProgressiveJpegCoefficientBytes(int Width, int Height, int Components,
-                                         const int* HorizontalSampling,
-                                         const int* VerticalSampling);

@@ -368,6 +368,26 @@
         <source>録画に名前を付けられません。「%1」のまま残します: %2</source>
         <translation>The clip cannot be given its name and is left as &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>ファイルを開けません: %1</source>
+        <translation>The file cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>空のファイルです（0 バイト）</source>
+        <translation>The file is empty (0 bytes)</translation>
+    </message>
+    <message>
+        <source>写真として読み込めません（JPEG ではないか、壊れています）</source>
+        <translation>It cannot be read as a photo (it is no JPEG, or it is damaged)</translation>
+    </message>
+    <message>
+        <source>途中で切れています（最後まで書かれていない写真です）</source>
+        <translation>It is cut short (the photo was not written to its end)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 ピクセルで、縮小表示に %3 MB を超えるメモリが要るため表示しません</source>
+        <translation>%1 x %2 pixels: not shown, since its thumbnail would take more than %3 MB of memory</translation>
+    </message>
 </context>
 <context>
     <name>StampName</name>

@@ -7,11 +7,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <stdexcept>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "hostile_pictures.h"
+#include "imaging/jpeg_cost.h"
 #include "imaging/jpeg_writer.h"
+#include "imaging/picture_reading.h"
 
 namespace {
 
@@ -122,4 +126,28 @@ TEST(Thumbnail, ProgressiveCoefficientBytes) {
             uint64_t{16384} * 12288 * 3 / 2 * 2);
   // 9 x 9 pixels: 2 x 2 blocks of luma, one MCU of 16 x 16.
   EXPECT_EQ(ProgressiveJpegCoefficientBytes(9, 9, 3, halfLuma, halfLuma), uint64_t{6} * 64 * 2);
+}
+
+// A camera file is decoded whole, so a progressive JPEG is refused from its header when its
+// coefficients and the decoded picture together would pass the picture memory limit; the same
+// picture as a baseline JPEG, or a progressive one of a camera's size, passes.
+TEST(Thumbnail, ProgressiveCameraFileRefusedFromItsHeader) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto refusal = [&](const char* Name, const QByteArray& Bytes) {
+    try {
+      RequirePictureWithinLimit(WriteFile(dir, Name, Bytes));
+    } catch (const std::runtime_error& error) {
+      return QString::fromUtf8(error.what());
+    }
+    return QString();
+  };
+  const QString claiming =
+      refusal("claiming.jpg", HostilePictures::ProgressiveJpegClaiming(16384, 12288));
+  EXPECT_TRUE(claiming.contains(QStringLiteral("16384 x 12288"))) << claiming.toStdString();
+  EXPECT_TRUE(claiming.contains(QStringLiteral("プログレッシブ JPEG"))) << claiming.toStdString();
+  EXPECT_EQ(refusal("camera.jpg", HostilePictures::ProgressiveJpegClaiming(4000, 3000, 2000)),
+            QString());
+  EXPECT_EQ(refusal("real.jpg", HostilePictures::Encode(YellowCornerPhoto(), "jpeg", true)),
+            QString());
 }
