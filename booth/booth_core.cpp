@@ -513,6 +513,7 @@ bool TBoothCore::CancelCountdown() {
 }
 
 void TBoothCore::Saved(const QString& Name, const QString& Failure) {
+  emit ShotAnswered(Failure.isEmpty());
   // After a failed save the status bar says so, instead of naming the photo saved before.
   if (!Failure.isEmpty()) {
     emit Status(BoothText::PhotoNotSaved());
