@@ -141,8 +141,8 @@
         <translation>The picture of the camera &quot;%1&quot; has ended.</translation>
     </message>
     <message>
-        <source>カメラ「%1」の映像が止まりました: %2</source>
-        <translation>The picture of the camera &quot;%1&quot; stopped: %2</translation>
+        <source>カメラ「%1」の映像が止まりました: %2 カメラの一覧で「%1」をクリックすると、もう一度映します。</source>
+        <translation>The picture of the camera &quot;%1&quot; stopped: %2 Click &quot;%1&quot; in the list of cameras to start it again.</translation>
     </message>
     <message>
         <source>カメラ「%1」から %2 秒たっても映像が届きません。</source>
@@ -387,6 +387,10 @@
     <message>
         <source>%1 x %2 ピクセルで、縮小表示に %3 MB を超えるメモリが要るため表示しません</source>
         <translation>%1 x %2 pixels: not shown, since its thumbnail would take more than %3 MB of memory</translation>
+    </message>
+    <message>
+        <source>%1 x %2 ピクセルのプログレッシブ JPEG で、読み込むには %3 MB を超えるメモリが要ります</source>
+        <translation>%1 x %2 pixels in a progressive JPEG: reading it would take more than %3 MB of memory</translation>
     </message>
 </context>
 <context>
