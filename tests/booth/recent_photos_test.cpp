@@ -82,8 +82,9 @@ TEST(ThumbnailReader, AnswersInOrderOnItsOwnersThread) {
                      EXPECT_EQ(QThread::currentThread(), reader.thread());
                      answered.append(Path);
                      faults.append(Thumbnail.Fault);
-                     if (Thumbnail.Fault == TThumbnailFault::None)
+                     if (Thumbnail.Fault == TThumbnailFault::None) {
                        EXPECT_EQ(Thumbnail.Picture.size(), QSize(60, 45));
+                     }
                    });
   reader.Read({claiming, good, empty});
   ASSERT_TRUE(QTest::qWaitFor([&] { return answered.size() == 3; }, 20000));
