@@ -7,7 +7,9 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <utility>
 
 #include "booth/booth_core.h"
 #include "capture/capture_device.h"
@@ -118,6 +120,8 @@ class TF_Pelmora : public QWidget {
   // A burst's strip is saved: its thumbnail slides as a photo's does.
   void ShowStrip(const QImage& Strip);
   void StartSlide(const QImage& Picture);
+  // The oldest shot's save ended; a shot that was not saved leaves the slide.
+  void ShotAnswered(bool Saved);
   // The recent photos, listed again (at start and after each save).
   void ShowRecentPhotos();
   void OpenPhoto(const QString& Path);
@@ -158,6 +162,13 @@ class TF_Pelmora : public QWidget {
   TCountdownDigits* CountdownDigits = nullptr;
   QPointer<TFullScreenView> FullScreen;
   TRecentPhotosView* RecentPhotosView = nullptr;
+  // The shots whose saves have not answered yet, oldest first, by their numbers; the number of
+  // the shot the slide shows (0 for a strip); the picture of the newest photo (or strip) that is
+  // saved, which the slide shows again when the shot it shows is not saved.
+  std::deque<std::pair<int64_t, QImage>> UnsavedShots;
+  int64_t ShotsTaken = 0;
+  int64_t SlidingShot = 0;
+  QImage SavedSlide;
   QShortcut* EscapeKey = nullptr;
 
   // Shown before its first paint, the window holds the first listing back until it has painted,

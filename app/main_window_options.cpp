@@ -87,6 +87,7 @@ void TF_Pelmora::SetUpOptions() {
   connect(RecentPhotosView, &TRecentPhotosView::Opened, this, &TF_Pelmora::OpenPhoto);
   connect(booth.get(), &TBoothCore::PhotoSaved, this, [this] { ShowRecentPhotos(); });
   connect(booth.get(), &TBoothCore::StripTaken, this, &TF_Pelmora::ShowStrip);
+  connect(booth.get(), &TBoothCore::ShotAnswered, this, &TF_Pelmora::ShotAnswered);
 
   // The remembered stamp and zoom, shown in their controls; the controls' changes are kept.
   connect(booth.get(), &TBoothCore::StampRestored, this, [this](const QString& Name) {

@@ -33,16 +33,21 @@ void TF_Pelmora::B_TakePictureClick() {
 void TF_Pelmora::ShowShot(const QImage& Picture) {
   QApplication::beep();
   // The slide and the button's return are set going before the photo is saved, so they run
-  // even when the save fails. The window itself holds the focus while the shutter is disabled,
-  // so that a second Space during the slide presses nothing (Qt would hand it to the next
-  // button); the shutter gets it back when the slide ends, whoever had it before the shot (a
-  // click on the preview, Alt+T from a list), so that Space keeps taking photos.
+  // even when the save fails; a shot that is not saved then leaves the slide (ShotAnswered). The
+  // window itself holds the focus while the shutter is disabled, so that a second Space during the
+  // slide presses nothing (Qt would hand it to the next button); the shutter gets it back when the
+  // slide ends, whoever had it before the shot (a click on the preview, Alt+T from a list), so that
+  // Space keeps taking photos.
   StartSlide(Picture);
+  SlidingShot = ++ShotsTaken;
+  UnsavedShots.emplace_back(SlidingShot, Picture);
   if (FullScreen) FullScreen->ShowShot(Picture);
 }
 
 void TF_Pelmora::ShowStrip(const QImage& Strip) {
-  // No beep and no flash: the strip is no shot.
+  // No beep and no flash: the strip is no shot, and it is saved already.
+  SavedSlide = Strip;
+  SlidingShot = 0;
   StartSlide(Strip);
   if (FullScreen) FullScreen->ShowThumbnail(Strip);
 }
@@ -54,6 +59,25 @@ void TF_Pelmora::StartSlide(const QImage& Picture) {
   ui->img_prev->move(ui->img_prev->x(), ThumbnailStartTop);
   ui->img_prev->show();
   TimerTake->start();
+}
+
+void TF_Pelmora::ShotAnswered(bool Saved) {
+  if (UnsavedShots.empty()) return;
+  const auto [number, shot] = UnsavedShots.front();
+  UnsavedShots.pop_front();
+  if (Saved) {
+    SavedSlide = shot;
+    return;
+  }
+  // A shot that is not on disk must not stand at the top of the photos: unless a later shot
+  // or a strip slides already, the slide ends and shows the last photo saved again, or nothing.
+  if (number != SlidingShot) return;
+  TimerTake->stop();
+  ui->img_prev->move(ui->img_prev->x(), 0);
+  ui->img_prev->SetPicture(SavedSlide);
+  ui->img_prev->setVisible(!SavedSlide.isNull());
+  ui->B_TakePicture->setEnabled(true);
+  ReturnFocusToShutter();
 }
 
 void TF_Pelmora::ShowRecentPhotos() {

@@ -1,6 +1,8 @@
 // The recent photos beside the preview: below the place where the last photo's thumbnail ends its
 // slide, as many thumbnails of the photo folder's newest photos as the strip has room for, newest
-// first. A click on one opens it.
+// first. A click on one opens it. The thumbnails are read off the window's thread and show as they
+// come; a photo that has none (empty, cut short, no picture, too large to reduce) shows a mark,
+// and its tooltip says why.
 #pragma once
 
 #include <QHash>
@@ -10,6 +12,8 @@
 #include <QStringList>
 
 #include <vector>
+
+#include "booth/recent_photos.h"
 
 class QWidget;
 class TImage;
@@ -24,7 +28,8 @@ class TRecentPhotosView : public QObject {
   TRecentPhotosView(QWidget* Strip, int Top, int Side, QWidget* Above);
 
   // Shows the newest photos of Folder, leaving out the file named Except (the one the slide
-  // shows). Only the names are read, and only the photos not shown before are decoded.
+  // shows). Only the names are read here; the photos not shown before are decoded off the
+  // window's thread, and their places stay empty until they come.
   void Show(const QString& Folder, const QString& Except = {});
   // The photos shown, top first, as paths.
   const QStringList& Paths() const { return fPaths; }
@@ -42,6 +47,10 @@ class TRecentPhotosView : public QObject {
   // How many thumbnails the strip has room for at its height now.
   int Room() const;
   void Fill();
+  // Puts the thumbnail of Path into its place, when it is still shown.
+  void Show(const QString& Path, const TThumbnail& Thumbnail);
+  // The place of the photo at Index shows Thumbnail, or the mark and why.
+  void ShowIn(size_t Index, const TThumbnail& Thumbnail);
 
   QWidget* fStrip;
   int fTop;
@@ -53,5 +62,8 @@ class TRecentPhotosView : public QObject {
   std::vector<TImage*> fImages;
   QStringList fPaths;
   // The thumbnails shown, by path, so that a refresh decodes only new photos.
-  QHash<QString, QImage> fDecoded;
+  QHash<QString, TThumbnail> fDecoded;
+  TThumbnailReader* fReader;
+  // What a photo without a thumbnail shows.
+  QImage fMark;
 };

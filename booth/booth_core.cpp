@@ -250,12 +250,15 @@ void TBoothCore::Tell(const TShutterNews& News) {
   using enum TShutterNews::TKind;
   switch (News.Kind) {
     case PhotoSaved:
+      emit ShotAnswered(true);
       emit Status(BoothText::PhotoSaved(News.Name));
       break;
     case StripSaved:
       emit Status(BoothText::StripSaved(News.Name));
       break;
     case PhotoNotSaved:
+      emit ShotAnswered(false);
+      [[fallthrough]];
     case StripNotSaved:
       emit Status(News.Kind == PhotoNotSaved ? BoothText::PhotoNotSaved()
                                              : BoothText::StripNotSaved());

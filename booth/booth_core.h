@@ -134,6 +134,9 @@ class TBoothCore : public QObject {
   void ShotTaken(const QImage& Picture);
   // A photo (or a burst's strip) is saved as the file Path.
   void PhotoSaved(const QString& Path);
+  // The save of the oldest shot not answered yet (ShotTaken, in order) ended: Saved tells
+  // whether it is on disk. Strips are not shots: StripTaken comes only once one is saved.
+  void ShotAnswered(bool Saved);
   // A burst's strip is saved (PhotoSaved follows): Strip is the picture saved.
   void StripTaken(const QImage& Strip);
   // A clip started (On) or ended.

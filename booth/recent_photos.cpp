@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "capture/owner_thread.h"
+
 QStringList NewestPhotos(const QString& Folder, int Count, const QString& Except) {
   if (Count <= 0) return {};
   static const QRegularExpression photoName(QStringLiteral("^(\\d{17})(-strip)?\\.jpg$"));
@@ -28,4 +30,43 @@ QStringList NewestPhotos(const QString& Folder, int Count, const QString& Except
   QStringList newest;
   for (size_t i = 0; i < shown; ++i) newest.append(photos[i].second);
   return newest;
+}
+
+TThumbnailReader::TThumbnailReader(int Side, QObject* Parent)
+    : QObject(Parent), fSide(Side), fThread([this] { Work(); }) {}
+
+TThumbnailReader::~TThumbnailReader() {
+  {
+    std::lock_guard hold(fLock);
+    fEnding = true;
+    fWaiting.clear();
+  }
+  fWake.notify_one();
+  fThread.join();
+}
+
+void TThumbnailReader::Read(const QStringList& Paths) {
+  {
+    std::lock_guard hold(fLock);
+    fWaiting.assign(Paths.begin(), Paths.end());
+  }
+  fWake.notify_one();
+}
+
+void TThumbnailReader::Work() {
+  for (;;) {
+    QString path;
+    {
+      std::unique_lock hold(fLock);
+      fWake.wait(hold, [this] { return fEnding || !fWaiting.empty(); });
+      if (fEnding) return;
+      path = std::move(fWaiting.front());
+      fWaiting.pop_front();
+    }
+    TThumbnail thumbnail = ReadThumbnail(path, fSide);
+    // Answers still on their way when the reader goes are dropped with it.
+    PostToOwnerThread(this, [this, path = std::move(path), thumbnail = std::move(thumbnail)] {
+      emit Ready(path, thumbnail);
+    });
+  }
 }

@@ -27,7 +27,10 @@ QString CaptureMessage(const TCaptureFault& Fault) {
       return QCoreApplication::translate("CaptureText", "カメラ「%1」の映像が終わりました。")
           .arg(name);
     case CameraStreamStopped:
-      return QCoreApplication::translate("CaptureText", "カメラ「%1」の映像が止まりました: %2")
+      // The camera is still there: the user is told how to start it again.
+      return QCoreApplication::translate("CaptureText",
+                                         "カメラ「%1」の映像が止まりました: %2 "
+                                         "カメラの一覧で「%1」をクリックすると、もう一度映します。")
           .arg(name, detail);
     case CameraSilent:
       return QCoreApplication::translate("CaptureText",

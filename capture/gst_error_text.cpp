@@ -76,6 +76,6 @@ QString ReasonOf(const GError& Error) {
     const QString translated = CatalogueTranslation(QLatin1String(domain), english);
     if (!translated.isEmpty()) return translated;
   }
-  if (english.isEmpty()) return KindOf(Error) + QStringLiteral("。");
-  return KindOf(Error) + QStringLiteral("（%1）").arg(english);
+  // GStreamer's English words stay out of the Japanese sentence: ErrorTextOf puts them in the log.
+  return KindOf(Error) + QStringLiteral("。");
 }

@@ -40,6 +40,15 @@ QString ErrorTextOf(GstMessage* Message) {
   else if (GST_MESSAGE_TYPE(Message) == GST_MESSAGE_WARNING)
     gst_message_parse_warning(Message, &error, &debug);
   const QString text = error ? ReasonOf(*error) : QString();
+  // The library's own words, and its details for a developer, go to the log: the user's sentence
+  // is in the user's language only.
+  if (error) {
+    const gchar* source = GST_MESSAGE_SRC_NAME(Message);
+    qWarning("pelmora: GStreamer %s from %s: %s (%s)",
+             GST_MESSAGE_TYPE(Message) == GST_MESSAGE_ERROR ? "error" : "warning",
+             source ? source : "?", error->message ? error->message : "",
+             debug ? debug : "no details");
+  }
   g_clear_error(&error);
   g_free(debug);
   return text;

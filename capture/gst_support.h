@@ -34,5 +34,6 @@ using TMessageRef = std::unique_ptr<GstMessage, TGstMessageUnref>;
 // is missing.
 GstElement* MakeElement(const char* Factory, const char* Package);
 
-// The system's reason in an ERROR or WARNING message, in Japanese (JapaneseReasonOf).
+// The system's reason in an ERROR or WARNING message, in the user's language (ReasonOf);
+// GStreamer's own English words and its details for a developer go to the log (qWarning).
 QString ErrorTextOf(GstMessage* Message);

@@ -71,6 +71,42 @@ QString StampTooLarge(int Width, int Height, int MaxSide) {
 
 QString FileEmpty() { return QCoreApplication::translate("ImagingText", "ファイルが空です"); }
 
+QString ProgressivePictureTooLarge(int Width, int Height, int LimitMB) {
+  return QCoreApplication::translate("ImagingText",
+                                     "%1 x %2 ピクセルのプログレッシブ JPEG で、読み込むには %3 MB "
+                                     "を超えるメモリが要ります")
+      .arg(Width)
+      .arg(Height)
+      .arg(LimitMB);
+}
+
+QString ThumbnailUnreadable(const QString& Reason) {
+  return QCoreApplication::translate("ImagingText", "ファイルを開けません: %1").arg(Reason);
+}
+
+QString ThumbnailEmpty() {
+  return QCoreApplication::translate("ImagingText", "空のファイルです（0 バイト）");
+}
+
+QString ThumbnailNotAPicture() {
+  return QCoreApplication::translate("ImagingText",
+                                     "写真として読み込めません（JPEG ではないか、壊れています）");
+}
+
+QString ThumbnailCutShort() {
+  return QCoreApplication::translate("ImagingText",
+                                     "途中で切れています（最後まで書かれていない写真です）");
+}
+
+QString ThumbnailTooLarge(int Width, int Height, int LimitMB) {
+  return QCoreApplication::translate(
+             "ImagingText",
+             "%1 x %2 ピクセルで、縮小表示に %3 MB を超えるメモリが要るため表示しません")
+      .arg(Width)
+      .arg(Height)
+      .arg(LimitMB);
+}
+
 QString NotAPng() {
   return QCoreApplication::translate("ImagingText", "PNG ファイルではありません");
 }

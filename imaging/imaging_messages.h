@@ -9,6 +9,7 @@ namespace ImagingText {
 
 QString FaceSearchOutOfMemory(int Width, int Height);
 QString PictureTooLarge(int Width, int Height, int MaxWidth, int MaxHeight);
+QString ProgressivePictureTooLarge(int Width, int Height, int LimitMB);
 QString PhotoCannotEncode(const QString& Reason);
 QString PhotoCannotSave(const QString& Path, const QString& Reason);
 QString PhotoFolderMissing(const QString& Folder);
@@ -18,6 +19,12 @@ QString ClipCannotName(const QString& Part, const QString& Reason);
 QString StampCannotRead(const QString& Name, const QString& Reason);
 QString StampTooLarge(int Width, int Height, int MaxSide);
 QString FileEmpty();
+// Why a photo of the list of recent photos shows no picture (the tooltip of its place).
+QString ThumbnailUnreadable(const QString& Reason);
+QString ThumbnailEmpty();
+QString ThumbnailNotAPicture();
+QString ThumbnailCutShort();
+QString ThumbnailTooLarge(int Width, int Height, int LimitMB);
 QString NotAPng();
 QString PngHeaderBroken();
 QString PngPixelsBroken();

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "imaging/jpeg_cost.h"
 #include "imaging/regular_file.h"
 
 std::string PictureTooLargeReason(int64_t Width, int64_t Height) {
@@ -27,5 +28,13 @@ void RequirePictureWithinLimit(const QString& Path) {
   if (size.isValid() && !FrameWithinPictureLimit(size.width(), size.height()))
     throw std::runtime_error(
         ImagingText::PictureTooLarge(size.width(), size.height(), MaxPictureWidth, MaxPictureHeight)
+            .toStdString());
+  // A progressive JPEG keeps its coefficients beside the decoded picture.
+  TJpegCost cost;
+  if (ReadJpegCost(Path, cost) && cost.Progressive &&
+      cost.CoefficientBytes + uint64_t(cost.Width) * uint64_t(cost.Height) * 4 >
+          (uint64_t{PictureMemoryLimitMB} << 20))
+    throw std::runtime_error(
+        ImagingText::ProgressivePictureTooLarge(cost.Width, cost.Height, PictureMemoryLimitMB)
             .toStdString());
 }

@@ -30,6 +30,8 @@ std::string PictureTooLargeReason(int64_t Width, int64_t Height);
 void AllowLargePictures();
 
 // Throws std::runtime_error with the reason in Japanese, for the window, when Path is no regular
-// file (a FIFO, a device, a folder) or a picture whose header gives a size over the limit; reads
-// the header only. Anything that is no picture Qt knows (a video) passes.
+// file (a FIFO, a device, a folder), a picture whose header gives a size over the limit, or a
+// progressive JPEG whose coefficients and decoded picture together would take more than
+// PictureMemoryLimitMB (a few kilobytes can claim 16384 x 12288 pixels); reads the header only.
+// Anything that is no picture Qt knows (a video) passes.
 void RequirePictureWithinLimit(const QString& Path);

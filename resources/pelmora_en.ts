@@ -145,8 +145,8 @@
         <translation>The picture of the camera &quot;%1&quot; has ended.</translation>
     </message>
     <message>
-        <source>カメラ「%1」の映像が止まりました: %2</source>
-        <translation>The picture of the camera &quot;%1&quot; stopped: %2</translation>
+        <source>カメラ「%1」の映像が止まりました: %2 カメラの一覧で「%1」をクリックすると、もう一度映します。</source>
+        <translation>The picture of the camera &quot;%1&quot; stopped: %2 Click &quot;%1&quot; in the list of cameras to start it again.</translation>
     </message>
     <message>
         <source>カメラ「%1」から %2 秒たっても映像が届きません。</source>
@@ -371,6 +371,30 @@
     <message>
         <source>録画に名前を付けられません。「%1」のまま残します: %2</source>
         <translation>The clip cannot be given its name and is left as &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>ファイルを開けません: %1</source>
+        <translation>The file cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>空のファイルです（0 バイト）</source>
+        <translation>The file is empty (0 bytes)</translation>
+    </message>
+    <message>
+        <source>写真として読み込めません（JPEG ではないか、壊れています）</source>
+        <translation>It cannot be read as a photo (it is no JPEG, or it is damaged)</translation>
+    </message>
+    <message>
+        <source>途中で切れています（最後まで書かれていない写真です）</source>
+        <translation>It is cut short (the photo was not written to its end)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 ピクセルで、縮小表示に %3 MB を超えるメモリが要るため表示しません</source>
+        <translation>%1 x %2 pixels: not shown, since its thumbnail would take more than %3 MB of memory</translation>
+    </message>
+    <message>
+        <source>%1 x %2 ピクセルのプログレッシブ JPEG で、読み込むには %3 MB を超えるメモリが要ります</source>
+        <translation>%1 x %2 pixels in a progressive JPEG: reading it would take more than %3 MB of memory</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "../imaging/hostile_pictures.h"
 #include "booth/choices.h"
 #include "capture/machine_devices.h"
 #include "full_screen.h"
@@ -340,7 +341,8 @@ class TBurstTest : public QObject {
       QCOMPARE(image->geometry(), QRect(0, 120 * i, 120, 120));
       QVERIFY(std::max(image->Picture().width(), image->Picture().height()) <= 120);
     }
-    // The green photo's thumbnail is green.
+    // The green photo's thumbnail is green, once it has been read off the window's thread.
+    QTRY_VERIFY(!fixture.Control<TImage>("img_recent1")->Picture().isNull());
     const QImage second = fixture.Control<TImage>("img_recent1")->Picture();
     QVERIFY(qGreen(second.pixel(5, 5)) > 200 && qRed(second.pixel(5, 5)) < 60);
 
@@ -366,6 +368,52 @@ class TBurstTest : public QObject {
       QVERIFY(stacked.indexOf(fixture.Control<QObject>("img_prev")) >
               stacked.indexOf(
                   fixture.Control<QObject>(qPrintable(QStringLiteral("img_recent%1").arg(i)))));
+  }
+
+  // Files named like photos that have no picture to show (a header claiming 16384 x 12288 pixels,
+  // a huge PNG, a photo cut short, an empty file, no picture at all) take their places in the
+  // list with a mark, and the tooltip says why, in the user's language; the good photo beside
+  // them shows.
+  void RecentPhotosWithoutAPictureShowAMarkAndWhy() {
+    QVERIFY(QDir().mkpath(PhotoFolder()));
+    const QByteArray photo = HostilePictures::Encode(HostilePictures::Noise(640, 480), "jpeg");
+    const QList<std::pair<QString, QByteArray>> files = {
+        {"20260101120000005.jpg", HostilePictures::ProgressiveJpegClaiming(16384, 12288)},
+        {"20260101120000004.jpg", HostilePictures::PngClaiming(16384, 12288)},
+        {"20260101120000003.jpg", photo.left(photo.size() / 4)},
+        {"20260101120000002.jpg", QByteArray()},
+        {"20260101120000001.jpg", QByteArray("no picture")},
+        {"20260101120000000.jpg", photo},
+    };
+    for (const auto& [name, bytes] : files) {
+      QFile file(QDir(PhotoFolder()).filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    }
+    const QStringList why = {QStringLiteral("16384 x 12288 ピクセルで"),
+                             QStringLiteral("16384 x 12288 ピクセルで"),
+                             QStringLiteral("途中で切れています"), QStringLiteral("空のファイル"),
+                             QStringLiteral("写真として読み込めません")};
+    TWindowFixture fixture;
+    TF_Pelmora& window = fixture.StartShowing(Plain(Qt::cyan));
+    QVERIFY(Active(window));
+    window.resize(window.width(), window.height() + 240);
+    QTRY_COMPARE(window.RecentPhotos().size(), files.size());
+    const auto image = [&](int Index) {
+      return fixture.Control<TImage>(qPrintable(QStringLiteral("img_recent%1").arg(Index)));
+    };
+    QTRY_VERIFY(!image(5)->Picture().isNull());
+    QCOMPARE(image(5)->toolTip(), files[5].first);
+    for (int i = 0; i < why.size(); ++i) {
+      QTRY_VERIFY2(image(i)->toolTip().contains(why[i]), qPrintable(image(i)->toolTip()));
+      QVERIFY(image(i)->toolTip().startsWith(files[i].first + '\n'));
+      QVERIFY(!image(i)->isHidden());
+      // The mark: a grey square with a sign in its middle.
+      const QImage mark = image(i)->Picture();
+      QCOMPARE(mark.size(), QSize(120, 120));
+      QCOMPARE(mark.pixelColor(2, 2), QColor(0xd8, 0xd8, 0xd8));
+      QVERIFY(mark.pixelColor(60, 60) != QColor(0xd8, 0xd8, 0xd8));
+    }
   }
 
   // Started on an empty folder, the list is empty; a first photo is the slide's, not listed.

@@ -288,6 +288,51 @@ class TPhotoTest : public QObject {
              QStringList{"Pelmora"});
     QCOMPARE(QFileInfo(PhotoFolder()).size(), 0);
     QCOMPARE(status->currentMessage(), QStringLiteral("写真を保存できませんでした"));
+    // The shot that is not on disk leaves the slide: no thumbnail stands for it, and the
+    // shutter is back.
+    QVERIFY(fixture.Control<TImage>("img_prev")->isHidden());
+    QVERIFY(!window.findChild<QTimer*>("TimerTake")->isActive());
+    QVERIFY(fixture.Control<QPushButton>("B_TakePicture")->isEnabled());
+  }
+
+  // After a photo that was saved, a shot that cannot be saved (the folder gone, a file in its
+  // place) gives the slide back to the photo saved before, which a click on it opens; a shot
+  // saved after that slides as usual.
+  void FailedSaveGivesTheSlideBackToTheLastPhoto() {
+    TWindowFixture fixture;
+    TF_Pelmora& window = ShowFrame(fixture, Pattern(40, 30, 0));
+    auto* thumbnail = fixture.Control<TImage>("img_prev");
+    auto* timerTake = window.findChild<QTimer*>("TimerTake");
+    window.B_TakePictureClick();
+    const QImage first = thumbnail->Picture();
+    QTRY_VERIFY(!window.SavingPhotos());
+    const QString firstPhoto = window.Core().LastPhoto();
+    QVERIFY(QFileInfo::exists(firstPhoto));
+
+    QVERIFY(QDir(PhotoFolder()).removeRecursively());
+    QFile blocker(PhotoFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    fixture.Machine.Cameras[0]->DeliverFrame(Pattern(40, 30, 1));
+    QTRY_VERIFY(fixture.Control<TImage>("ImgVideo")->Picture().cacheKey() != first.cacheKey());
+    window.B_TakePictureClick();
+    QVERIFY(thumbnail->Picture().cacheKey() != first.cacheKey());
+    QTRY_VERIFY(!window.SavingPhotos());
+    QCOMPARE(fixture.Reporter->Reports.size(), 1);
+    QVERIFY(!thumbnail->isHidden());
+    QCOMPARE(thumbnail->Picture(), first);
+    QCOMPARE(thumbnail->y(), 0);
+    QVERIFY(!timerTake->isActive());
+    QCOMPARE(window.Core().LastPhoto(), firstPhoto);
+
+    QVERIFY(QFile::remove(PhotoFolder()));
+    window.B_TakePictureClick();
+    const QImage third = thumbnail->Picture();
+    QVERIFY(third.cacheKey() != first.cacheKey());
+    QTRY_VERIFY(!window.SavingPhotos());
+    QCOMPARE(fixture.Reporter->Reports.size(), 1);
+    QCOMPARE(thumbnail->Picture().cacheKey(), third.cacheKey());
+    QVERIFY(timerTake->isActive());
   }
 
   void ShutterDoesNothingWithoutAShownPicture_data() {

@@ -6,6 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include "../imaging/hostile_pictures.h"
 
 namespace {
 
@@ -50,4 +54,51 @@ TEST(RecentPhotos, NewestFirstByTheMomentOnlyPhotosOfOurs) {
   for (const TCase& c : cases)
     EXPECT_EQ(NewestPhotos(dir.path(), c.Count, c.Except), c.Expected) << c.What;
   EXPECT_TRUE(NewestPhotos(dir.filePath("missing"), 3).isEmpty());
+}
+
+// The reader answers on the thread that made it, in the order asked, with a picture or the
+// reason; a new list replaces the paths not begun, and a reader that goes with paths still
+// waiting ends without answering them.
+TEST(ThumbnailReader, AnswersInOrderOnItsOwnersThread) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto write = [&](const char* Name, const QByteArray& Bytes) {
+    QFile file(dir.filePath(QString::fromLatin1(Name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Bytes);
+    return file.fileName();
+  };
+  const QString good = write("20261217150805001.jpg",
+                             HostilePictures::Encode(HostilePictures::Noise(320, 240), "jpeg"));
+  const QString claiming =
+      write("20261217150805002.jpg", HostilePictures::ProgressiveJpegClaiming(16384, 12288));
+  const QString empty = write("20261217150805003.jpg", {});
+
+  TThumbnailReader reader(60);
+  QStringList answered;
+  QList<TThumbnailFault> faults;
+  QObject::connect(&reader, &TThumbnailReader::Ready,
+                   [&](const QString& Path, const TThumbnail& Thumbnail) {
+                     EXPECT_EQ(QThread::currentThread(), reader.thread());
+                     answered.append(Path);
+                     faults.append(Thumbnail.Fault);
+                     if (Thumbnail.Fault == TThumbnailFault::None) {
+                       EXPECT_EQ(Thumbnail.Picture.size(), QSize(60, 45));
+                     }
+                   });
+  reader.Read({claiming, good, empty});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answered.size() == 3; }, 20000));
+  EXPECT_EQ(answered, (QStringList{claiming, good, empty}));
+  EXPECT_EQ(faults, (QList<TThumbnailFault>{TThumbnailFault::TooLarge, TThumbnailFault::None,
+                                            TThumbnailFault::Empty}));
+
+  // Many paths, then the reader goes at once: no answer after it, no crash.
+  {
+    TThumbnailReader leaving(60);
+    QStringList many;
+    for (int i = 0; i < 200; ++i) many.append(good);
+    leaving.Read(many);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(answered.size(), 3);
 }

@@ -73,7 +73,7 @@ class TCaptureTest : public QObject {
   }
 
   // GStreamer's errors read in Japanese: its own catalogue's text where it has one, else a sentence
-  // for the kind of failure with GStreamer's English after it.
+  // for the kind of failure alone (GStreamer's English goes to the log, not into the sentence).
   void ErrorsReadInJapanese() {
     GError* known = g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_READ,
                                         "Could not read from resource.");
@@ -81,8 +81,7 @@ class TCaptureTest : public QObject {
                                            "Could not read from virtual camera 0.");
     GError* silent = g_error_new_literal(GST_STREAM_ERROR, GST_STREAM_ERROR_DECODE, "");
     QCOMPARE(ReasonOf(*known), QStringLiteral("リソースから読み込むことができません"));
-    QCOMPARE(ReasonOf(*specific),
-             QStringLiteral("映像を読み込めません（Could not read from virtual camera 0.）"));
+    QCOMPARE(ReasonOf(*specific), QStringLiteral("映像を読み込めません。"));
     QCOMPARE(ReasonOf(*silent), QStringLiteral("映像を復号できません。"));
     // When the window speaks English, GStreamer's own English is the reason.
     SetSystemMessageLanguage(QStringLiteral("en"));

@@ -2,6 +2,7 @@
 // cameras that the monitor lists like USB webcams. Listing, formats, playing, switching, cold
 // start-ups, a stream that breaks, a camera that sends nothing, unplugging and plugging in.
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QStatusBar>
 
 #include <memory>
@@ -97,10 +98,17 @@ class TWebcamTest : public QObject {
   void BrokenStreamReportedOnce() {
     TWebcamWindow booth(ShortLimits());
     QVERIFY(booth.ShowsFrameOf(QSize(640, 480)));
+    // GStreamer's English words go to the log, not into the user's Japanese sentence, which
+    // says how to start the camera again.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("GStreamer error .*: Virtual camera broke down"));
     VirtualCameras::BreakStream(CamA);
     QTRY_COMPARE(booth.Reporter->Reports.size(), 1);
     QVERIFY2(booth.Reporter->Reports[0].contains("Virtual Cam A") &&
-                 booth.Reporter->Reports[0].contains("Virtual camera broke down"),
+                 booth.Reporter->Reports[0].contains(QStringLiteral("映像を読み込めません")) &&
+                 booth.Reporter->Reports[0].contains(
+                     QStringLiteral("カメラの一覧で「Virtual Cam A」をクリックすると")) &&
+                 !booth.Reporter->Reports[0].contains("Virtual camera broke down"),
              qPrintable(booth.Reporter->Reports[0]));
     QCOMPARE(booth.Window->GraphState(), TGraphState::Stopped);
     QCOMPARE(booth.Window->CameraProblem(), booth.Reporter->Reports[0]);
@@ -113,6 +121,10 @@ class TWebcamTest : public QObject {
     // delivered now, and must not add a message.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    QCOMPARE(booth.Reporter->Reports.size(), 1);
+    // As the message says, a click on its row plays it again.
+    booth.Choose(0);
+    QVERIFY(booth.ShowsLiveFrameOf(QSize(640, 480)));
     QCOMPARE(booth.Reporter->Reports.size(), 1);
   }
 
