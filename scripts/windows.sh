@@ -63,7 +63,8 @@ build_dependency() {  # build_dependency PACKAGE CMAKE_ARGUMENTS...
 dependencies() {
   build_dependency libjpeg-turbo -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
     -DWITH_JAVA=OFF -DCMAKE_INSTALL_DEFAULT_LIBDIR=lib
-  build_dependency libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF
+  build_dependency libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+    -DZLIB_LIBRARY=/usr/$mingw/lib/libz.a
   build_dependency pugixml -DPUGIXML_BUILD_TESTS=OFF
   build_dependency pcre2 -DPCRE2_BUILD_PCRE2_8=ON -DPCRE2_BUILD_PCRE2GREP=OFF \
     -DPCRE2_BUILD_TESTS=OFF -DPCRE2_SUPPORT_LIBBZ2=OFF -DPCRE2_SUPPORT_LIBZ=OFF \
@@ -87,8 +88,12 @@ fi
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH=
 cmake -S . -B "$out/pelmora" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-mingw.cmake" \
   -DCMAKE_PREFIX_PATH="$prefix" -DPELMORA_BUILD_APP=OFF -DPELMORA_BUILD_TESTS=ON \
-  -DPELMORA_GOOGLETEST_SOURCES=/usr/src/googletest -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+  -DPELMORA_GOOGLETEST_SOURCES=/usr/src/googletest -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+  -DPELMORA_WINDOWS_DEPS="$prefix" -DZLIB_LIBRARY=/usr/$mingw/lib/libz.a >/dev/null
 cmake --build "$out/pelmora" -j2
+# The package: a ZIP that installs by unpacking (resources/windows/package.cmake).
+(cd "$out/pelmora" && cpack -G ZIP >/dev/null)
+package=$(ls "$out"/pelmora/pelmora-detect-*-windows-x86_64.zip)
 tool=$out/pelmora/bin/pelmora-detect.exe
 
 # ---- 4. Under Wine.
@@ -118,9 +123,32 @@ if [ ! -x build/bin/pelmora-detect ]; then
 fi
 run_test "pelmora-detect.exe against the Linux tool" \
   sh tests/tools/compare_tools_test.sh build/bin/pelmora-detect "$tool" data
+# The package unpacked elsewhere: its program finds its cascade and answers as the build's does.
+unpacked() {
+  local folder=$wine_home/unpacked
+  mkdir -p "$folder"
+  (cd "$folder" && cmake -E tar xf "$package")
+  local program
+  program=$(ls "$folder"/pelmora-detect-*/bin/pelmora-detect.exe)
+  for file in README.txt licences/pelmora/LICENSE licences/libjpeg-turbo/copyright \
+      licences/libpng1.6/copyright licences/pugixml/copyright licences/pcre2/copyright \
+      share/pelmora/haarcascade_frontalface_default.xml; do
+    [ -f "$(dirname "$program")/../$file" ] || { echo "no $file in the package"; return 1; }
+  done
+  # Nothing but the system's own libraries is needed beside it.
+  local dlls
+  dlls=$($mingw-objdump -p "$program" | sed -n 's/.*DLL Name: //p' | tr 'A-Z' 'a-z' |
+    grep -vxE 'kernel32.dll|advapi32.dll|msvcrt.dll|shell32.dll|user32.dll' || true)
+  [ -z "$dlls" ] || { echo "the program needs $dlls"; return 1; }
+  wine "$program" data/grace_hopper_512x512.jpg > "$folder/unpacked.out"
+  wine "$tool" data/grace_hopper_512x512.jpg > "$folder/built.out"
+  cmp "$folder/unpacked.out" "$folder/built.out"
+}
+run_test "the package unpacked, under Wine" unpacked
 # The Wine server of the temporary prefix ends before the prefix goes.
 wineserver -k 2>/dev/null || true
 echo "pelmora-detect for Windows: $tool"
+echo "its package: $package"
 if [ $failures -ne 0 ]; then
   echo "windows.sh: $failures failed"
   exit 1
