@@ -3,16 +3,18 @@
 #  1. installs what is missing: MinGW-w64 (POSIX threads), Wine, NASM, MinGW's zlib, and a source
 #     entry for Debian's packages (scripts/setup.sh --windows);
 #  2. builds libjpeg-turbo, libpng, pugixml and PCRE2 from Debian's source packages with the same
-#     cross compiler into build-windows/deps/NAME_VERSION/, which later runs reuse while Debian's
-#     version stays the same; googletest from Debian's googletest package (/usr/src/googletest);
-#  3. builds the detector, its tests (the seam it has, TRegularFile, among them) and
-#     pelmora-detect.exe into build-windows/pelmora/ (cmake/windows-mingw.cmake);
-#  4. runs the detector's tests under Wine (a prefix in a temporary folder), with its vector code
-#     and with its portable code, and pelmora-detect.exe on every picture of data/, on damaged
-#     ones and on files it refuses, comparing its output, messages and exit status with the Linux
-#     pelmora-detect's (built into build/ when missing): identical, byte for byte
-#     (tests/tools/compare_tools_test.sh).
-# Exits non-zero on any failure; prints where pelmora-detect.exe is.
+#     cross compiler into build-windows/deps/prefix (each marked done as NAME_VERSION.done), which
+#     later runs reuse while Debian's version stays the same; googletest from Debian's googletest
+#     package (/usr/src/googletest);
+#  3. builds the detector and its tests (TRegularFile's among them), the system's calls for saving
+#     a file (system/) and their tests, pelmora-detect.exe and its ZIP package into
+#     build-windows/pelmora/ (cmake/windows-mingw.cmake);
+#  4. runs under Wine (a prefix in a temporary folder) the detector's tests, with its vector code
+#     and with its portable code, and the system's tests; pelmora-detect.exe on every picture of
+#     data/, on damaged ones and on files it refuses, comparing its output, messages and exit
+#     status with the Linux pelmora-detect's (built into build/ when missing): identical, byte for
+#     byte (tests/tools/compare_tools_test.sh); and the package's program unpacked elsewhere.
+# Exits non-zero on any failure; prints where pelmora-detect.exe and its package are.
 # Usage: scripts/windows.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -116,6 +118,8 @@ run_test() {  # run_test NAME PROGRAM ARGUMENTS...
 run_test "detector's tests under Wine" wine "$out/pelmora/bin/detector_tests.exe" --gtest_brief=1
 run_test "detector's tests under Wine, portable code" \
   env PELMORA_PORTABLE_CODE=1 wine "$out/pelmora/bin/detector_tests.exe" --gtest_brief=1
+run_test "system's tests under Wine (saving a file)" wine "$out/pelmora/bin/system_tests.exe" \
+  --gtest_brief=1
 
 # The Linux tool, to compare with.
 if [ ! -x build/bin/pelmora-detect ]; then

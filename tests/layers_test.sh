@@ -28,6 +28,8 @@ refuse() {
 widgets='widgets/|main_window|ui_|QWidget|QtWidgets|QApplication|QLabel|QPushButton|QMessageBox'
 refuse "the detector includes the picture code, the window or Qt" \
   'imaging/|capture/|booth/|widgets/|main_window|ui_|Q[A-Za-z]*[>"]|Qt' detector
+refuse "the system's calls (system/) include Qt or a layer of ours" \
+  'imaging/|capture/|booth/|detector/|pelmora/|widgets/|main_window|ui_|Q[A-Za-z]*[>"]|Qt' system
 refuse "the picture code includes the booth, the capture layer or widgets" \
   "booth/|capture/|$widgets" imaging
 refuse "the capture layer includes the booth or widgets" "booth/|$widgets" capture
