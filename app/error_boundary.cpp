@@ -1,5 +1,6 @@
 #include "error_boundary.h"
 #include "booth/booth_messages.h"
+#include "booth/exception_text.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -59,9 +60,7 @@ void TMessageBoxReporter::Closed() {
 void RunGuarded(TErrorReporter& Reporter, const std::function<void()>& Handler) noexcept {
   try {
     Handler();
-  } catch (const std::exception& failure) {
-    Reporter.Report(QString::fromUtf8(failure.what()));
   } catch (...) {
-    Reporter.Report(BoothText::UnknownFailure());
+    Reporter.Report(CurrentExceptionText());
   }
 }

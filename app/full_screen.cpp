@@ -39,6 +39,12 @@ void TFullScreenView::SetPicture(const QImage& Picture) {
   update();
 }
 
+void TFullScreenView::SetTrouble(const QString& Text) {
+  if (Text == fTrouble) return;
+  fTrouble = Text;
+  update();
+}
+
 void TFullScreenView::SetCountdown(int Remaining) {
   fCountdown = Remaining;
   update();
@@ -90,6 +96,21 @@ void TFullScreenView::paintEvent(QPaintEvent*) {
                       fThumbnail.size());
     painter.fillRect(place.adjusted(-3, -3, 3, 3), Qt::white);
     painter.drawImage(place, fThumbnail);
+  }
+  if (!fTrouble.isEmpty()) {
+    // Across the top, as the window's line over its preview.
+    QFont font = painter.font();
+    font.setPixelSize(std::max(14, height() / NoteFontDivisor));
+    painter.setFont(font);
+    const int margin = font.pixelSize() / 2;
+    const QRect area(margin, margin, width() - 2 * margin, height() / 3);
+    const QRect text =
+        painter.fontMetrics().boundingRect(area, Qt::TextWordWrap | Qt::AlignHCenter, fTrouble);
+    const QRect place(area.left(), area.top(), area.width(), text.height() + 2 * margin);
+    painter.fillRect(place, QColor(0, 0, 0, 190));
+    painter.setPen(Qt::white);
+    painter.drawText(place.adjusted(margin, margin, -margin, -margin),
+                     Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop, fTrouble);
   }
   if (!fNote.isEmpty()) {
     QFont font = painter.font();

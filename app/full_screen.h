@@ -15,6 +15,9 @@ class TFullScreenView : public QWidget {
   explicit TFullScreenView(QWidget* Parent = nullptr);
 
   void SetPicture(const QImage& Picture);
+  // Why the picture is not live, shown across its top; empty while live.
+  void SetTrouble(const QString& Text);
+  const QString& Trouble() const { return fTrouble; }
   const QImage& Picture() const { return fPicture; }
   // The countdown's seconds left, 0 for none.
   void SetCountdown(int Remaining);
@@ -51,6 +54,7 @@ class TFullScreenView : public QWidget {
   int fCountdown = 0;
   int fRecording = -1;
   QString fNote;
+  QString fTrouble;
   QTimer fNoteTime;
   QTimer fFlash;  // repaints while the flash fades
   QElapsedTimer fFlashAge;

@@ -17,6 +17,7 @@
 #include "language.h"
 #include "main_window.h"
 #include "screenshot.h"
+#include "termination_signals.h"
 #include "visual_style.h"
 #include "window_messages.h"
 
@@ -104,5 +105,7 @@ int main(int argc, char* argv[]) {
   window.SetOptions(line.AppliedTo(window.Options()));
   if (line.Record) window.RecordAtFirstFrame();
   if (!line.Screenshot.isEmpty()) SaveScreenshotWhenShowing(window, line.Screenshot);
+  // A logout or a shutdown ends the program as closing the window does, a clip saved.
+  QuitOnTerminationSignals(&window);
   return QApplication::exec();
 }

@@ -11,6 +11,7 @@
 
 #include "booth/booth_core.h"
 #include "capture/capture_device.h"
+#include "capture/capture_messages.h"
 #include "error_boundary.h"
 
 class QLabel;
@@ -58,7 +59,9 @@ class TF_Pelmora : public QWidget {
   int32_t PictureWidth() const { return booth->PictureWidth(); }
   int32_t PictureHeight() const { return booth->PictureHeight(); }
   // What the line over the preview says about the chosen camera, or "" while it is live.
-  QString CameraProblem() const { return booth->Shown().Reason(); }
+  QString CameraProblem() const {
+    return booth->Shown().Held() ? CaptureMessage(booth->Shown().Trouble()) : QString();
+  }
   bool SavingPhotos() const { return booth->SavingPhotos(); }
   const TBoothOptions& Options() const { return booth->Options(); }
   void SetOptions(const TBoothOptions& Options);
@@ -107,7 +110,7 @@ class TF_Pelmora : public QWidget {
   // What the core gives, shown (main_window_lists.cpp, main_window_preview.cpp).
   void ShowCameraRows();
   void ShowFormats();
-  void ShowPicture();
+  void ShowPicture(const QImage& Picture, const TCaptureFault& Trouble);
   void ShowStatus(const QString& Text);
   void PlaceCameraProblemLine();
   void ShowNoCameraHint();

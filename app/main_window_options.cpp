@@ -162,6 +162,8 @@ void TF_Pelmora::SetFullScreen(bool On) {
   }
   // The preview's picture: dimmed while the camera is in trouble.
   FullScreen->SetPicture(booth->Shown().Picture());
+  FullScreen->SetTrouble(booth->Shown().Held() ? CaptureMessage(booth->Shown().Trouble())
+                                               : QString());
   FullScreen->SetCountdown(booth->CountdownRemaining());
   FullScreen->SetRecording(
       booth->Recording() ? static_cast<int>(booth->RecordingMilliseconds() / 1000) : -1);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "capture/capture_messages.h"
 #include "full_screen.h"
 #include "main_window.h"
 #include "preview_size.h"
@@ -39,17 +40,16 @@ void TF_Pelmora::ScrollBar1Change() {
   });
 }
 
-void TF_Pelmora::ShowPicture() {
-  const TShownPicture& shown = booth->Shown();
-  const QImage& picture = shown.Picture();
-  if (ui->ImgVideo->Picture().cacheKey() != picture.cacheKey()) {
-    ui->ImgVideo->SetPicture(picture);
-    if (!shown.Held()) ++ShownCount;
-    if (FullScreen) FullScreen->SetPicture(picture);
+void TF_Pelmora::ShowPicture(const QImage& Picture, const TCaptureFault& Trouble) {
+  if (ui->ImgVideo->Picture().cacheKey() != Picture.cacheKey()) {
+    ui->ImgVideo->SetPicture(Picture);
+    if (!Trouble.IsFault()) ++ShownCount;
+    if (FullScreen) FullScreen->SetPicture(Picture);
   }
   // The line over the preview says why the picture is not live; it goes when the camera is back,
-  // and so does the same text in the status bar.
-  const QString reason = shown.Reason();
+  // and so does the same text in the status bar. The full-screen view says it over its picture.
+  const QString reason = Trouble.IsFault() ? CaptureMessage(Trouble) : QString();
+  if (FullScreen) FullScreen->SetTrouble(reason);
   if (reason == l_CameraTrouble->text() && l_CameraTrouble->isVisible() == !reason.isEmpty())
     return;
   if (reason.isEmpty()) {
@@ -63,7 +63,11 @@ void TF_Pelmora::ShowPicture() {
   l_CameraTrouble->show();
 }
 
-void TF_Pelmora::ShowStatus(const QString& Text) { ui->StatusBar1->showMessage(Text); }
+void TF_Pelmora::ShowStatus(const QString& Text) {
+  ui->StatusBar1->showMessage(Text);
+  // The status bar is hidden under the full-screen view, which shows the line as a note.
+  if (FullScreen && !Text.isEmpty()) FullScreen->ShowNote(Text);
+}
 
 void TF_Pelmora::PlaceCameraProblemLine() {
   // Across the top of the preview area, as high as its text needs.

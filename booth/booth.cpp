@@ -23,7 +23,11 @@ constexpr int MinRowsPerThread = 256;
 TBooth::TBooth() = default;
 TBooth::~TBooth() = default;
 
-void TBooth::SetDetector(std::unique_ptr<THaar> Detector) { fHaar = std::move(Detector); }
+void TBooth::SetDetector(std::unique_ptr<THaar> Detector) {
+  // A search on the worker may still hold the old detector.
+  const std::lock_guard lock(*fDetectorInUse);
+  fHaar = std::move(Detector);
+}
 
 TBooth::TStampListing TBooth::LoadStamps(const QString& DataFolder, const QString& UserStamps) {
   // The user's stamps follow the shipped ones; a user folder that is the shipped one (a data

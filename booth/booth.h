@@ -64,15 +64,6 @@ class TBooth {
   // as ShowFrame does.
   const QImage& ShowWithFaces(QImage Prepared, const std::vector<TRect>& Faces, int Stamp);
 
-  // The picture last shown, null before the first frame and after ForgetShown.
-  const QImage& Shown() const { return fShownPicture; }
-  // The camera's picture has gone (a stream that stopped): the shutter has nothing to save.
-  void ForgetShown() {
-    fShownPicture = QImage();
-    fShownIsCopy = false;
-    fSpare = QImage();
-  }
-
   // Lets the stamps and the detector go, at the window's end.
   void Clear();
 

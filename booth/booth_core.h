@@ -1,27 +1,26 @@
-// The booth's state and schedule, without widgets: the cameras and the one that plays, its
-// formats, the picture shown and whether it is live, the frame schedule, the countdown and the
-// shot, the photos being saved and the user's choices. The window and the full-screen view show
-// what it gives and forward what the user does; the benchmarks and tests drive it the same way.
+// The booth without widgets: it starts up (the cascade, the stamps), holds the user's options and
+// choices once, holds and releases the picture shown, and wires its parts together: the camera
+// session (cameras, formats, hot-plug, trouble), the frame engine (the picture shown), the
+// shutter (countdown, shots, bursts, strips) and the clip being recorded. The window and the
+// full-screen view show what it gives and forward what the user does; the benchmarks and tests
+// drive it the same way.
 #pragma once
 
-#include <QDateTime>
 #include <QImage>
 #include <QObject>
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 #include "booth/booth.h"
+#include "booth/booth_clock.h"
 #include "booth/booth_options.h"
-#include "booth/camera_list.h"
+#include "booth/camera_session.h"
 #include "booth/choices.h"
 #include "booth/clip_recording.h"
-#include "booth/countdown.h"
 #include "booth/frame_engine.h"
-#include "booth/photo_burst.h"
-#include "booth/photo_saving.h"
 #include "booth/shown_picture.h"
+#include "booth/shutter.h"
 #include "capture/capture_device.h"
 
 // The cascade's file in the folder of the shipped data.
@@ -33,8 +32,10 @@ class TBoothCore : public QObject {
   Q_OBJECT
 
  public:
-  // Devices is where the cameras come from; it must outlive the core.
-  explicit TBoothCore(TDeviceSource& Devices, QObject* Parent = nullptr);
+  // Devices is where the cameras come from and Clock where the time does; both must outlive the
+  // core.
+  explicit TBoothCore(TDeviceSource& Devices, TBoothClock& Clock = TBoothClock::System(),
+                      QObject* Parent = nullptr);
   ~TBoothCore() override;
 
   // Start-up: reads the cascade of DataFolder (on a thread of its own) while the stamps of
@@ -45,33 +46,37 @@ class TBoothCore : public QObject {
   void SetPhotoFolder(const QString& PicturesFolder, const QString& Name);
   QString PhotoFolder() const;
 
-  // ---- the cameras and formats ----
-  TCameraList& Cameras() { return fCameras; }
-  const TCameraList& Cameras() const { return fCameras; }
-  bool CamerasListed() const { return fListed; }
+  // ---- the parts ----
+  TCameraSession& Session() { return fSession; }
+  const TCameraSession& Session() const { return fSession; }
+  TShutter& Shutter() { return fShutter; }
+  const TShutter& Shutter() const { return fShutter; }
+  TFrameEngine& Engine() { return fEngine; }
+  const TFrameEngine& Engine() const { return fEngine; }
+  TBooth& Booth() { return fBooth; }
+  const TBooth& Booth() const { return fBooth; }
+
+  // ---- the cameras and formats (the session's, with the remembered choice) ----
+  TCameraList& Cameras() { return fSession.Cameras(); }
+  const TCameraList& Cameras() const { return fSession.Cameras(); }
+  bool CamerasListed() const { return fSession.Listed(); }
   // Lists the machine's cameras and starts the first one (or the remembered one) in its first
   // (or remembered) format.
   void ListVideoDevices();
   // The user chose camera Row, or format Row of the chosen camera. Throw when it cannot play.
-  void ChooseCamera(int Row);
-  void ChooseFormat(int Row);
-  const TMediaTypeList& MediaTypes() const { return fFormats; }
-  int FormatRow() const { return fFormatRow; }
-  // The camera the frames come from (the last one chosen), or none.
-  TCaptureDevice* Graph() const { return fGraph; }
-  TGraphState GraphState() const;
-  // The size of the format last started, 640 x 480 before the first.
-  int32_t PictureWidth() const { return fWidth; }
-  int32_t PictureHeight() const { return fHeight; }
-
-  // ---- the picture ----
-  TBooth& Booth() { return fBooth; }
-  const TBooth& Booth() const { return fBooth; }
-  const TShownPicture& Shown() const { return fShown; }
-  TFrameEngine& Engine() { return fEngine; }
-  const TFrameEngine& Engine() const { return fEngine; }
+  void ChooseCamera(int Row) { fSession.ChooseCamera(Row); }
+  void ChooseFormat(int Row) { fSession.ChooseFormat(Row); }
+  const TMediaTypeList& MediaTypes() const { return fSession.Formats(); }
+  int FormatRow() const { return fSession.FormatRow(); }
+  TCaptureDevice* Graph() const { return fSession.Playing(); }
+  TGraphState GraphState() const { return fSession.State(); }
+  int32_t PictureWidth() const { return fSession.PictureWidth(); }
+  int32_t PictureHeight() const { return fSession.PictureHeight(); }
   // The 300 ms tick of the plain booth.
   void Tick() { fEngine.Tick(); }
+
+  // ---- the picture ----
+  const TShownPicture& Shown() const { return fShown; }
   // The stamp list's Item, named Name, is chosen: item 0 (and none) is "no stamp", item i
   // stamp i - 1.
   void ChooseStampItem(int Item, const QString& Name);
@@ -79,29 +84,21 @@ class TBoothCore : public QObject {
   void SetZoom(int Percent);
 
   // ---- options and choices ----
-  const TBoothOptions& Options() const { return fOptions; }
+  const TBoothOptions& Options() const { return fChoices.Options; }
   void SetOptions(const TBoothOptions& Options);
   // Restores the choices kept in File (the options, the stamp and the zoom now, the camera and
   // its format at the first listing) and keeps every later choice there.
   void RememberChoicesIn(const QString& File);
   const TChoices& Remembered() const { return fChoices; }
 
-  // ---- the shutter ----
-  // The shutter: the countdown first when one is chosen, else the shot at once; with Burst on,
-  // four shots a second apart (the countdown's last second before each next one), then their
-  // strip. A press while counting down or during a burst changes nothing.
-  void Shoot();
-  // The shot: the live picture shown, saved off the window's thread. Returns the picture taken,
-  // or a null picture when there was nothing to take (Status says why when the camera is in
-  // trouble).
-  QImage ShootNow();
-  // Esc: cancels a running countdown, or a burst between its shots (the photos taken stay);
-  // false when neither ran.
-  bool CancelCountdown();
-  bool BurstRunning() const { return fBurst != nullptr; }
-  int CountdownRemaining() const { return fCountdown.Remaining(); }
-  bool SavingPhotos() const { return fSaving.Busy(); }
-  const QString& LastPhoto() const { return fLastPhoto; }
+  // ---- the shutter (the shutter's, see TShutter) ----
+  void Shoot() { fShutter.Shoot(); }
+  QImage ShootNow() { return fShutter.ShootNow(); }
+  bool CancelCountdown() { return fShutter.Cancel(); }
+  bool BurstRunning() const { return fShutter.BurstRunning(); }
+  int CountdownRemaining() const { return fShutter.CountdownRemaining(); }
+  bool SavingPhotos() const { return fShutter.Saving(); }
+  const QString& LastPhoto() const { return fShutter.LastPhoto(); }
 
   // ---- clips ----
   // Starts recording a clip of the pictures shown, stamps and mirror included, in the photo
@@ -119,15 +116,16 @@ class TBoothCore : public QObject {
   void Close();
 
  signals:
-  // The picture shown changed (a new frame, or held under a reason, or back to live).
-  void PictureChanged();
+  // The picture shown changed: Picture is what the preview shows now, held under Trouble when
+  // the camera is in trouble (no fault: live).
+  void PictureChanged(const QImage& Picture, const TCaptureFault& Trouble);
   // The chosen camera's format list changed; FormatRow is the one chosen.
   void FormatsChanged();
   // The camera of Row is the chosen one now (the listing, the remembered one, a plug-in).
   void CameraChosen(int Row);
   // The preview's size follows a new format.
   void PictureSizeChanged();
-  // A line for the status bar, and a message for a box.
+  // A line for the status bar (empty: the line goes), and a message for a box.
   void Status(const QString& Text);
   void Message(const QString& Text);
   void OptionsChanged(const TBoothOptions& Options);
@@ -149,69 +147,37 @@ class TBoothCore : public QObject {
   void ZoomRestored(int Percent);
 
  private:
-  void ListMediaTypes();
-  void StartPreview();
-  void StopGraph();
-  void ReleaseGraph();
-  // The camera of the chosen row; throws when the row holds none.
-  TCaptureDevice& SelectedDevice() const;
   void ShowPicture(const QImage& Picture);
-  void Hold(const QString& Reason);
+  void Hold(const TCaptureFault& Trouble);
   void Release();
-  void CamerasPlugged();
-  void CameraFailed(TCaptureDevice* Device, const QString& Reason);
-  void CameraTroubled(TCaptureDevice* Device, const QString& Text);
-  void CameraBack(int Row);
-  void FormatsFound(TCaptureDevice* Device);
-  void Saved(const QString& Name, const QString& Failure);
-  // The countdown reached zero: the shot, or the next shot of the burst.
-  void CountdownDone();
-  // The shot itself, or a burst's first.
-  void Fire();
-  // The picture a shot takes, or a null picture with Why (for the user) when the camera has none.
-  QImage ShotPicture(QString& Why) const;
-  void BurstShot();
-  // The running burst ends before its fourth shot.
-  void StopBurst(TPhotoBurst::TEnd End, const QString& Why = {});
-  void BurstPhotoSaved(const std::shared_ptr<TPhotoBurst>& Burst, int Index, const QString& Name);
-  // Says why Burst ended without a strip.
-  void SayBurstEnd(const TPhotoBurst& Burst);
-  void StripSaved(const QString& Name, const QImage& Strip, const QString& Failure);
+  // The status bar says Text, which tells of the camera's trouble: it goes when the picture is
+  // live again.
+  void SayTrouble(const QString& Text);
+  void PreviewStopping();
+  void PreviewStarted(TCaptureDevice* Camera);
+  void StreamEnded(const TCaptureFault& Fault);
+  TShotSource PictureToShoot() const;
+  void Tell(const TShutterNews& News);
   void ClipEnded(TClipRecording::TEnd Why, const QString& Text);
-  void RememberCamera();
   void Remember(const TChoices& Choices);
   // Runs Handler from the event loop: what it throws becomes a Message.
   void Guarded(const std::function<void()>& Handler);
 
-  TDeviceSource& fDevices;
   TBooth fBooth;
-  TCameraList fCameras;
-  TMediaTypeList fFormats;
-  int fFormatRow = -1;
-  TCaptureDevice* fGraph = nullptr;
-  bool fListed = false;
-  // Set while the first listing restores the remembered camera and format.
-  bool fRestoring = false;
-  // The camera that was playing when it went: it plays again when it comes back, unless the
-  // user chose another meanwhile.
-  TCaptureDevice* fResumeWhenBack = nullptr;
-  int32_t fWidth = 640;
-  int32_t fHeight = 480;
+  TCameraSession fSession;
   QString fPicturesFolder;
   QString fPhotoFolderName;
   TShownPicture fShown;
   TFrameEngine fEngine;
+  TShutter fShutter;
   int fStampItem = -1;
-  TBoothOptions fOptions;
-  TCountdown fCountdown;
-  // The burst still taking shots; its saves keep it until the strip is made.
-  std::shared_ptr<TPhotoBurst> fBurst;
-  TPhotoSaving fSaving;
-  QString fLastPhoto;
   TClipRecording fClip;
   QString fLastClip;
   // Whether the status bar has said that clips are silent for want of a microphone.
   bool fSilentSaid = false;
+  // Whether the status bar's line tells of a trouble that a live picture ends.
+  bool fTroubleSaid = false;
   std::unique_ptr<TChoiceFile> fChoiceFile;
+  // The user's choices, the options among them: the one copy.
   TChoices fChoices;
 };

@@ -143,4 +143,10 @@ QString ClipNotCompleted(const QString& Name) {
       .arg(Name);
 }
 
+QString ClipsRecovered(const QStringList& Names) {
+  return QCoreApplication::translate(
+             "BoothText", "前回の終了時に録画中だった録画を、途中まで再生できる形で残しました: %1")
+      .arg(Names.join(QStringLiteral(", ")));
+}
+
 }  // namespace BoothText

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "booth/clip_recording.h"
 
@@ -42,6 +43,8 @@ QString ClipEnded(TClipRecording::TEnd Why, const QString& Name, const QString& 
                   int MaxSeconds);
 // Its end could not be written in time: it plays as far as it was written.
 QString ClipNotCompleted(const QString& Name);
+// Clips a program killed while recording had left hidden were given their names (Names).
+QString ClipsRecovered(const QStringList& Names);
 // Something failed that said nothing about itself.
 QString UnknownFailure();
 

@@ -41,15 +41,11 @@ void TCameraList::Add(std::unique_ptr<TCaptureDevice> Device) {
       Qt::QueuedConnection);
   connect(
       device, &TCaptureDevice::Failed, this,
-      [this, device](const TCaptureFault& Fault) {
-        emit CameraFailed(device, CaptureMessage(Fault));
-      },
+      [this, device](const TCaptureFault& Fault) { emit CameraFailed(device, Fault); },
       Qt::QueuedConnection);
   connect(
       device, &TCaptureDevice::Troubled, this,
-      [this, device](const TCaptureFault& Trouble) {
-        emit CameraTroubled(device, CaptureMessage(Trouble));
-      },
+      [this, device](const TCaptureFault& Trouble) { emit CameraTroubled(device, Trouble); },
       Qt::QueuedConnection);
   connect(
       device, &TCaptureDevice::FormatsFound, this, [this, device] { emit FormatsFound(device); },
@@ -71,8 +67,6 @@ QVariant TCameraList::data(const QModelIndex& Index, int Role) const {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
       return device->FriendlyName();
-    case PresentRole:
-      return present;
     case Qt::ForegroundRole:
       // An unplugged camera's row is greyed, so that it does not look like a working one.
       return present ? QVariant() : QVariant(QBrush(QColor(128, 128, 128)));
@@ -142,7 +136,6 @@ void TCameraList::Unplugged(TCaptureDevice* Device) {
     entry->Listed = false;
     endRemoveRows();
   }
-  emit CameraGone(row);
 }
 
 void TCameraList::Replugged(TCaptureDevice* Device) {

@@ -15,9 +15,6 @@ class TCameraList : public QAbstractListModel {
   Q_OBJECT
 
  public:
-  // Whether the row's camera is on the machine now (a bool).
-  static constexpr int PresentRole = Qt::UserRole + 1;
-
   using QAbstractListModel::QAbstractListModel;
   ~TCameraList() override;
 
@@ -43,12 +40,11 @@ class TCameraList : public QAbstractListModel {
   int Chosen() const { return RowOf(fChosen); }
 
  signals:
-  // The camera of Row was unplugged, or is back after that.
-  void CameraGone(int Row);
+  // The camera of Row is back after it was unplugged.
   void CameraBack(int Row);
   // What a listed camera reports (see TCaptureDevice), with the camera.
-  void CameraFailed(TCaptureDevice* Device, const QString& Reason);
-  void CameraTroubled(TCaptureDevice* Device, const QString& Text);
+  void CameraFailed(TCaptureDevice* Device, const TCaptureFault& Fault);
+  void CameraTroubled(TCaptureDevice* Device, const TCaptureFault& Trouble);
   void FormatsFound(TCaptureDevice* Device);
 
  private:

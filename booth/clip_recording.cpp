@@ -37,26 +37,36 @@ TClipRecording::TClipRecording(QObject* Parent) : QObject(Parent) {
 
 TClipRecording::~TClipRecording() { Stop(TEnd::Closed); }
 
-void TClipRecording::Start(const QString& Folder, QSize Size, int FramesPerSecond, bool Sound,
-                           int MaxSeconds) {
+void TClipRecording::Start(const QString& Folder, const QImage& First, int FramesPerSecond,
+                           bool Sound, int MaxSeconds) {
   if (fWriter) return;
   if (!QDir().mkpath(Folder))
     throw std::runtime_error(BoothText::PhotoFolderCannotMake(Folder, {}).toStdString());
   fFolder = Folder;
   fBegun = QDateTime::currentDateTime();
   fPart = QDir(Folder).filePath(ClipPartName(fBegun));
+  // Made here first, so that a folder where no file can be made is refused with the system's
+  // reason, as a photo is.
+  try {
+    fPartFile = std::make_unique<TClipPart>(fPart);
+  } catch (const std::exception& failure) {
+    throw std::runtime_error(
+        BoothText::ClipNotStarted(QString::fromUtf8(failure.what())).toStdString());
+  }
   // With sound off, the microphone is never opened.
   GstElement* microphone = Sound ? MakeMicrophone() : nullptr;
   try {
     try {
-      fWriter =
-          std::make_unique<TClipWriter>(TClipSettings{fPart, Size, FramesPerSecond, microphone});
+      fWriter = std::make_unique<TClipWriter>(
+          TClipSettings{fPart, First.size(), FramesPerSecond, microphone, First});
     } catch (const TCaptureError&) {
       // A microphone that will not open leaves the clip silent rather than unrecorded.
       if (!microphone) throw;
-      fWriter = std::make_unique<TClipWriter>(TClipSettings{fPart, Size, FramesPerSecond});
+      fWriter = std::make_unique<TClipWriter>(
+          TClipSettings{fPart, First.size(), FramesPerSecond, nullptr, First});
     }
   } catch (const std::exception& failure) {
+    fPartFile.reset();
     QFile::remove(fPart);
     throw std::runtime_error(
         BoothText::ClipNotStarted(QString::fromUtf8(failure.what())).toStdString());
@@ -114,11 +124,13 @@ void TClipRecording::Stop(TEnd Why) {
   // A clip that cannot be named is not the last clip: the one before it must not be reported.
   fLastClip.clear();
   try {
-    fLastClip = NameClip(fPart, fFolder, fBegun);
+    // A clip whose end was not written keeps a name that says so.
+    fLastClip = NameClip(fPart, fFolder, fBegun, complete);
     text = BoothText::ClipEnded(Why, fLastClip, fFailure, fMaxSeconds);
     if (!complete && fFailure.isEmpty()) text = BoothText::ClipNotCompleted(fLastClip);
   } catch (const std::exception& failure) {
     text = QString::fromUtf8(failure.what());
   }
+  fPartFile.reset();
   emit Ended(Why, text);
 }

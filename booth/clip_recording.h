@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class TClipPart;
 class TClipWriter;
 
 class TClipRecording : public QObject {
@@ -34,11 +35,15 @@ class TClipRecording : public QObject {
   explicit TClipRecording(QObject* Parent = nullptr);
   ~TClipRecording() override;
 
-  // Starts a clip in Folder (made when missing) of pictures of Size at about FramesPerSecond,
-  // with the microphone's sound when Sound is on and there is one; it ends by itself after
-  // MaxSeconds. Throws std::runtime_error with the reason when it cannot start.
-  void Start(const QString& Folder, QSize Size, int FramesPerSecond, bool Sound, int MaxSeconds);
-  // Ends the clip for Why; nothing when none runs.
+  // Starts a clip in Folder (made when missing) of pictures of First's size at up to
+  // FramesPerSecond, beginning with First (the picture shown), with the microphone's sound when
+  // Sound is on and there is one; it ends by itself after MaxSeconds. A picture that stays (a
+  // camera stalled, a still picture as the camera) goes on at FramesPerSecond. Throws
+  // std::runtime_error with the reason when it cannot start.
+  void Start(const QString& Folder, const QImage& First, int FramesPerSecond, bool Sound,
+             int MaxSeconds);
+  // Ends the clip for Why; nothing when none runs. Returns within a few seconds whatever the
+  // camera and the microphone do; a clip whose end could not be written is named as unfinished.
   void Stop(TEnd Why);
   // A picture shown: it goes into the clip when one runs.
   void Add(const QImage& Picture);
@@ -59,6 +64,7 @@ class TClipRecording : public QObject {
  private:
   void Check();
 
+  std::unique_ptr<TClipPart> fPartFile;
   std::unique_ptr<TClipWriter> fWriter;
   QString fFolder;
   QString fPart;

@@ -4,22 +4,18 @@ namespace {
 constexpr int SecondMilliseconds = 1000;
 }  // namespace
 
-TCountdown::TCountdown(QObject* Parent) : QObject(Parent) {
-  fTimer.setInterval(SecondMilliseconds);
-  // A coarse timer may tick a little early; a second is a second here.
-  fTimer.setTimerType(Qt::PreciseTimer);
-  connect(&fTimer, &QTimer::timeout, this, &TCountdown::Tick);
-}
+TCountdown::TCountdown(TBoothClock& Clock, QObject* Parent)
+    : QObject(Parent), fAlarm(Clock.MakeAlarm([this] { Tick(); })) {}
 
 void TCountdown::Start(int Seconds) {
   fRemaining = Seconds;
-  fTimer.start();
+  fAlarm->Start(SecondMilliseconds, true);
   emit Changed(fRemaining);
 }
 
 void TCountdown::Cancel() {
   if (!Running()) return;
-  fTimer.stop();
+  fAlarm->Stop();
   fRemaining = 0;
   emit Changed(0);
 }
@@ -29,7 +25,7 @@ void TCountdown::Tick() {
     emit Changed(fRemaining);
     return;
   }
-  fTimer.stop();
+  fAlarm->Stop();
   fRemaining = 0;
   emit Changed(0);
   emit Finished();

@@ -2,19 +2,23 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
+
+#include <memory>
+
+#include "booth/booth_clock.h"
 
 class TCountdown : public QObject {
   Q_OBJECT
 
  public:
-  explicit TCountdown(QObject* Parent = nullptr);
+  // Counts the seconds of Clock, which must outlive the countdown.
+  explicit TCountdown(TBoothClock& Clock, QObject* Parent = nullptr);
 
   // Counts down from Seconds (more than 0); a countdown that runs already starts again.
   void Start(int Seconds);
   // Stops a running countdown without a shot.
   void Cancel();
-  bool Running() const { return fTimer.isActive(); }
+  bool Running() const { return fAlarm->Active(); }
   // The seconds left while running, else 0.
   int Remaining() const { return fRemaining; }
 
@@ -27,6 +31,6 @@ class TCountdown : public QObject {
  private:
   void Tick();
 
-  QTimer fTimer;
+  std::unique_ptr<TBoothAlarm> fAlarm;
   int fRemaining = 0;
 };

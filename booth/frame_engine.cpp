@@ -4,6 +4,7 @@
 
 #include "booth/booth.h"
 #include "booth/booth_messages.h"
+#include "booth/exception_text.h"
 
 namespace {
 // While stamps glide or fade on a frame that does not change (a still picture, a held camera),
@@ -15,14 +16,13 @@ constexpr int GlideMilliseconds = 50;
 constexpr int SearchPauseMilliseconds = 100;
 }  // namespace
 
-TFrameEngine::TFrameEngine(TBooth& Booth, QObject* Parent)
-    : QObject(Parent), fBooth(Booth), fWorker(this) {
-  fClock.start();
-  fGlide.setSingleShot(true);
-  fGlide.setInterval(GlideMilliseconds);
-  connect(&fGlide, &QTimer::timeout, this, [this] { Guarded([this] { Redraw(false); }); });
-  fSearchPause.setSingleShot(true);
-  connect(&fSearchPause, &QTimer::timeout, this, [this] { Guarded([this] { SearchIfIdle(); }); });
+TFrameEngine::TFrameEngine(TBooth& Booth, TBoothClock& Clock, QObject* Parent)
+    : QObject(Parent),
+      fBooth(Booth),
+      fWorker(this),
+      fClock(Clock),
+      fGlide(Clock.MakeAlarm([this] { Guarded([this] { Redraw(false); }); })),
+      fSearchPause(Clock.MakeAlarm([this] { Guarded([this] { SearchIfIdle(); }); })) {
   connect(&fWorker, &TSearchWorker::Finished, this,
           [this](const std::vector<TRect>& Faces, const QString& Failure) {
             Guarded([&] { SearchFinished(Faces, Failure); });
@@ -73,8 +73,8 @@ void TFrameEngine::SetMinNeighbours(int N) { fBooth.SetMinNeighbours(N); }
 
 void TFrameEngine::ForgetFaces() {
   fWorker.Drop();
-  fGlide.stop();
-  fSearchPause.stop();
+  fGlide->Stop();
+  fSearchPause->Stop();
   fLastSearchStart = -1;
   fTracker.Clear();
   fFrame = QImage();
@@ -85,14 +85,12 @@ void TFrameEngine::ForgetFaces() {
 void TFrameEngine::Guarded(const std::function<void()>& Step) {
   try {
     Step();
-  } catch (const std::exception& failure) {
-    emit Failed(QString::fromUtf8(failure.what()));
   } catch (...) {
-    emit Failed(BoothText::UnknownFailure());
+    emit Failed(CurrentExceptionText());
   }
 }
 
-double TFrameEngine::Now() const { return static_cast<double>(fClock.elapsed()) / 1000.0; }
+double TFrameEngine::Now() const { return static_cast<double>(fClock.Now()) / 1000.0; }
 
 std::optional<QImage> TFrameEngine::TakeFrame() {
   if (!fSource || fSource->State() != TGraphState::Playing) return std::nullopt;
@@ -142,7 +140,7 @@ void TFrameEngine::SearchIfIdle() {
   const double wait =
       fLastSearchStart < 0 ? 0 : fLastSearchStart + SearchPauseMilliseconds / 1000.0 - Now();
   if (wait > 0) {
-    if (!fSearchPause.isActive()) fSearchPause.start(static_cast<int>(wait * 1000.0) + 1);
+    if (!fSearchPause->Active()) fSearchPause->Start(static_cast<int>(wait * 1000.0) + 1, false);
     return;
   }
   fFrameSearched = true;
@@ -169,6 +167,7 @@ void TFrameEngine::Redraw(bool Always) {
   if (Always || stamps != fStampsShown) ShowNow(fBooth.ShowWithFaces(fFrame, stamps, fStamp));
   // While the stamps still move (a glide, a face that fades), the frame is drawn again soon
   // even if no new frame comes.
-  if (fTracker.Positions(now + GlideMilliseconds / 1000.0) != stamps) fGlide.start();
+  if (fTracker.Positions(now + GlideMilliseconds / 1000.0) != stamps)
+    fGlide->Start(GlideMilliseconds, false);
   fStampsShown = std::move(stamps);
 }

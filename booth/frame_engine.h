@@ -8,14 +8,14 @@
 // In both modes the first frame of a new stream shows as soon as it arrives.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "booth/booth_clock.h"
 #include "booth/face_tracking.h"
 #include "booth/search_worker.h"
 #include "capture/capture_device.h"
@@ -26,8 +26,10 @@ class TFrameEngine : public QObject {
   Q_OBJECT
 
  public:
-  // Shows frames through Booth, which must outlive the engine.
-  explicit TFrameEngine(TBooth& Booth, QObject* Parent = nullptr);
+  // Shows frames through Booth; Clock paces the searches and the stamps' glide. Both must
+  // outlive the engine.
+  explicit TFrameEngine(TBooth& Booth, TBoothClock& Clock = TBoothClock::System(),
+                        QObject* Parent = nullptr);
   ~TFrameEngine() override;
 
   // The camera whose frames are shown (none: nothing is shown); the faces of another go.
@@ -88,16 +90,16 @@ class TFrameEngine : public QObject {
   // following the faces and where they were drawn last.
   TSearchWorker fWorker;
   TFaceTracker fTracker;
-  QElapsedTimer fClock;
+  TBoothClock& fClock;
   QImage fFrame;
   qint64 fFrameKey = 0;
   bool fFrameSearched = false;
   std::vector<TRect> fStampsShown;
   // Redraws the last frame while stamps glide and no new frame comes (a still picture).
-  QTimer fGlide;
+  std::unique_ptr<TBoothAlarm> fGlide;
   // When the last live search started (seconds of fClock, -1: none since the faces were
   // forgotten), and the wait before the next one may start.
   double fLastSearchStart = -1;
   int fSearchesStarted = 0;
-  QTimer fSearchPause;
+  std::unique_ptr<TBoothAlarm> fSearchPause;
 };

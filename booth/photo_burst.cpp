@@ -2,7 +2,7 @@
 
 void TPhotoBurst::Taken(QImage Picture) { fPictures.push_back(std::move(Picture)); }
 
-void TPhotoBurst::Finish(TEnd End, QString Why) {
+void TPhotoBurst::Finish(TEnd End, TCaptureFault Why) {
   if (fEnd != TEnd::Running) return;
   fEnd = End;
   fWhy = std::move(Why);

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "capture/capture_fault.h"
+
 inline constexpr int BurstShots = 4;
 inline constexpr int BurstIntervalSeconds = 1;
 
@@ -25,10 +27,11 @@ class TPhotoBurst {
   int TakenCount() const { return static_cast<int>(fPictures.size()); }
   const std::vector<QImage>& Pictures() const { return fPictures; }
 
-  // No more shots come: End says why, Why in words for the user when the camera stopped.
-  void Finish(TEnd End, QString Why = {});
+  // No more shots come: End says why, and Why the camera's trouble when the camera stopped it
+  // (no fault: there was no live picture).
+  void Finish(TEnd End, TCaptureFault Why = {});
   TEnd End() const { return fEnd; }
-  const QString& Why() const { return fWhy; }
+  const TCaptureFault& Why() const { return fWhy; }
 
   // The save of shot Index answered: Name is the file's name, empty when it failed.
   void Saved(int Index, const QString& Name);
@@ -42,7 +45,7 @@ class TPhotoBurst {
  private:
   std::vector<QImage> fPictures;
   TEnd fEnd = TEnd::Running;
-  QString fWhy;
+  TCaptureFault fWhy;
   int fAnswered = 0;
   bool fSaveFailed = false;
   QString fFirstPhoto;

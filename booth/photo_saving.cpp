@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "booth/booth_messages.h"
+#include "booth/exception_text.h"
 #include "booth/photo_taking.h"
 #include "capture/owner_thread.h"
 #include "imaging/photo_strip.h"
@@ -44,10 +45,8 @@ void TPhotoSaving::Queue(TJob Job) {
 TPhotoSaving::TResult TPhotoSaving::Run(const std::function<TResult()>& Work) {
   try {
     return Work();
-  } catch (const std::exception& failure) {
-    return {QString(), QString::fromUtf8(failure.what()), QImage()};
   } catch (...) {
-    return {QString(), BoothText::UnknownFailure(), QImage()};
+    return {QString(), CurrentExceptionText(), QImage()};
   }
 }
 

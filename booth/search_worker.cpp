@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "booth/booth_messages.h"
+#include "booth/exception_text.h"
 #include "capture/owner_thread.h"
 
 TSearchWorker::TSearchWorker(QObject* Parent) : QObject(Parent), fThread([this] { Run(); }) {}
@@ -52,10 +53,8 @@ void TSearchWorker::Run() {
     // Whatever the search throws goes back to the owner as text: nothing leaves this thread.
     try {
       faces = search();
-    } catch (const std::exception& error) {
-      failure = QString::fromUtf8(error.what());
     } catch (...) {
-      failure = BoothText::UnknownFailure();
+      failure = CurrentExceptionText();
     }
     search = nullptr;
 

@@ -11,10 +11,10 @@ constexpr int DimmingAlpha = 150;
 void TShownPicture::ShowLive(QImage Picture) {
   fLive = std::move(Picture);
   fHeld = QImage();
-  fReason.clear();
+  fTrouble = {};
 }
 
-void TShownPicture::Hold(const QString& Reason) {
+void TShownPicture::Hold(const TCaptureFault& Trouble) {
   if (!Held()) {
     fHeld = fLive.copy();
     if (!fHeld.isNull()) {
@@ -22,11 +22,11 @@ void TShownPicture::Hold(const QString& Reason) {
       painter.fillRect(fHeld.rect(), QColor(0, 0, 0, DimmingAlpha));
     }
   }
-  fReason = Reason;
+  fTrouble = Trouble;
 }
 
 void TShownPicture::Clear() {
   fLive = QImage();
   fHeld = QImage();
-  fReason.clear();
+  fTrouble = {};
 }

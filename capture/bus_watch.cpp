@@ -7,6 +7,8 @@
 #include <exception>
 #include <mutex>
 
+#include "capture/owner_thread.h"
+
 struct TBusWatch::TRelay {
   std::mutex Lock;
   TBusWatch* Target = nullptr;
@@ -23,7 +25,7 @@ GstBusSyncReply TakeForDrain(GstBus*, GstMessage* Message, gpointer Data) {
   // The message is queued before the drain is asked for, so the drain always finds it. A handler
   // that drops a message owns it.
   relay->Waiting.emplace_back(Message);
-  QMetaObject::invokeMethod(relay->Target, &TBusWatch::Drain, Qt::QueuedConnection);
+  PostToOwnerThread(relay->Target, [target = relay->Target] { target->Drain(); });
   return GST_BUS_DROP;
 }
 

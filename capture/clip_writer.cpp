@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include <algorithm>
-#include <thread>
+#include <chrono>
 
 #include "capture/capture_fault.h"
 
@@ -45,6 +45,18 @@ GstElement* AddQueue(GstElement* Pipeline) {
   return queue;
 }
 
+// A picture of Size in 24-bit BGR: Picture as it is or converted, or black when it has another
+// size.
+QImage HeldPicture(const QImage& Picture, QSize Size) {
+  if (Picture.size() != Size) {
+    QImage black(Size, QImage::Format_BGR888);
+    black.fill(Qt::black);
+    return black;
+  }
+  return Picture.format() == QImage::Format_BGR888 ? Picture
+                                                   : Picture.convertToFormat(QImage::Format_BGR888);
+}
+
 }  // namespace
 
 TClipWriter::TClipWriter(TClipSettings Settings, QObject* Parent)
@@ -54,16 +66,25 @@ TClipWriter::TClipWriter(TClipSettings Settings, QObject* Parent)
                                            : nullptr);
   EnsureGstreamer();
   const int rate = std::clamp(Settings.FramesPerSecond, 1, 240);
+  fFrame = GST_SECOND / static_cast<GstClockTime>(rate);
   fPipeline.reset(GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new("clip"))));
   GstElement* pipeline = fPipeline.get();
+  // The system's steady clock times the clip, whatever clock a microphone offers: a microphone
+  // that stops must not stop the clip's time, nor the repeated pictures.
+  fClock.reset(gst_system_clock_obtain());
+  gst_pipeline_use_clock(GST_PIPELINE(pipeline), fClock.get());
 
   fPictures = Add(pipeline, "appsrc", Base);
+  // The frame rate is variable (0/1): each picture carries the time it arrived at, and the file
+  // claims no rate its pictures do not have.
   TCapsRef caps(gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGR", "width",
                                     G_TYPE_INT, fSize.width(), "height", G_TYPE_INT, fSize.height(),
-                                    "framerate", GST_TYPE_FRACTION, rate, 1, nullptr));
-  // Live, stamped with the pipeline's running time as each picture is pushed; never waiting.
+                                    "framerate", GST_TYPE_FRACTION, 0, 1, "max-framerate",
+                                    GST_TYPE_FRACTION, rate, 1, nullptr));
+  // Live, stamped here with the clip's running time as each picture is pushed; never waiting.
   g_object_set(fPictures, "caps", caps.get(), "is-live", TRUE, "format", GST_FORMAT_TIME,
-               "do-timestamp", TRUE, "block", FALSE, "max-buffers", WaitingPictures, nullptr);
+               "do-timestamp", FALSE, "block", FALSE, "max-buffers", WaitingPictures, "max-bytes",
+               guint64(0), nullptr);
   gst_util_set_object_arg(G_OBJECT(fPictures), "leaky-type", "downstream");
   GstElement* convert = Add(pipeline, "videoconvert", Base);
   g_object_set(convert, "n-threads", 2u, nullptr);
@@ -93,18 +114,31 @@ TClipWriter::TClipWriter(TClipSettings Settings, QObject* Parent)
     // The pipeline takes a reference of its own; ours goes at the end of the constructor.
     GstElement* source = sound.get();
     gst_bin_add(GST_BIN(pipeline), source);
+    // A source that is not live would run ahead of the pictures: the clock paces it. A live one
+    // is never held back (its sound is stamped when it was heard, never ahead of the clock).
+    GstElement* pace = Add(pipeline, "clocksync", "libgstreamer1.0-0");
+    // The microphone's thread never waits for the muxer: with the queue full, its oldest sound
+    // goes. So the end of the sound can always reach the muxer.
     GstElement* soundQueue = AddQueue(pipeline);
+    gst_util_set_object_arg(G_OBJECT(soundQueue), "leaky", "downstream");
     GstElement* soundConvert = Add(pipeline, "audioconvert", Base);
     GstElement* resample = Add(pipeline, "audioresample", Base);
     GstElement* soundEncoder = Add(pipeline, "opusenc", Base);
     GstElement* encodedQueue = AddQueue(pipeline);
-    for (auto [up, down] : {std::pair{source, soundQueue},
+    for (auto [up, down] : {std::pair{source, pace},
+                            {pace, soundQueue},
                             {soundQueue, soundConvert},
                             {soundConvert, resample},
                             {resample, soundEncoder},
                             {soundEncoder, encodedQueue},
                             {encodedQueue, muxer}})
       Link(up, down);
+    // The sound ends on the microphone's own thread, at its next buffer after Finish.
+    TGstRef<GstPad> paceInput(gst_element_get_static_pad(pace, "sink"));
+    TGstRef<GstPad> microphoneOutput(gst_pad_get_peer(paceInput.get()));
+    gst_pad_add_probe(microphoneOutput.get(),
+                      GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST),
+                      &TClipWriter::EndSound, this, nullptr);
     fHasSound = true;
   }
 
@@ -121,11 +155,25 @@ TClipWriter::TClipWriter(TClipSettings Settings, QObject* Parent)
     gst_element_set_state(pipeline, GST_STATE_NULL);
     throw TCaptureError({TCaptureFaultKind::SystemError, {}, reason});
   }
+  fBase = gst_element_get_base_time(pipeline);
+  // The clip begins with a picture at once, the one it was given or black.
+  {
+    const std::lock_guard lock(fLock);
+    fHeld = HeldPicture(Settings.First, fSize);
+    PushHeld(fHeld);
+  }
+  fRepeater = std::thread([this] { Repeat(); });
 }
 
 TClipWriter::~TClipWriter() {
+  StopRepeating();
   fWatch.reset();
   gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
+}
+
+GstClockTime TClipWriter::Now() const {
+  const GstClockTime now = gst_clock_get_time(fClock.get());
+  return now > fBase ? now - fBase : 0;
 }
 
 bool TClipWriter::Push(const QImage& Picture) {
@@ -133,33 +181,107 @@ bool TClipWriter::Push(const QImage& Picture) {
     ++fDropped;
     return false;
   }
+  const QImage converted = HeldPicture(Picture, fSize);
+  const std::lock_guard lock(fLock);
+  // Held even when the encoder is behind now: the next repeat shows it.
+  fHeld = converted;
+  const bool taken = PushHeld(fHeld);
+  if (taken) fRepeating = false;
+  return taken;
+}
+
+bool TClipWriter::PushHeld(const QImage& Picture) {
   if (gst_app_src_get_current_level_buffers(GST_APP_SRC(fPictures)) >= WaitingPictures) {
     ++fDropped;
     return false;
   }
+  GstClockTime stamp = Now();
+  // The encoder takes only pictures later than the one before.
+  if (GST_CLOCK_TIME_IS_VALID(fLastStamp) && stamp < fLastStamp + GST_MSECOND)
+    stamp = fLastStamp + GST_MSECOND;
   // The buffer holds a shared copy of the picture (no pixels are copied); the booth draws the
   // next picture on memory nobody else holds. GStreamer's rows of 24-bit pixels are padded to 4
   // bytes, as QImage's are.
-  auto* held = new QImage(Picture.format() == QImage::Format_BGR888
-                              ? Picture
-                              : Picture.convertToFormat(QImage::Format_BGR888));
+  auto* held = new QImage(Picture);
   GstBuffer* buffer = gst_buffer_new_wrapped_full(
       GST_MEMORY_FLAG_READONLY, const_cast<uchar*>(held->constBits()),
       static_cast<gsize>(held->sizeInBytes()), 0, static_cast<gsize>(held->sizeInBytes()), held,
       [](gpointer Data) { delete static_cast<QImage*>(Data); });
+  GST_BUFFER_PTS(buffer) = stamp;
+  // The encoder's rate control counts each picture as a frame of the clip's rate.
+  GST_BUFFER_DURATION(buffer) = fFrame;
   if (gst_app_src_push_buffer(GST_APP_SRC(fPictures), buffer) != GST_FLOW_OK) {
     ++fDropped;
     return false;
   }
+  fLastStamp = stamp;
   ++fTaken;
   return true;
+}
+
+void TClipWriter::Repeat() {
+  std::unique_lock lock(fLock);
+  // After a repeat the encoder could not take, the next try is a frame later.
+  GstClockTime retry = GST_CLOCK_TIME_NONE;
+  while (!fStopping) {
+    const GstClockTime since = fLastStamp;
+    // A picture is late once a frame and a half has passed (a camera's own unsteadiness is no
+    // stall); from then on the held one is repeated every frame.
+    GstClockTime due =
+        (GST_CLOCK_TIME_IS_VALID(since) ? since : 0) + (fRepeating ? fFrame : fFrame * 3 / 2);
+    if (GST_CLOCK_TIME_IS_VALID(retry)) due = std::max(due, retry);
+    GstClockID wait = gst_clock_new_single_shot_id(fClock.get(), fBase + due);
+    fWaiting = wait;
+    lock.unlock();
+    gst_clock_id_wait(wait, nullptr);
+    lock.lock();
+    fWaiting = nullptr;
+    gst_clock_id_unref(wait);
+    if (fStopping) break;
+    retry = GST_CLOCK_TIME_NONE;
+    // A picture came meanwhile: nothing to repeat yet.
+    if (fLastStamp != since) continue;
+    if (PushHeld(fHeld))
+      fRepeating = true;
+    else
+      retry = due + fFrame;
+  }
+}
+
+void TClipWriter::StopRepeating() {
+  {
+    const std::lock_guard lock(fLock);
+    fStopping = true;
+    if (fWaiting) gst_clock_id_unschedule(fWaiting);
+  }
+  if (fRepeater.joinable()) fRepeater.join();
+}
+
+GstPadProbeReturn TClipWriter::EndSound(GstPad* Pad, GstPadProbeInfo*, gpointer Data) {
+  auto* writer = static_cast<TClipWriter*>(Data);
+  if (!writer->fSoundEnding) return GST_PAD_PROBE_OK;
+  // The end goes down the sound's branch in place of this buffer; what the microphone hears
+  // after it is let go.
+  if (!writer->fSoundEnded.exchange(true)) {
+    TGstRef<GstPad> next(gst_pad_get_peer(Pad));
+    if (next) gst_pad_send_event(next.get(), gst_event_new_eos());
+  }
+  return GST_PAD_PROBE_DROP;
 }
 
 bool TClipWriter::Finish(int Milliseconds) {
   if (!fEnded) {
     fEnded = true;
-    // Every source ends its stream; the muxer completes the file once both have ended.
-    gst_element_send_event(fPipeline.get(), gst_event_new_eos());
+    StopRepeating();
+    {
+      // The picture lasts until the end, as the sound does.
+      const std::lock_guard lock(fLock);
+      if (GST_CLOCK_TIME_IS_VALID(fLastStamp) && Now() > fLastStamp + fFrame) PushHeld(fHeld);
+    }
+    // Neither end waits here: the pictures' end is queued behind them, and the sound's goes
+    // from the microphone's thread.
+    gst_app_src_end_of_stream(GST_APP_SRC(fPictures));
+    fSoundEnding = true;
   }
   QElapsedTimer waited;
   waited.start();
@@ -172,6 +294,7 @@ bool TClipWriter::Finish(int Milliseconds) {
     if (waited.elapsed() >= Milliseconds) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  // Whatever is still waiting in the pipeline is flushed: the file keeps what was written.
   gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
   return fDrained;
 }

@@ -113,6 +113,10 @@
         <source>録画の終わりを書き込めませんでした。途中まで再生できます: %1</source>
         <translation>The end of the clip could not be written; it plays as far as it was recorded: %1</translation>
     </message>
+    <message>
+        <source>前回の終了時に録画中だった録画を、途中まで再生できる形で残しました: %1</source>
+        <translation>Clips being recorded when the program last ended were kept; they play as far as they were recorded: %1</translation>
+    </message>
 </context>
 <context>
     <name>CaptureText</name>

@@ -21,8 +21,10 @@ scripts/setup.sh "${setup_flags[@]}"
 # A compiler cache, where one is installed, makes rebuilds after a merge or a branch switch quick.
 if command -v ccache >/dev/null && [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; then
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
-  # Paths below the checkout are hashed relative to it, so that clones and worktrees share hits.
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+  # Paths below the checkout are hashed relative to it, and the build folder's own path not at
+  # all (debugging information then names the folder of the first build), so that clones and
+  # worktrees share hits.
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 fi
 cmake -S . -B "${PELMORA_BUILD_DIR:-build}" "$@" >/dev/null
 cmake --build "${PELMORA_BUILD_DIR:-build}" -j2 "${targets[@]}"

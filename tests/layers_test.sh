@@ -27,13 +27,17 @@ refuse() {
 
 widgets='widgets/|main_window|ui_|QWidget|QtWidgets|QApplication|QLabel|QPushButton|QMessageBox'
 refuse "the detector includes the picture code, the window or Qt" \
+<<<<<<< HEAD
   'imaging/|capture/|booth/|widgets/|main_window|ui_|Q[A-Za-z]*[>"]|Qt' detector
 refuse "the system's calls (system/) include Qt or a layer of ours" \
   'imaging/|capture/|booth/|detector/|pelmora/|widgets/|main_window|ui_|Q[A-Za-z]*[>"]|Qt' system
+=======
+  'app/|imaging/|capture/|booth/|widgets/|main_window|ui_|Q[A-Za-z]*[>"]|Qt' detector
+>>>>>>> main
 refuse "the picture code includes the booth, the capture layer or widgets" \
-  "booth/|capture/|$widgets" imaging
-refuse "the capture layer includes the booth or widgets" "booth/|$widgets" capture
-refuse "the booth includes the window or widgets" "$widgets" booth
+  "app/|booth/|capture/|$widgets" imaging
+refuse "the capture layer includes the booth, the window or widgets" "app/|booth/|$widgets" capture
+refuse "the booth includes the window or widgets" "app/|$widgets" booth
 # The camera benchmark is the one that measures the running window, so it is the one that may.
 refuse "the tools or the benchmarks include the window" \
   'capture/|widgets/|main_window|ui_' tools bench --exclude=camera_cost.cpp

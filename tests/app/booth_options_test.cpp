@@ -320,7 +320,7 @@ class TBoothOptionsTest : public QObject {
 
   // A camera in trouble (stalled, or sending only damaged frames) leaves the picture dimmed, in
   // the live preview as in full screen: the newest frame the camera still holds is not drawn
-  // over it, and the shutter has nothing to save.
+  // over it, and the shutter has nothing to save; the full-screen view says why.
   void TroubleStaysDimmedLiveAndInFullScreen() {
     TWindowFixture fixture;
     TF_Pelmora& window = fixture.StartShowing(RedThenBlue(64, 48));
@@ -341,6 +341,13 @@ class TBoothOptionsTest : public QObject {
     QCOMPARE(window.FullScreenView()->Picture(), dimmed);
     window.B_TakePictureClick();
     QVERIFY(PhotoFiles().isEmpty());
+    // The status bar is hidden under the full-screen view: the view says why, over the picture
+    // and in its note after the refused shot; the line goes when the camera is back.
+    QCOMPARE(window.FullScreenView()->Trouble(), QStringLiteral("Cam stalled"));
+    QVERIFY2(window.FullScreenView()->Note().contains(QStringLiteral("Cam stalled")),
+             qPrintable(window.FullScreenView()->Note()));
+    fixture.Machine.Cameras[0]->Trouble(QString());
+    QTRY_VERIFY(window.FullScreenView()->Trouble().isEmpty());
   }
 
   // Live: the stamp is drawn at the face the search finds, on every frame; when the face moves,

@@ -13,10 +13,12 @@
 #include <QStatusBar>
 
 #include <csignal>
+#include <cstring>
 #include <optional>
 
 #include <sys/resource.h>
 
+#include "clip_info.h"
 #include "full_screen.h"
 #include "picture_difference.h"
 #include "test_main.h"
@@ -46,35 +48,6 @@ GstDevice* PlugFaceCamera() {
       QStringLiteral("Face Cam"),
       QStringLiteral("video/x-raw, format=YUY2, width=512, height=512, framerate=30/1"),
       FaceStream);
-}
-
-// What GstDiscoverer reads of a clip.
-struct TClipInfo {
-  bool Read = false;
-  double Seconds = 0;
-  int VideoStreams = 0;
-  int AudioStreams = 0;
-};
-
-TClipInfo Discover(const QString& Path) {
-  TClipInfo info;
-  GstDiscoverer* discoverer = gst_discoverer_new(10 * GST_SECOND, nullptr);
-  gchar* uri = gst_filename_to_uri(QFile::encodeName(Path).constData(), nullptr);
-  GstDiscovererInfo* found = gst_discoverer_discover_uri(discoverer, uri, nullptr);
-  g_free(uri);
-  if (found && gst_discoverer_info_get_result(found) == GST_DISCOVERER_OK) {
-    info.Read = true;
-    info.Seconds = static_cast<double>(gst_discoverer_info_get_duration(found)) / GST_SECOND;
-    GList* video = gst_discoverer_info_get_video_streams(found);
-    GList* audio = gst_discoverer_info_get_audio_streams(found);
-    info.VideoStreams = static_cast<int>(g_list_length(video));
-    info.AudioStreams = static_cast<int>(g_list_length(audio));
-    gst_discoverer_stream_info_list_free(video);
-    gst_discoverer_stream_info_list_free(audio);
-  }
-  if (found) gst_discoverer_info_unref(found);
-  g_object_unref(discoverer);
-  return info;
 }
 
 // The last picture of the clip Path, decoded.
@@ -143,6 +116,28 @@ class TClipTest : public QObject {
   Q_OBJECT
 
  private:
+  // Starts the program recording the portrait as its camera, and waits until its clip is over a
+  // second long (the file grows by about 100 kB a second); false when it does not get there.
+  static bool RecordsInProgram(QProcess& Program) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("GST_TRACERS"), QString());
+    Program.setProcessEnvironment(environment);
+    Program.start(QStringLiteral(PELMORA_BIN_DIR "/pelmora"),
+                  {QStringLiteral("--record"), QStringLiteral("--camera-file"),
+                   QStringLiteral(PELMORA_DATA_DIR "/grace_hopper_512x512.jpg")});
+    if (!Program.waitForStarted()) return false;
+    const bool recording = QTest::qWaitFor(
+        [&] {
+          const QStringList parts = Files(QStringLiteral(".*.webm.part"));
+          return !parts.isEmpty() &&
+                 QFileInfo(QDir(ClipFolder()).filePath(parts[0])).size() > 150'000;
+        },
+        20000);
+    if (!recording) qWarning("%s", Program.readAllStandardError().constData());
+    return recording;
+  }
+
   // Starts recording on a window showing the face camera; false when no clip runs.
   static bool StartsRecording(TWebcamWindow& Booth) {
     if (!Booth.ShowsLiveFrameOf(QSize(512, 512), 8000)) return false;
@@ -348,29 +343,54 @@ class TClipTest : public QObject {
   }
 
   // The program killed while recording leaves no file under a finished clip's name: only the
-  // hidden one it was writing.
-  void AKilledProgramLeavesNoFinishedClip() {
+  // hidden one it was writing. The next start gives that one its name (it plays as far as it
+  // was written) and says so.
+  void AKilledProgramsClipIsNamedAtTheNextStart() {
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("GST_TRACERS"), QString());
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(PELMORA_BIN_DIR "/pelmora"),
-                  {QStringLiteral("--record"), QStringLiteral("--camera-file"),
-                   QStringLiteral(PELMORA_DATA_DIR "/grace_hopper_512x512.jpg")});
-    QVERIFY(program.waitForStarted());
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                   const QStringList parts = Files(QStringLiteral(".*.webm.part"));
-                   return !parts.isEmpty() &&
-                          QFileInfo(QDir(ClipFolder()).filePath(parts[0])).size() > 20'000;
-                 },
-                 20000),
-             program.readAllStandardError().constData());
+    QVERIFY(RecordsInProgram(program));
     program.kill();
     QVERIFY(program.waitForFinished());
     QCOMPARE(Files(QStringLiteral("*.webm")), QStringList());
-    QCOMPARE(Files(QStringLiteral(".*.webm.part")).size(), 1);
+    const QStringList parts = Files(QStringLiteral(".*.webm.part"));
+    QCOMPARE(parts.size(), 1);
+    const QString name = parts[0].mid(1).chopped(5);
+    {
+      TWebcamWindow booth;
+      QCOMPARE(Files(QStringLiteral("*.webm")), QStringList{name});
+      QCOMPARE(Files(QStringLiteral(".*.webm.part")), QStringList());
+      QVERIFY2(booth.Status().contains(name), qPrintable(booth.Status()));
+    }
+    const TClipInfo info = Discover(QDir(ClipFolder()).filePath(name));
+    QVERIFY2(info.Read && info.VideoStreams == 1, qPrintable(name));
+  }
+
+  // SIGTERM (a logout, a shutdown) and SIGINT end the program as closing the window does: the
+  // clip is completed and named.
+  void TerminationSignalsSaveTheClip() {
+    for (const int signal : {SIGTERM, SIGINT}) {
+      QVERIFY(QDir(ClipFolder()).removeRecursively());
+      QProcess program;
+      QVERIFY(RecordsInProgram(program));
+      ::kill(static_cast<pid_t>(program.processId()), signal);
+      QVERIFY2(program.waitForFinished(30000), strsignal(signal));
+      QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+      QCOMPARE(Files(QStringLiteral(".*.webm.part")), QStringList());
+      const QStringList clips = Files(QStringLiteral("*.webm"));
+      QVERIFY2(
+          clips.size() == 1 &&
+              QRegularExpression(QStringLiteral("^\\d{17}\\.webm$")).match(clips[0]).hasMatch(),
+          qPrintable(clips.join(u' ')));
+      const TClipInfo info = Discover(QDir(ClipFolder()).filePath(clips[0]));
+      // The portrait, a still picture, is repeated through the clip: its picture lasts as long as
+      // its sound.
+      const TClipTracks tracks = DecodeTracks(QDir(ClipFolder()).filePath(clips[0]));
+      QVERIFY2(info.Read && info.VideoStreams == 1 && info.Seconds > 1 &&
+                   tracks.LastPictureSeconds > info.Seconds - 0.5,
+               qPrintable(QStringLiteral("%1 s, %2 pictures, the last at %3 s")
+                              .arg(info.Seconds)
+                              .arg(tracks.Pictures)
+                              .arg(tracks.LastPictureSeconds)));
+    }
   }
 };
 

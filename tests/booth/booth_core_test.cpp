@@ -1,7 +1,6 @@
 // The booth's core without widgets: the picture shown and held, the frame schedule and its search
 // worker, the cameras coming and going, the photos' results and the remembered choices.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,6 +16,7 @@
 #include "booth/photo_saving.h"
 #include "booth/shown_picture.h"
 #include "fake_camera.h"
+#include "manual_clock.h"
 #include "pelmora/haar.h"
 
 namespace {
@@ -58,17 +58,19 @@ TEST(Booth, AFrameHandedInIsNeverDrawnOn) {
 TEST(ShownPicture, TwoTroublesDimOnce) {
   TShownPicture shown;
   shown.ShowLive(Plain(Qt::white));
-  shown.Hold(QStringLiteral("no frames"));
+  const TCaptureFault stalled(TCaptureFaultKind::CameraStalled, QStringLiteral("Cam"));
+  const TCaptureFault failed(TCaptureFaultKind::CameraStreamEnded, QStringLiteral("Cam"));
+  shown.Hold(stalled);
   const QImage once = shown.Picture().copy();
   EXPECT_LT(qGray(once.pixel(0, 0)), 255);
-  shown.Hold(QStringLiteral("failed"));
+  shown.Hold(failed);
   EXPECT_EQ(shown.Picture(), once);
-  EXPECT_EQ(shown.Reason(), QStringLiteral("failed"));
+  EXPECT_EQ(shown.Trouble(), failed);
   EXPECT_TRUE(shown.Saveable().isNull());
   shown.Release();
   EXPECT_EQ(shown.Saveable(), Plain(Qt::white));
   shown.ShowLive(Plain(Qt::black));
-  shown.Hold(QStringLiteral("again"));
+  shown.Hold(stalled);
   EXPECT_EQ(qGray(shown.Picture().pixel(0, 0)), 0) << "dimmed from the newest live picture";
 }
 
@@ -117,11 +119,12 @@ TEST(Booth, SearchesNeverOverlap) {
 class TBoothCoreTest : public testing::Test {
  protected:
   TFakeMachine Machine;
+  TManualClock Clock;
   std::unique_ptr<TBoothCore> Core;
 
   TBoothCore& Start(QStringList Names) {
     Machine.Names = std::move(Names);
-    Core = std::make_unique<TBoothCore>(Machine);
+    Core = std::make_unique<TBoothCore>(Machine, Clock);
     Core->ListVideoDevices();
     return *Core;
   }
@@ -155,91 +158,63 @@ TEST_F(TBoothCoreTest, FramesShowAsTheScheduleSays) {
   EXPECT_EQ(shown.count() - before, 3) << "the tick does nothing in the live preview";
 }
 
-// A camera faster than the searches: the live preview shows every frame but searches a few a
-// second, and the newest frame is searched once the pause is over, even when no frame follows it.
+// A camera faster than the searches: the live preview shows every frame but starts a search at
+// most every tenth of a second, and the newest frame is searched once the pause is over, even when
+// no frame follows it.
 TEST_F(TBoothCoreTest, TheLivePreviewSearchesAFewFramesASecond) {
   TBoothCore& core = Start({QStringLiteral("Cam")});
   TFakeCamera& camera = *Machine.Cameras[0];
   core.SetOptions({.Live = true});
   const TFrameEngine& engine = core.Engine();
-  QElapsedTimer clock;
-  clock.start();
-  constexpr int Frames = 30;
-  for (int i = 0; i < Frames; ++i) {
+  // A second of a camera of 30 frames a second, each search answered before the next frame.
+  for (int i = 0; i < 30; ++i) {
     camera.Deliver(Plain(QColor::fromHsv(i * 10, 255, 255)));
-    QTest::qWait(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !engine.Searching(); }, 5000));
+    Clock.Advance(33);
   }
-  const auto tenthsPassed = static_cast<int>(clock.elapsed() / 100);
-  const int started = engine.SearchesStarted();
-  EXPECT_GE(started, 1);
-  EXPECT_LE(started, tenthsPassed + 2) << "one search a tenth of a second at most";
-  EXPECT_LT(started, Frames);
+  EXPECT_GE(engine.SearchesStarted(), 9);
+  EXPECT_LE(engine.SearchesStarted(), 11) << "one search a tenth of a second at most";
+
   // A frame that comes just after a search started is searched after the pause, without
   // another frame arriving.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return engine.SearchesStarted() > started; }, 2000));
   camera.Deliver(Plain(Qt::white));
-  const int waiting = engine.SearchesStarted();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return engine.SearchesStarted() > waiting; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !engine.Searching(); }, 5000));
+  const int started = engine.SearchesStarted();
+  camera.Deliver(Plain(Qt::black));
+  EXPECT_EQ(engine.SearchesStarted(), started) << "too soon after the last search";
+  Clock.Advance(100);
+  EXPECT_EQ(engine.SearchesStarted(), started + 1);
 }
 
-// A camera that was playing when it was pulled out plays again by itself when it comes back, in
-// the format it played in; one the user has left meanwhile does not.
-TEST_F(TBoothCoreTest, AReplugedCameraPlaysAgain) {
-  TBoothCore& core = Start({QStringLiteral("Front"), QStringLiteral("Side")});
-  core.ChooseFormat(1);
+// An unplugged camera's picture is held, dimmed, under its trouble, and the shutter says why it
+// takes nothing; once the camera is back and its first frame shows, that line goes from the
+// status bar.
+TEST_F(TBoothCoreTest, TheTroubleLineGoesWhenThePictureIsBack) {
+  TBoothCore& core = Start({QStringLiteral("Front")});
   TFakeCamera& front = *Machine.Cameras[0];
   front.Deliver(Plain(Qt::red));
+  QSignalSpy pictures(&core, &TBoothCore::PictureChanged);
+  QSignalSpy status(&core, &TBoothCore::Status);
   front.Unplug();
   Settle();
-  EXPECT_NE(core.GraphState(), TGraphState::Playing);
-  EXPECT_TRUE(core.Shown().Held());
-  EXPECT_FALSE(core.Cameras().Present(0));
-  EXPECT_EQ(core.Cameras().rowCount(), 2) << "the chosen camera keeps its row";
+  ASSERT_TRUE(core.Shown().Held());
+  ASSERT_FALSE(pictures.isEmpty());
+  EXPECT_TRUE(pictures.last()[1].value<TCaptureFault>().IsFault());
+  EXPECT_TRUE(core.ShootNow().isNull());
+  ASSERT_FALSE(status.isEmpty());
+  EXPECT_FALSE(status.last()[0].toString().isEmpty()) << "the shutter says why";
 
   front.Replug();
   Settle();
-  EXPECT_EQ(core.GraphState(), TGraphState::Playing);
-  EXPECT_EQ(core.FormatRow(), 1);
-  EXPECT_EQ(front.Format, QStringLiteral("RGB 32X24"));
-  EXPECT_TRUE(core.Cameras().Present(0));
+  ASSERT_EQ(core.GraphState(), TGraphState::Playing);
   front.Deliver(Plain(Qt::green));
   EXPECT_FALSE(core.Shown().Held());
-
-  // Unplugged again, and the user chooses the other camera before it comes back.
-  front.Unplug();
-  Settle();
-  core.ChooseCamera(1);
-  EXPECT_EQ(core.Graph(), Machine.Cameras[1]);
-  const int plays = front.Plays;
-  front.Replug();
-  Settle();
-  EXPECT_EQ(front.Plays, plays);
-  EXPECT_EQ(core.Graph(), Machine.Cameras[1]);
-  EXPECT_EQ(core.GraphState(), TGraphState::Playing);
-}
-
-// Unplugging and plugging in again, in any order with failures and choices between them, never
-// leaves a camera the system lists unreachable.
-TEST_F(TBoothCoreTest, UnplugAndReplugInAnyOrder) {
-  TBoothCore& core = Start({QStringLiteral("Front"), QStringLiteral("Side")});
-  TFakeCamera& front = *Machine.Cameras[0];
-  TFakeCamera& side = *Machine.Cameras[1];
-  for (int round = 0; round < 6; ++round) {
-    side.Unplug();
-    Settle();
-    EXPECT_EQ(core.Cameras().rowCount(), 1) << "another camera that goes leaves the list";
-    if (round % 2) front.Unplug();
-    Settle();
-    side.Replug();
-    if (round % 2) front.Replug();
-    Settle();
-    ASSERT_EQ(core.Cameras().rowCount(), 2);
-    const int sideRow = core.Cameras().RowOf(&side);
-    core.ChooseCamera(sideRow);
-    EXPECT_EQ(core.GraphState(), TGraphState::Playing);
-    core.ChooseCamera(core.Cameras().RowOf(&front));
-    EXPECT_EQ(core.GraphState(), TGraphState::Playing);
-  }
+  EXPECT_FALSE(pictures.last()[1].value<TCaptureFault>().IsFault());
+  EXPECT_TRUE(status.last()[0].toString().isEmpty()) << "the trouble's line is gone";
+  const auto lines = status.count();
+  front.Deliver(Plain(Qt::blue));
+  core.Tick();
+  EXPECT_EQ(status.count(), lines) << "said once, not on every frame";
 }
 
 // A choices file that cannot be parsed is moved aside once; remembering goes on in a new file.

@@ -56,6 +56,8 @@ class TFakeCamera : public TCaptureDevice {
     fPresent = true;
     emit Replugged();
   }
+  // Frames stop coming or go bad (a fault), or come good again (no fault).
+  void Trouble(const TCaptureFault& Fault) { emit Troubled(Fault); }
 
   QString Format;
   int Plays = 0;

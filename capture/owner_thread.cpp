@@ -1,0 +1,6 @@
+#include "capture/owner_thread.h"
+
+std::mutex& HandOverLock() {
+  static std::mutex lock;
+  return lock;
+}
