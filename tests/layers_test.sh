@@ -27,13 +27,9 @@ refuse() {
 
 widgets='widgets/|main_window|ui_|QWidget|QtWidgets|QApplication|QLabel|QPushButton|QMessageBox'
 refuse "the detector includes the picture code, the window or Qt" \
-<<<<<<< HEAD
-  'imaging/|capture/|booth/|widgets/|main_window|ui_|Q[A-Za-z]*[>"]|Qt' detector
-refuse "the system's calls (system/) include Qt or a layer of ours" \
-  'imaging/|capture/|booth/|detector/|pelmora/|widgets/|main_window|ui_|Q[A-Za-z]*[>"]|Qt' system
-=======
   'app/|imaging/|capture/|booth/|widgets/|main_window|ui_|Q[A-Za-z]*[>"]|Qt' detector
->>>>>>> main
+refuse "the system's calls (system/) include Qt or a layer of ours" \
+  'app/|imaging/|capture/|booth/|detector/|pelmora/|widgets/|main_window|ui_|Q[A-Za-z]*[>"]|Qt' system
 refuse "the picture code includes the booth, the capture layer or widgets" \
   "app/|booth/|capture/|$widgets" imaging
 refuse "the capture layer includes the booth, the window or widgets" "app/|booth/|$widgets" capture
