@@ -17,7 +17,7 @@ void Replay(const std::filesystem::path& File) {
   std::ifstream stream(File, std::ios::binary);
   const std::vector<char> bytes((std::istreambuf_iterator<char>(stream)),
                                 std::istreambuf_iterator<char>());
-  std::printf("%s (%zu bytes)\n", File.c_str(), bytes.size());
+  std::printf("%s (%zu bytes)\n", File.string().c_str(), bytes.size());
   std::fflush(stdout);
   LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }

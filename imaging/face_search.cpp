@@ -9,15 +9,6 @@
 
 namespace {
 
-// Source index for each of Count target positions when Source pixels are stretched onto Count:
-// the source pixel under the target pixel's centre.
-std::vector<int32_t> NearestIndices(int32_t Source, int32_t Count) {
-  std::vector<int32_t> indices(static_cast<size_t>(Count));
-  for (int32_t i = 0; i < Count; ++i)
-    indices[i] = static_cast<int32_t>(((2 * int64_t{i} + 1) * Source) / (2 * int64_t{Count}));
-  return indices;
-}
-
 // Said instead of a bare "std::bad_alloc", which would not tell the user what failed.
 std::runtime_error OutOfMemory(int32_t FrameWidth, int32_t FrameHeight) {
   return std::runtime_error(
@@ -26,44 +17,27 @@ std::runtime_error OutOfMemory(int32_t FrameWidth, int32_t FrameHeight) {
 
 }  // namespace
 
-int64_t WorkHeight(int32_t FrameWidth, int32_t FrameHeight, int32_t Width) {
-  if (FrameWidth <= 0 || FrameHeight <= 0 || Width <= 0) return 0;
-  // The product in 64 bits cannot overflow; the integer quotient equals the truncated real one.
-  return (int64_t{Width} * FrameHeight) / FrameWidth;
-}
-
-bool TooNarrowToSearch(int32_t FrameWidth, int32_t FrameHeight) {
-  return WorkHeight(FrameWidth, FrameHeight) > MaxWorkHeight;
-}
-
-TWorkCopyRows::TWorkCopyRows(int32_t FrameWidth, int32_t FrameHeight, int32_t Width) {
-  if (TooNarrowToSearch(FrameWidth, FrameHeight) || Width < 2) return;
-  const auto height = static_cast<int32_t>(WorkHeight(FrameWidth, FrameHeight, Width));
-  if (height <= 0) return;
-
-  fCopy.Image = QImage(Width, height, QImage::Format_BGR888);
+TWorkCopyRows::TWorkCopyRows(int32_t FrameWidth, int32_t FrameHeight, int32_t Width)
+    : fLayout(WorkCopyLayout(FrameWidth, FrameHeight, Width)) {
+  if (fLayout.Width == 0) return;
+  fCopy.Image = QImage(fLayout.Width, fLayout.Height, QImage::Format_BGR888);
   if (fCopy.Image.isNull()) throw OutOfMemory(FrameWidth, FrameHeight);
   fCopy.Image.fill(Qt::white);
-  fCopy.Factor = static_cast<double>(FrameWidth) / fCopy.Image.width();
-  // The frame lands in the rectangle (0, 0)-(Width - 1, height - 1), right and bottom exclusive.
-  fColumns = NearestIndices(FrameWidth, Width - 1);
-  fRows = NearestIndices(FrameHeight, height - 1);
+  fCopy.Factor = fLayout.Factor;
 }
 
 bool TWorkCopyRows::Takes(int32_t Row) const {
-  return fNextRow < fRows.size() && fRows[fNextRow] == Row;
+  return fNextRow < fLayout.Rows.size() && fLayout.Rows[fNextRow] == Row;
 }
 
 void TWorkCopyRows::Take(int32_t Row, const uchar* Bgr) noexcept {
   // A frame lower than the copy gives one row to several copy rows in a row.
   for (; Takes(Row); ++fNextRow) {
     uchar* target = fCopy.Image.scanLine(static_cast<int>(fNextRow));
-    for (size_t x = 0; x < fColumns.size(); ++x)
-      std::memcpy(target + 3 * x, Bgr + 3 * static_cast<ptrdiff_t>(fColumns[x]), 3);
+    for (size_t x = 0; x < fLayout.Columns.size(); ++x)
+      std::memcpy(target + 3 * x, Bgr + 3 * static_cast<ptrdiff_t>(fLayout.Columns[x]), 3);
   }
 }
-
-TWorkCopy MakeWorkCopy(const QImage& Frame) { return MakeWorkCopy(Frame, DetectionWidth); }
 
 TWorkCopy MakeWorkCopy(const QImage& Frame, int32_t Width) {
   TWorkCopyRows rows(Frame.width(), Frame.height(), Width);

@@ -9,41 +9,20 @@
 #include <vector>
 
 #include "pelmora/haar.h"
-
-// The frame processing's fixed search settings.
-inline constexpr int32_t DetectionWidth = 320;
-inline constexpr double DetectionScaleFactor = 1.2;
-inline constexpr double DetectionMinScale = 2.0;
-inline constexpr double DetectionWindowMoveRate = 0.1;
-
-// The tallest reduced copy that is searched: 8192 rows, the copy of a frame 25.6 times as high as
-// it is wide. No camera format and no photo comes near that (a tall panorama is about 1 : 8);
-// a narrower frame is shown and saved but not searched, since its copy would cost 320 rows for
-// every column of the frame (a 1 x 20000 picture: 320 x 6,400,000 pixels, 6 GB).
-inline constexpr int64_t MaxWorkHeight = 8192;
+#include "pelmora/work_copy.h"
 
 struct TWorkCopy {
   QImage Image;         // Format_BGR888, DetectionWidth wide (unless asked for another width);
-                        // null when the frame has no pixels
-                        // or is too narrow to be searched
+                        // null when the frame has no pixels or is too narrow to be searched
   double Factor = 0.0;  // frame width / work width: multiplies work coordinates into the frame
 };
-
-// Trunc((Width x frame height) / frame width); 0 when the frame has no width. Width is 320 for
-// the frame processing's copy; the careful search (careful_search.h) asks for a wider one.
-int64_t WorkHeight(int32_t FrameWidth, int32_t FrameHeight, int32_t Width = DetectionWidth);
-
-// True when the frame's reduced copy would be taller than MaxWorkHeight.
-bool TooNarrowToSearch(int32_t FrameWidth, int32_t FrameHeight);
 
 // A new white bitmap of DetectionWidth x WorkHeight pixels with the whole frame stretched by
 // nearest pixel into its first 319 columns and first (height - 1) rows: the last column and the
 // last row stay white. Frames of any format are read as 24-bit colour (only the rows the copy
-// takes are converted). A frame too narrow to be searched gives no copy.
-TWorkCopy MakeWorkCopy(const QImage& Frame);
-// The same copy Width pixels wide (the last column and row white as well); a frame too narrow to
-// be searched by the frame processing gives no copy here either.
-TWorkCopy MakeWorkCopy(const QImage& Frame, int32_t Width);
+// takes are converted). A frame too narrow to be searched gives no copy. The careful search
+// (careful_search.h) asks for a wider copy, Width pixels wide, made the same way.
+TWorkCopy MakeWorkCopy(const QImage& Frame, int32_t Width = DetectionWidth);
 
 // The same copy built from the frame's rows as they come, top to bottom, so that a frame decoded
 // row by row never has to be held whole.
@@ -64,9 +43,8 @@ class TWorkCopyRows {
 
  private:
   TWorkCopy fCopy;
-  std::vector<int32_t> fColumns;  // the frame column of each copy column but the last
-  std::vector<int32_t> fRows;     // the frame row of each copy row but the last, in order
-  size_t fNextRow = 0;            // the first copy row not yet filled
+  TWorkCopyLayout fLayout;
+  size_t fNextRow = 0;  // the first copy row not yet filled
 };
 
 // Each of Left, Top, Right, Bottom becomes Trunc(coordinate x Factor) of the exact product.

@@ -13,8 +13,10 @@ struct TJpegErrors {
   jpeg_error_mgr Manager;
   std::jmp_buf Jump;
   char Message[JMSG_LENGTH_MAX];
+  char Warning[JMSG_LENGTH_MAX];  // the first warning, when Quiet (empty without one)
 };
 
 // Sets Errors up as Info's error manager: an error stores its message and jumps to Errors.Jump
-// (the caller's setjmp); warnings are dropped when Quiet (a frame cut short shows what it has).
+// (the caller's setjmp); when Quiet, warnings are not printed (a frame cut short shows what it
+// has) but the first is kept in Errors.Warning, for callers that report damage.
 void UseJpegErrors(jpeg_common_struct& Info, TJpegErrors& Errors, bool Quiet);

@@ -16,7 +16,7 @@ bool IsColourDecodable(J_COLOR_SPACE Space) {
 // Holds only plain C data, so a jump back from libjpeg skips no destructor. Reads the header
 // into Header and, with a Target, decodes the rows into it.
 bool Decompress(std::FILE* File, TJpegFileHeader& Header, const TJpegRowTarget* Target,
-                char (&Message)[JMSG_LENGTH_MAX]) {
+                char (&Message)[JMSG_LENGTH_MAX], char (&Warning)[JMSG_LENGTH_MAX]) {
   jpeg_decompress_struct info;
   TJpegErrors errors;
   UseJpegErrors(*reinterpret_cast<j_common_ptr>(&info), errors, true);
@@ -48,6 +48,7 @@ bool Decompress(std::FILE* File, TJpegFileHeader& Header, const TJpegRowTarget* 
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
+  std::snprintf(Warning, sizeof Warning, "%s", errors.Warning);
   return true;
 }
 
@@ -55,15 +56,18 @@ bool Decompress(std::FILE* File, TJpegFileHeader& Header, const TJpegRowTarget* 
 
 bool ReadJpegFileHeader(std::FILE* File, TJpegFileHeader& Header, std::string& Error) {
   char message[JMSG_LENGTH_MAX] = {};
-  if (Decompress(File, Header, nullptr, message)) return true;
+  char warning[JMSG_LENGTH_MAX] = {};
+  if (Decompress(File, Header, nullptr, message, warning)) return true;
   Error = message;
   return false;
 }
 
-bool DecodeJpegFileRows(std::FILE* File, const TJpegRowTarget& Target, std::string& Error) {
+bool DecodeJpegFileRows(std::FILE* File, const TJpegRowTarget& Target, std::string& Error,
+                        std::string* Damage) {
   char message[JMSG_LENGTH_MAX] = {};
+  char warning[JMSG_LENGTH_MAX] = {};
   TJpegFileHeader header;
-  if (!Decompress(File, header, &Target, message)) {
+  if (!Decompress(File, header, &Target, message, warning)) {
     Error = message;
     return false;
   }
@@ -71,5 +75,6 @@ bool DecodeJpegFileRows(std::FILE* File, const TJpegRowTarget& Target, std::stri
     Error = "the JPEG's colour space is not decoded to 24-bit colour here";
     return false;
   }
+  if (Damage) *Damage = warning;
   return true;
 }

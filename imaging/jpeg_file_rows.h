@@ -30,6 +30,8 @@ struct TJpegFileHeader {
 bool ReadJpegFileHeader(std::FILE* File, TJpegFileHeader& Header, std::string& Error);
 
 // Decodes the JPEG in File from where it stands into Target, top row first, with libjpeg's
-// defaults (as Qt's JPEG reader decodes); warnings about damaged data are passed over, as Qt's
-// reader does. Returns false with the reason in Error.
-bool DecodeJpegFileRows(std::FILE* File, const TJpegRowTarget& Target, std::string& Error);
+// defaults (as Qt's JPEG reader decodes). Damaged data (a file cut short, a corrupt segment) is
+// decoded as far as libjpeg can, as Qt's reader does; with Damage, libjpeg's first warning about
+// it goes there (empty for a whole picture). Returns false with the reason in Error.
+bool DecodeJpegFileRows(std::FILE* File, const TJpegRowTarget& Target, std::string& Error,
+                        std::string* Damage = nullptr);

@@ -1,7 +1,8 @@
 // A file written whole under a name of its own, then given its final name in one step that never
-// replaces a file there: what saving a photo needs of the operating system. The POSIX version is
-// new_file_posix.cpp (O_EXCL, fsync, renameat2 without replacing, or a second link); a build for
-// another system needs only its own version of that file.
+// replaces a file there: what saving a photo needs of the operating system. Each system's calls
+// are in system/ (system/new_file.h: new_file_posix.cpp with O_EXCL, fsync, renameat2 without
+// replacing or a second link; new_file_win32.cpp with CREATE_NEW, FlushFileBuffers, MoveFileExW
+// without replacing); this class gives the reasons in the user's words.
 #pragma once
 
 #include <QByteArray>

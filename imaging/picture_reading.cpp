@@ -9,12 +9,6 @@
 #include "imaging/jpeg_cost.h"
 #include "imaging/regular_file.h"
 
-std::string PictureTooLargeReason(int64_t Width, int64_t Height) {
-  return std::to_string(Width) + " x " + std::to_string(Height) + " pixels, more than the " +
-         std::to_string(MaxPictureWidth) + " x " + std::to_string(MaxPictureHeight) + " (" +
-         std::to_string(MaxPicturePixels) + " pixels) a picture may have";
-}
-
 void AllowLargePictures() {
   QImageReader::setAllocationLimit(static_cast<int>((MaxPicturePixels * 8) >> 20));
 }

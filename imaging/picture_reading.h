@@ -7,22 +7,12 @@
 #include <cstdint>
 #include <string>
 
-// The largest picture read, shown or searched: 16384 x 12288 pixels (201 megapixels, more than any
-// camera takes), whatever its shape. Decoded it takes at most 768 MB: 4 bytes a pixel, as Qt's
-// readers decode colour pictures (a camera frame or a JPEG decoded here takes 3 bytes a pixel).
-inline constexpr int64_t MaxPictureWidth = 16384;
-inline constexpr int64_t MaxPictureHeight = 12288;
-inline constexpr uint64_t MaxPicturePixels = uint64_t{MaxPictureWidth} * MaxPictureHeight;
+#include "pelmora/work_copy.h"
+
+// The largest picture read, shown or searched (pelmora/work_copy.h: 16384 x 12288 pixels,
+// whatever its shape). Decoded it takes at most 768 MB: 4 bytes a pixel, as Qt's readers decode
+// colour pictures (a camera frame or a JPEG decoded here takes 3 bytes a pixel).
 inline constexpr int PictureMemoryLimitMB = static_cast<int>((MaxPicturePixels * 4) >> 20);
-
-// Whether a picture or a camera frame of Width x Height pixels is within that limit.
-inline bool FrameWithinPictureLimit(uint64_t Width, uint64_t Height) {
-  return Width <= MaxPicturePixels && Height <= MaxPicturePixels &&
-         Width * Height <= MaxPicturePixels;
-}
-
-// Why a picture of Width x Height pixels is refused, in English, for the detector's users.
-std::string PictureTooLargeReason(int64_t Width, int64_t Height);
 
 // Raises Qt's own limit (128 MB, which refuses an 8000 x 6000 photo) for every picture read from
 // now on, so that it never refuses a picture within the limit: 1536 MB, what Qt's readers take for

@@ -28,6 +28,8 @@ refuse() {
 widgets='widgets/|main_window|ui_|QWidget|QtWidgets|QApplication|QLabel|QPushButton|QMessageBox'
 refuse "the detector includes the picture code, the window or Qt" \
   'app/|imaging/|capture/|booth/|widgets/|main_window|ui_|Q[A-Za-z]*[>"]|Qt' detector
+refuse "the system's calls (system/) include Qt or a layer of ours" \
+  'app/|imaging/|capture/|booth/|detector/|pelmora/|widgets/|main_window|ui_|Q[A-Za-z]*[>"]|Qt' system
 refuse "the picture code includes the booth, the capture layer or widgets" \
   "app/|booth/|capture/|$widgets" imaging
 refuse "the capture layer includes the booth, the window or widgets" "app/|booth/|$widgets" capture
@@ -35,6 +37,8 @@ refuse "the booth includes the window or widgets" "app/|$widgets" booth
 # The camera benchmark is the one that measures the running window, so it is the one that may.
 refuse "the tools or the benchmarks include the window" \
   'capture/|widgets/|main_window|ui_' tools bench --exclude=camera_cost.cpp
+# pelmora-detect is built where Qt is not (Windows, tools/CMakeLists.txt); the stamp maker may.
+refuse "pelmora-detect includes Qt" 'Q[A-Za-z]*[>"]|Qt' tools --exclude=make_stamps.cpp
 refuse "a user of the detector includes one of its private files" \
   'detector/' app booth capture imaging tools tests/app tests/capture tests/imaging
 # Private files by their bare name, which only works from inside the detector's folder.

@@ -1,24 +1,17 @@
 #include "detect_picture.h"
 
-#include <QImage>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
-#include "imaging/careful_search.h"
-#include "imaging/face_search.h"
-#include "imaging/picture_file.h"
 #include "pelmora/group_sizes.h"
+#include "pelmora/trunc_product.h"
+#include "pelmora/work_copy.h"
+#include "picture_reader.h"
 
 namespace {
-
-double Median(std::vector<double> Millis) {
-  std::sort(Millis.begin(), Millis.end());
-  const size_t middle = Millis.size() / 2;
-  return Millis.size() % 2 == 1 ? Millis[middle] : (Millis[middle - 1] + Millis[middle]) / 2.0;
-}
 
 // Runs Search Repeat times (at least once) and returns the median duration of one call.
 template <typename TSearch>
@@ -30,7 +23,9 @@ double Timed(const TDetectOptions& Options, TSearch Search) {
     const auto end = std::chrono::steady_clock::now();
     millis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   }
-  return Median(std::move(millis));
+  std::sort(millis.begin(), millis.end());
+  const size_t middle = millis.size() / 2;
+  return millis.size() % 2 == 1 ? millis[middle] : (millis[middle - 1] + millis[middle]) / 2.0;
 }
 
 // Runs the search Repeat times (at least once) and returns the median duration of one call.
@@ -48,6 +43,57 @@ double TimedCascade(THaar& Haar, const TImageView& View, const TDetectOptions& O
     Faces = std::move(kept);
   }
   return millis;
+}
+
+// A picture of 24-bit pixels held by the tool.
+struct TBgrPicture {
+  int32_t Width = 0;
+  int32_t Height = 0;
+  std::vector<uint8_t> Pixels;  // rows of Width x 3 bytes, blue, green, red, no padding
+
+  TImageView View() const { return {Width, Height, Width * 3, Pixels.data()}; }
+};
+
+// The whole picture, as it is.
+std::string ReadWhole(TPictureReader& Picture, TBgrPicture& Whole) {
+  Whole.Width = Picture.Width();
+  Whole.Height = Picture.Height();
+  Whole.Pixels.assign(size_t(Whole.Width) * size_t(Whole.Height) * 3, 0);
+  const TPictureRows rows{&Whole, [](void* Context, int32_t Y, const uint8_t* Bgr) noexcept {
+                            auto* whole = static_cast<TBgrPicture*>(Context);
+                            const size_t bytes = size_t(whole->Width) * 3;
+                            std::memcpy(whole->Pixels.data() + size_t(Y) * bytes, Bgr, bytes);
+                          }};
+  return Picture.Decode(rows);
+}
+
+// The reduced copy the window searches (pelmora/work_copy.h), filled from the picture's rows as
+// they come: a row of the picture is held at a time, not the whole picture.
+std::string ReadWorkCopy(TPictureReader& Picture, TBgrPicture& Work, double& Factor) {
+  struct TFill {
+    TWorkCopyLayout Layout;
+    TBgrPicture* Work;
+    size_t NextRow = 0;
+  } fill{WorkCopyLayout(Picture.Width(), Picture.Height()), &Work};
+  Factor = fill.Layout.Factor;
+  Work.Width = fill.Layout.Width;
+  Work.Height = fill.Layout.Height;
+  if (Work.Width == 0) return {};
+  Work.Pixels.assign(size_t(Work.Width) * size_t(Work.Height) * 3, 0xFF);
+  const TPictureRows rows{
+      &fill, [](void* Context, int32_t Y, const uint8_t* Bgr) noexcept {
+        auto* fill = static_cast<TFill*>(Context);
+        const std::vector<int32_t>& columns = fill->Layout.Columns;
+        // A picture lower than the copy gives one row to several copy rows.
+        for (; fill->NextRow < fill->Layout.Rows.size() && fill->Layout.Rows[fill->NextRow] == Y;
+             ++fill->NextRow) {
+          uint8_t* target =
+              fill->Work->Pixels.data() + fill->NextRow * size_t(fill->Work->Width) * 3;
+          for (size_t x = 0; x < columns.size(); ++x)
+            std::memcpy(target + 3 * x, Bgr + 3 * size_t(columns[x]), 3);
+        }
+      }};
+  return Picture.Decode(rows);
 }
 
 void AppendEscaped(std::string& Out, const std::string& Text) {
@@ -81,29 +127,35 @@ void AppendList(std::string& Out, const std::vector<TItem>& Items, TFields Field
 }  // namespace
 
 TPictureResult DetectInPicture(const std::string& File, THaar& Haar, const TDetectOptions& Options,
-                               TCarefulSearch* Careful) {
+                               const TWholeSearch& Whole) {
   TPictureResult result;
   try {
-    const TPictureFile picture(File);
-    result.Width = picture.Size().width();
-    result.Height = picture.Size().height();
+    TPictureReader picture(File);
+    result.Width = picture.Width();
+    result.Height = picture.Height();
     if (Options.Raw) {
-      const QImage bgr = picture.ReadWhole();
-      result.Width = bgr.width();
-      result.Height = bgr.height();
-      result.MedianMillis = TimedCascade(Haar, ViewOf(bgr), Options, result.Faces);
+      TBgrPicture whole;
+      result.Damage = ReadWhole(picture, whole);
+      result.MedianMillis = TimedCascade(Haar, whole.View(), Options, result.Faces);
       result.Hits = Haar.LastHits();
-    } else if (Options.Careful && Careful && !TooNarrowToSearch(result.Width, result.Height)) {
+    } else if (Whole && !TooNarrowToSearch(result.Width, result.Height)) {
       // The closer look needs more of the picture than the 320-wide copy holds.
-      const QImage whole = picture.ReadWhole();
-      result.MedianMillis = Timed(Options, [&] { result.Faces = Careful->Find(whole, Haar); });
+      TBgrPicture whole;
+      result.Damage = ReadWhole(picture, whole);
+      result.MedianMillis = Timed(Options, [&] { result.Faces = Whole(whole.View()); });
     } else if (!TooNarrowToSearch(result.Width, result.Height)) {
-      const TWorkCopy work = picture.ReadWorkCopy();
-      if (!work.Image.isNull()) {
-        result.MedianMillis = TimedCascade(Haar, ViewOf(work.Image), Options, result.Faces);
-        for (TRect& face : result.Faces) face = ScaleToFrame(face, work.Factor);
+      TBgrPicture work;
+      double factor = 0.0;
+      result.Damage = ReadWorkCopy(picture, work, factor);
+      if (work.Width > 0) {
+        result.MedianMillis = TimedCascade(Haar, work.View(), Options, result.Faces);
+        for (TRect& face : result.Faces)
+          face = {TruncProduct(face.Left, factor), TruncProduct(face.Top, factor),
+                  TruncProduct(face.Right, factor), TruncProduct(face.Bottom, factor)};
       }
     }
+  } catch (const std::bad_alloc&) {
+    throw std::runtime_error(File + ": cannot be read as a picture: not enough memory");
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(File + ": cannot be read as a picture: " + error.what());
   }

@@ -1,7 +1,11 @@
 #include "standard_output.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -15,7 +19,15 @@ namespace {
 }  // namespace
 
 void CheckOutputOpen() {
+#ifdef _WIN32
+  // A program started without standard output has no handle behind descriptor 1.
+  if (_get_osfhandle(1) < 0) {
+    errno = EBADF;
+    ThrowLastError();
+  }
+#else
   if (fcntl(STDOUT_FILENO, F_GETFD) == -1) ThrowLastError();
+#endif
 }
 
 void WriteLine(const std::string& Line) {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cinttypes>
 #include <cstdio>
@@ -282,9 +284,11 @@ TEST(CascadeReader, ReadsTheModelOrFailsWithAMessageSayingWhatAndWhere) {
   }
 }
 
+#ifndef _WIN32
 // Only a regular file is read, and only up to the size limit: each other file is refused at once
 // with its name and what it is. A FIFO without a writer would block an ordinary open for good, so
-// an alarm ends the test program should that come back.
+// an alarm ends the test program should that come back. (On Windows regular_file_test.cpp has
+// the same cases.)
 TEST(CascadeReader, AFileThatCannotBeReadNamesTheFileAndWhatItIs) {
   char folder[] = "/tmp/cascade_reader_test.XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
@@ -329,6 +333,7 @@ TEST(CascadeReader, AFileThatCannotBeReadNamesTheFileAndWhatItIs) {
   for (const std::string& path : {fifo, atLimit, overLimit}) std::remove(path.c_str());
   rmdir(folder);
 }
+#endif
 
 TEST(CascadeReader, ReadsTheShippedCascade) {
   const THaar haar(PELMORA_CASCADE_FILE);

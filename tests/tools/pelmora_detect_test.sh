@@ -1,6 +1,6 @@
 #!/bin/sh
 # pelmora-detect's detection modes end to end: PNG, JPEG, PPM and PGM pictures, --raw, --repeat,
-# an unreadable picture among readable ones, files that are no regular files (as pictures and as
+# an unreadable picture among readable ones, damaged pictures, files that are no regular files (as pictures and as
 # the cascade), the picture limit, wrong options, and output that cannot be written.
 # Usage: pelmora_detect_test.sh TOOL DATA_DIR
 set -u
@@ -116,6 +116,27 @@ status=$?
 [ $status -eq 1 ] || { echo "FAIL exit status $status with a picture over the limit, not 1"; failures=$((failures + 1)); }
 expect "over the limit" "$work/wide-err" "pelmora-detect: $work/wide.jpg: cannot be read as a picture: 16385 x 12288 pixels, $limit"
 expect "after the one over the limit" "$work/wide" "\{\"image\": \"$data/grace_hopper_512x512.jpg\", .*\}"
+
+# A damaged picture is searched as far as it could be decoded, and said so on stderr with exit
+# status 1, never passed as whole: Grace Hopper's JPEG cut after 20,000 of its 87,692 bytes, the
+# same with 2,000 bytes of its data zeroed, and a PNG cut in the middle of its pixels.
+head -c 20000 "$data/grace_hopper_512x512.jpg" > "$work/cut.jpg"
+{ head -c 30000 "$data/grace_hopper_512x512.jpg"; head -c 2000 /dev/zero
+  tail -c +32001 "$data/grace_hopper_512x512.jpg"; } > "$work/corrupt.jpg"
+head -c 200000 "$data/chelsea.png" > "$work/cut.png"
+for case in "cut.jpg|Premature end of JPEG file" "corrupt.jpg|Corrupt JPEG data: .*" \
+    "cut.png|Read Error"; do
+  name=${case%%|*}
+  for mode in "" --raw; do
+    # shellcheck disable=SC2086
+    "$tool" $mode "$work/$name" "$data/astronaut.png" > "$work/damaged" 2> "$work/damaged-err"
+    status=$?
+    [ $status -eq 1 ] || { echo "FAIL exit status $status for $name $mode, not 1"; failures=$((failures + 1)); }
+    expect "$name $mode searched" "$work/damaged" "\{\"image\": \"$work/$name\", \"width\": [0-9]+, \"height\": [0-9]+, \"faces\": .*\}"
+    expect "$name $mode said" "$work/damaged-err" "pelmora-detect: $work/$name: damaged, searched as far as it could be read: ${case#*|}"
+    expect "after $name $mode" "$work/damaged" "\{\"image\": \"$data/astronaut.png\", .*\}"
+  done
+done
 
 # Files that are no regular files are refused at once, saying what they are: as pictures, each
 # among readable ones that are still searched; as the cascade, before anything is read. A FIFO
