@@ -37,8 +37,10 @@ refuse "the booth includes the window or widgets" "app/|$widgets" booth
 # The camera benchmark is the one that measures the running window, so it is the one that may.
 refuse "the tools or the benchmarks include the window" \
   'capture/|widgets/|main_window|ui_' tools bench --exclude=camera_cost.cpp
-# pelmora-detect is built where Qt is not (Windows, tools/CMakeLists.txt); the stamp maker may.
-refuse "pelmora-detect includes Qt" 'Q[A-Za-z]*[>"]|Qt' tools --exclude=make_stamps.cpp
+# pelmora-detect is built where Qt is not (Windows, tools/CMakeLists.txt); the stamp maker may,
+# and so may the tool's careful search, which is built only where the picture code is.
+refuse "pelmora-detect includes Qt" 'Q[A-Za-z]*[>"]|Qt' tools --exclude=make_stamps.cpp \
+  --exclude=careful_whole_search.cpp
 refuse "a user of the detector includes one of its private files" \
   'detector/' app booth capture imaging tools tests/app tests/capture tests/imaging
 # Private files by their bare name, which only works from inside the detector's folder.
