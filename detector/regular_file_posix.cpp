@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <system_error>
 
-#include "message_text.h"
-
 TRegularFile::TRegularFile(const std::string& Path, int64_t MaxBytes) : fMaxBytes(MaxBytes) {
   // Without O_NONBLOCK the open of a FIFO would wait for a writer; a regular file ignores it.
   const int descriptor = open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -50,34 +48,9 @@ TRegularFile::~TRegularFile() {
   if (fDescriptor >= 0) close(fDescriptor);
 }
 
-void TRegularFile::Refuse(TRefusal Refusal, int Error) {
-  fRefusal = Refusal;
-  fError = Error;
-}
-
-std::string TRegularFile::Reason() const {
-  switch (fRefusal) {
-    case TRefusal::None:
-      return {};
-    case TRefusal::Directory:
-      return "it is a directory, not a file";
-    case TRefusal::Fifo:
-      return "it is a FIFO (a named pipe), not a regular file";
-    case TRefusal::Device:
-      return "it is a device, not a regular file";
-    case TRefusal::Socket:
-      return "it is a socket, not a regular file";
-    case TRefusal::TooLarge:
-      if (fSize < 0)
-        return Concat({"it grew to more than the ", std::to_string(fMaxBytes >> 20),
-                       " MB allowed while it was read"});
-      return Concat({"it is ", std::to_string(fSize), " bytes, more than the ",
-                     std::to_string(fMaxBytes >> 20), " MB allowed"});
-    case TRefusal::SystemError:
-      break;
-  }
+std::string TRegularFile::SystemErrorText(int Error) {
   // The system's text; unlike strerror, safe while another thread reads a file.
-  return std::generic_category().message(fError);
+  return std::generic_category().message(Error);
 }
 
 bool TRegularFile::ReadAll(std::string& Text) {

@@ -13,8 +13,6 @@
 #include <cstdint>
 #include <system_error>
 
-#include "message_text.h"
-
 namespace {
 
 std::wstring Wide(const std::string& Utf8) {
@@ -116,35 +114,10 @@ TRegularFile::~TRegularFile() {
   if (fDescriptor >= 0) _close(fDescriptor);
 }
 
-void TRegularFile::Refuse(TRefusal Refusal, int Error) {
-  fRefusal = Refusal;
-  fError = Error;
-}
-
-std::string TRegularFile::Reason() const {
-  switch (fRefusal) {
-    case TRefusal::None:
-      return {};
-    case TRefusal::Directory:
-      return "it is a directory, not a file";
-    case TRefusal::Fifo:
-      return "it is a FIFO (a named pipe), not a regular file";
-    case TRefusal::Device:
-      return "it is a device, not a regular file";
-    case TRefusal::Socket:
-      return "it is a socket, not a regular file";
-    case TRefusal::TooLarge:
-      if (fSize < 0)
-        return Concat({"it grew to more than the ", std::to_string(fMaxBytes >> 20),
-                       " MB allowed while it was read"});
-      return Concat({"it is ", std::to_string(fSize), " bytes, more than the ",
-                     std::to_string(fMaxBytes >> 20), " MB allowed"});
-    case TRefusal::SystemError:
-      break;
-  }
+std::string TRegularFile::SystemErrorText(int Error) {
   // A negative number is a Windows error without a C library equivalent: the system's words.
-  if (fError < 0) return std::system_category().message(-fError);
-  return std::generic_category().message(fError);
+  if (Error < 0) return std::system_category().message(-Error);
+  return std::generic_category().message(Error);
 }
 
 bool TRegularFile::ReadAll(std::string& Text) {

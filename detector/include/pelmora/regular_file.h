@@ -34,6 +34,8 @@ class TRegularFile {
   enum class TRefusal { None, Directory, Fifo, Device, Socket, TooLarge, SystemError };
 
   void Refuse(TRefusal Refusal, int Error = 0);
+  // The system's words for Error (an errno value; on Windows also a negated system error code).
+  static std::string SystemErrorText(int Error);
 
   int fDescriptor = -1;
   int64_t fSize = 0;
