@@ -86,10 +86,16 @@ void TCameraSession::List(const TCameraChoice& Preferred) {
 
 void TCameraSession::ChooseCamera(int Row) {
   // The greyed row of an unplugged camera cannot play: the camera playing stays, and the view's
-  // choice goes back to it.
-  if (const TCaptureDevice* device = fCameras.Device(Row); device && !fCameras.Present(Row)) {
-    emit CameraChosen(fCameras.Chosen());
-    throw TCaptureError({TCaptureFaultKind::CameraUnplugged, device->FriendlyName()});
+  // choice goes back to it. The row may lag behind the machine (the camera's return still on its
+  // way), so the camera itself is asked before the click is refused.
+  if (TCaptureDevice* device = fCameras.Device(Row); device && !fCameras.Present(Row)) {
+    try {
+      device->Build();
+      device->Release();
+    } catch (...) {
+      emit CameraChosen(fCameras.Chosen());
+      throw TCaptureError({TCaptureFaultKind::CameraUnplugged, device->FriendlyName()});
+    }
   }
   fCameras.SetChosen(Row);
   fResumeWhenBack = nullptr;

@@ -222,7 +222,7 @@ class TWebcamFaultsTest : public QObject {
     QTRY_COMPARE(Entries(booth.Videos()), (QStringList{"Virtual Cam", "Other Cam", "Virtual Cam"}));
     booth.Choose(0);
     QVERIFY(booth.ShowsLiveFrameOf(QSize(640, 480)));
-    QCOMPARE(booth.Reporter->Reports.size(), 1);
+    QVERIFY2(booth.Reporter->Reports.size() == 1, qPrintable(booth.Reporter->Reports.join('\n')));
   }
 
   // A camera plugged in while the list is empty is chosen and plays, as the first listing does;
