@@ -51,17 +51,25 @@ expect "grace with 2" "$work/thick" "\{\"image\": \"$data/grace_hopper_512x512.j
 expect "grace with 1000" "$work/none" "\{\"image\": \"$data/grace_hopper_512x512.jpg\", \"width\": 512, \"height\": 512, \"faces\": \[\]\}"
 
 # --careful: the cat's stray is not confirmed by the second cascade and goes, Grace Hopper's face
-# stays; it reads the second cascade beside the one given, and it is not for --raw.
-"$tool" --careful --repeat 2 "$data/chelsea.png" "$data/grace_hopper_512x512.jpg" > "$work/careful" 2>&1 ||
-  { echo "FAIL --careful exit status"; failures=$((failures + 1)); }
-expect "chelsea careful" "$work/careful" "\{\"image\": \"$data/chelsea.png\", \"width\": 451, \"height\": 300, \"faces\": \[\], \"ms\": [0-9]+\.[0-9]{3}\}"
-expect "grace careful" "$work/careful" "\{\"image\": \"$data/grace_hopper_512x512.jpg\", \"width\": 512, \"height\": 512, \"faces\": \[$face\], \"ms\": [0-9]+\.[0-9]{3}\}"
-mkdir "$work/lonely"
-cp "$(dirname "$tool")/../share/pelmora/haarcascade_frontalface_default.xml" "$work/lonely/"
-"$tool" --careful --cascade "$work/lonely/haarcascade_frontalface_default.xml" "$data/chelsea.png" > "$work/lonely.out" 2>&1
-status=$?
-[ $status -eq 1 ] || { echo "FAIL --careful without the second cascade: exit status $status, not 1"; failures=$((failures + 1)); }
-expect "careful without the second cascade" "$work/lonely.out" "pelmora-detect: .*haarcascade_frontalface_alt2\.xml.*"
+# stays; it reads the second cascade beside the one given, and it is not for --raw. A tool built
+# without the picture code (no Qt: the portable and Windows builds) has no careful search and
+# says so, exit status 1.
+"$tool" --careful "$data/chelsea.png" > "$work/careful-here" 2>&1
+if grep -q "this build has no careful search" "$work/careful-here"; then
+  [ "$(grep -c . "$work/careful-here")" -eq 1 ] ||
+    { echo "FAIL --careful without a careful search says more than why"; failures=$((failures + 1)); }
+else
+  "$tool" --careful --repeat 2 "$data/chelsea.png" "$data/grace_hopper_512x512.jpg" > "$work/careful" 2>&1 ||
+    { echo "FAIL --careful exit status"; failures=$((failures + 1)); }
+  expect "chelsea careful" "$work/careful" "\{\"image\": \"$data/chelsea.png\", \"width\": 451, \"height\": 300, \"faces\": \[\], \"ms\": [0-9]+\.[0-9]{3}\}"
+  expect "grace careful" "$work/careful" "\{\"image\": \"$data/grace_hopper_512x512.jpg\", \"width\": 512, \"height\": 512, \"faces\": \[$face\], \"ms\": [0-9]+\.[0-9]{3}\}"
+  mkdir "$work/lonely"
+  cp "$(dirname "$tool")/../share/pelmora/haarcascade_frontalface_default.xml" "$work/lonely/"
+  "$tool" --careful --cascade "$work/lonely/haarcascade_frontalface_default.xml" "$data/chelsea.png" > "$work/lonely.out" 2>&1
+  status=$?
+  [ $status -eq 1 ] || { echo "FAIL --careful without the second cascade: exit status $status, not 1"; failures=$((failures + 1)); }
+  expect "careful without the second cascade" "$work/lonely.out" "pelmora-detect: .*haarcascade_frontalface_alt2\.xml.*"
+fi
 "$tool" --careful --raw "$data/chelsea.png" > "$work/careful-raw" 2>&1
 [ $? -eq 2 ] || { echo "FAIL --careful --raw is not refused"; failures=$((failures + 1)); }
 
