@@ -3,9 +3,10 @@
 #  1. installs what is missing: MinGW-w64 (POSIX threads), Wine, NASM, MinGW's zlib, and a source
 #     entry for Debian's packages (scripts/setup.sh --windows);
 #  2. builds libjpeg-turbo, libpng, pugixml and PCRE2 from Debian's source packages with the same
-#     cross compiler into build-windows/deps/prefix (each marked done as NAME_VERSION.done), which
-#     later runs reuse while Debian's version stays the same; googletest from Debian's googletest
-#     package (/usr/src/googletest);
+#     cross compiler into a folder outside the checkout (PELMORA_WINDOWS_DEPS_DIR, by default
+#     ~/.cache/pelmora/windows-deps; each marked done as NAME_VERSION.done), which later runs and
+#     other clones reuse while Debian's version stays the same; googletest from Debian's
+#     googletest package (/usr/src/googletest);
 #  3. builds the detector and its tests (TRegularFile's among them), the system's calls for saving
 #     a file (system/) and their tests, pelmora-detect.exe and its ZIP package into
 #     build-windows/pelmora/ (cmake/windows-mingw.cmake);
@@ -25,7 +26,9 @@ mingw=x86_64-w64-mingw32
 scripts/setup.sh --windows
 
 # ---- 2. The dependencies, from Debian's sources.
-deps_root=$out/deps
+# Outside the checkout, so that a fresh clone (the CI's) builds them only when Debian's version
+# changes, as ccache keeps the compiler's work.
+deps_root=${PELMORA_WINDOWS_DEPS_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/pelmora/windows-deps}
 mkdir -p "$deps_root"
 prefix=$deps_root/prefix
 # The version of a source package as Debian would give it now: the name of its .dsc.
