@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
+
+#include <sys/resource.h>
 
 #include "booth/booth_core.h"
 #include "booth/clip_recording.h"
@@ -30,6 +33,29 @@ QImage Plain(QColor Colour) {
   picture.fill(Colour);
   return picture;
 }
+
+// Lowers this process's file size limit while it lives, as a disk that fills would; writes past
+// it fail (SIGXFSZ ignored) instead of ending the program.
+class TFileSizeLimit {
+ public:
+  explicit TFileSizeLimit(rlim_t Bytes) {
+    getrlimit(RLIMIT_FSIZE, &fBefore);
+    fSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = fBefore;
+    limit.rlim_cur = Bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~TFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &fBefore);
+    std::signal(SIGXFSZ, fSignal);
+  }
+  TFileSizeLimit(const TFileSizeLimit&) = delete;
+  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+ private:
+  rlimit fBefore{};
+  void (*fSignal)(int) = nullptr;
+};
 
 bool IsClipName(const QString& Name) {
   return QRegularExpression(QStringLiteral("^\\d{17}\\.webm$")).match(Name).hasMatch();
@@ -128,6 +154,40 @@ TEST_F(TClipRecordingTest, TheLengthLimitEndsTheClip) {
   EXPECT_EQ(Ends[0].MaxSeconds, 600);
   EXPECT_TRUE(Ends[0].Complete);
   EXPECT_EQ(Files(), QStringList{Ends[0].Name});
+}
+
+// The disk: with little room left the clip ends at the next look, before a write fails, and is
+// complete; a write that fails all the same ends it at once with the writer's reason, and what
+// was written is kept under a name that says it is unfinished.
+TEST_F(TClipRecordingTest, TheDiskEndsTheClip) {
+  {
+    SCOPED_TRACE("little room");
+    const TFileSizeLimit limit(32 * 1024);
+    StartSilent();
+    Clock.Advance(250);
+    ASSERT_EQ(Ends.size(), 1u);
+    EXPECT_EQ(Ends[0].Why, TWhy::DiskFull);
+    EXPECT_TRUE(Ends[0].Complete);
+    EXPECT_TRUE(Ends[0].WriteFailure.isEmpty());
+    EXPECT_EQ(Files(), QStringList{Ends[0].Name});
+  }
+  {
+    SCOPED_TRACE("a write fails");
+    Ends.clear();
+    const TFileSizeLimit limit(16);
+    QSignalSpy ended(&Clip, &TClipRecording::Ended);
+    StartSilent();
+    ASSERT_TRUE(Clip.Running());
+    // The writer's threads meet the limit in their own time.
+    ASSERT_TRUE(ended.wait(20000));
+    ASSERT_EQ(Ends.size(), 1u);
+    EXPECT_EQ(Ends[0].Why, TWhy::WriteFailed);
+    EXPECT_FALSE(Ends[0].WriteFailure.isEmpty());
+    EXPECT_FALSE(Ends[0].Complete);
+    EXPECT_TRUE(Ends[0].Name.endsWith(QStringLiteral("-unfinished.webm")))
+        << Ends[0].Name.toStdString();
+    EXPECT_TRUE(QDir(Folder.path()).exists(Ends[0].Name));
+  }
 }
 
 // A clip that cannot start says why, as a value, and leaves nothing behind: no live picture
