@@ -1,5 +1,6 @@
 // The camera and format lists: the core's cameras and formats shown, and the user's choices.
 #include <QListWidget>
+#include <QTimer>
 
 #include "booth/list_text.h"
 #include "main_window.h"

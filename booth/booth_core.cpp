@@ -11,7 +11,6 @@
 #include "booth/exception_text.h"
 #include "capture/capture_messages.h"
 #include "imaging/careful_search.h"
-#include "imaging/clip_file.h"
 #include "imaging/photo_file.h"
 #include "pelmora/haar.h"
 
@@ -19,7 +18,8 @@ TBoothCore::TBoothCore(TDeviceSource& Devices, TBoothClock& Clock, QObject* Pare
     : QObject(Parent),
       fSession(Devices),
       fEngine(fBooth, Clock),
-      fShutter(Clock, [this] { return PictureToShoot(); }) {
+      fShutter(Clock, [this] { return PictureToShoot(); }),
+      fClip(Clock) {
   connect(&fSession, &TCameraSession::CameraChosen, this, &TBoothCore::CameraChosen);
   connect(&fSession, &TCameraSession::FormatsChanged, this, &TBoothCore::FormatsChanged);
   connect(&fSession, &TCameraSession::ChoiceMade, this, [this] {
@@ -50,11 +50,13 @@ TBoothCore::TBoothCore(TDeviceSource& Devices, TBoothClock& Clock, QObject* Pare
   connect(&fShutter, &TShutter::StripTaken, this, &TBoothCore::StripTaken);
   connect(&fShutter, &TShutter::News, this, &TBoothCore::Tell);
 
+  connect(&fClip, &TClipRecording::Started, this, &TBoothCore::ClipStarted);
+  connect(&fClip, &TClipRecording::Refused, this, &TBoothCore::ClipRefused);
   connect(&fClip, &TClipRecording::SecondsChanged, this, &TBoothCore::RecordingSeconds);
   connect(&fClip, &TClipRecording::Ended, this,
-          [this](TClipRecording::TEnd Why, const QString& Text) {
-            Guarded([&] { ClipEnded(Why, Text); });
-          });
+          [this](const TClipEnd& End) { Guarded([&] { ClipEnded(End); }); });
+  connect(&fClip, &TClipRecording::Recovered, this,
+          [this](const QStringList& Names) { emit Status(BoothText::ClipsRecovered(Names)); });
 }
 
 TBoothCore::~TBoothCore() { Close(); }
@@ -113,9 +115,7 @@ void TBoothCore::SetPhotoFolder(const QString& PicturesFolder, const QString& Na
   fShutter.SetFolder(PhotoFolder());
   // What a save killed halfway left behind, hidden in the photo folder, goes now.
   RemoveLeftoverTemporaries(PhotoFolder());
-  // A clip a killed program left hidden is given its name: it plays as far as it was written.
-  if (const QStringList clips = RecoverLeftoverClips(PhotoFolder()); !clips.isEmpty())
-    emit Status(BoothText::ClipsRecovered(clips));
+  fClip.SetFolder(PhotoFolder());
 }
 
 QString TBoothCore::PhotoFolder() const {
@@ -134,7 +134,7 @@ void TBoothCore::ListVideoDevices() {
 
 void TBoothCore::PreviewStopping() {
   // A clip is of one camera in one format.
-  StopRecording(TClipRecording::TEnd::CameraChanged);
+  StopRecording(TClipEnd::TWhy::CameraChanged);
   fEngine.SetSource(nullptr);
   fShown.Release();
   fEngine.SetHeld(false);
@@ -149,7 +149,7 @@ void TBoothCore::PreviewStarted(TCaptureDevice* Camera) {
 void TBoothCore::StreamEnded(const TCaptureFault& Fault) {
   // What was recorded up to the failure is kept; what the camera showed stays dimmed, with the
   // reason over it.
-  StopRecording(TClipRecording::TEnd::CameraFailed);
+  StopRecording(TClipEnd::TWhy::CameraFailed);
   Hold(Fault);
 }
 
@@ -285,47 +285,37 @@ void TBoothCore::Tell(const TShutterNews& News) {
 // ---- clips --------------------------------------------------------------------------------------
 
 void TBoothCore::StartRecording() {
-  if (fClip.Running()) return;
-  const QImage shown = fShown.Saveable();
-  if (GraphState() != TGraphState::Playing || shown.isNull()) {
-    emit Status(BoothText::ClipNotStarted(fShown.Held() ? CaptureMessage(fShown.Trouble())
-                                                        : BoothText::NoLivePicture()));
-    emit RecordingChanged(false);
-    return;
-  }
-  const TBoothOptions& options = Options();
-  try {
-    fClip.Start(PhotoFolder(), shown, ClipFramesPerSecond, options.Sound, options.MaxClipSeconds);
-  } catch (...) {
-    emit RecordingChanged(false);
-    throw;
-  }
-  // Sound was asked for and no microphone was found.
-  const bool silent = options.Sound && !fClip.HasSound();
+  // A clip begins with the picture a shot would take, and is refused for the same reasons.
+  const TShotSource first = PictureToShoot();
+  fClip.Start(first.Picture, first.Why, Options().Sound, Options().MaxClipSeconds);
+}
+
+void TBoothCore::ClipStarted(bool SaySilent) {
   // Every frame from now on, each going into the clip as it is shown.
   fEngine.SetLive(true);
   emit RecordingChanged(true);
-  if (silent && !fSilentSaid) {
-    fSilentSaid = true;
-    emit Status(BoothText::ClipSilent());
-  } else {
-    emit Status(BoothText::ClipStarted());
-  }
+  emit Status(SaySilent ? BoothText::ClipSilent() : BoothText::ClipStarted());
 }
 
-void TBoothCore::StopRecording(TClipRecording::TEnd Why) { fClip.Stop(Why); }
+void TBoothCore::ClipRefused(const TClipRefusal& Refusal) {
+  emit RecordingChanged(false);
+  // Without a live picture the status bar says so, as for a shot; a folder or a file that
+  // cannot be made is a message.
+  if (Refusal.Why == TClipRefusal::TWhy::NoLivePicture)
+    emit Status(BoothText::ClipNotStarted(Refusal));
+  else
+    emit Message(BoothText::ClipNotStarted(Refusal));
+}
 
-void TBoothCore::ClipEnded(TClipRecording::TEnd Why, const QString& Text) {
+void TBoothCore::ClipEnded(const TClipEnd& End) {
   fEngine.SetLive(Options().Live);
   emit RecordingChanged(false);
-  emit Status(Text);
-  if (fClip.LastClip().isEmpty()) return;
-  fLastClip = QDir(PhotoFolder()).filePath(fClip.LastClip());
-  if (Why != TClipRecording::TEnd::Closed) emit ClipSaved(fLastClip);
+  emit Status(BoothText::ClipEnded(End));
+  if (!End.Name.isEmpty() && End.Why != TClipEnd::TWhy::Closed) emit ClipSaved(fClip.LastClip());
 }
 
 void TBoothCore::Close() {
-  StopRecording(TClipRecording::TEnd::Closed);
+  StopRecording(TClipEnd::TWhy::Closed);
   // A live search still running uses the detector, which goes below.
   fEngine.SetSource(nullptr);
   fSession.Close();

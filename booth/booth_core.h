@@ -25,8 +25,6 @@
 
 // The cascade's file in the folder of the shipped data.
 inline constexpr char CascadeFileName[] = "haarcascade_frontalface_default.xml";
-// The frame rate a clip is encoded for; each picture keeps the time it was shown at.
-inline constexpr int ClipFramesPerSecond = 30;
 
 class TBoothCore : public QObject {
   Q_OBJECT
@@ -55,6 +53,8 @@ class TBoothCore : public QObject {
   const TFrameEngine& Engine() const { return fEngine; }
   TBooth& Booth() { return fBooth; }
   const TBooth& Booth() const { return fBooth; }
+  TClipRecording& Clip() { return fClip; }
+  const TClipRecording& Clip() const { return fClip; }
 
   // ---- the cameras and formats (the session's, with the remembered choice) ----
   TCameraList& Cameras() { return fSession.Cameras(); }
@@ -100,17 +100,17 @@ class TBoothCore : public QObject {
   bool SavingPhotos() const { return fShutter.Saving(); }
   const QString& LastPhoto() const { return fShutter.LastPhoto(); }
 
-  // ---- clips ----
+  // ---- clips (the clip's, see TClipRecording) ----
   // Starts recording a clip of the pictures shown, stamps and mirror included, in the photo
-  // folder; meanwhile every frame is shown, as in the live preview. Without a live picture, or
-  // when the clip cannot start, the status bar says why and nothing is recorded.
+  // folder; meanwhile every frame is shown, as in the live preview. Without a live picture the
+  // status bar says why, and when the clip cannot start a message does; nothing is recorded then.
   void StartRecording();
   // Ends the clip for Why and saves it; nothing when none runs.
-  void StopRecording(TClipRecording::TEnd Why = TClipRecording::TEnd::Stopped);
+  void StopRecording(TClipEnd::TWhy Why = TClipEnd::TWhy::Stopped) { fClip.Stop(Why); }
   bool Recording() const { return fClip.Running(); }
   // Milliseconds since the clip began, 0 when none runs.
   qint64 RecordingMilliseconds() const { return fClip.Elapsed(); }
-  const QString& LastClip() const { return fLastClip; }
+  const QString& LastClip() const { return fClip.LastClip(); }
 
   // Stops the camera and the search, at the window's end.
   void Close();
@@ -161,7 +161,9 @@ class TBoothCore : public QObject {
   void StreamEnded(const TCaptureFault& Fault);
   TShotSource PictureToShoot() const;
   void Tell(const TShutterNews& News);
-  void ClipEnded(TClipRecording::TEnd Why, const QString& Text);
+  void ClipStarted(bool SaySilent);
+  void ClipRefused(const TClipRefusal& Refusal);
+  void ClipEnded(const TClipEnd& End);
   void Remember(const TChoices& Choices);
   // Tells once that the careful search is missing, when it is.
   void SayCarefulMissing();
@@ -177,12 +179,9 @@ class TBoothCore : public QObject {
   TShutter fShutter;
   int fStampItem = -1;
   TClipRecording fClip;
-  QString fLastClip;
   // Why the careful search is not there (its second cascade could not be read); said when it is
   // asked for, once.
   QString fCarefulMissing;
-  // Whether the status bar has said that clips are silent for want of a microphone.
-  bool fSilentSaid = false;
   // Whether the status bar's line tells of a trouble that a live picture ends.
   bool fTroubleSaid = false;
   std::unique_ptr<TChoiceFile> fChoiceFile;

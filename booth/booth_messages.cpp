@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "capture/capture_messages.h"
+
 namespace BoothText {
 
 QString PhotoFolderCannotMake(const QString& Folder, const QString& Reason) {
@@ -102,45 +104,60 @@ QString NoLivePicture() {
   return QCoreApplication::translate("BoothText", "カメラのライブの映像がありません");
 }
 
-QString ClipEnded(TClipRecording::TEnd Why, const QString& Name, const QString& Failure,
-                  int MaxSeconds) {
-  using TEnd = TClipRecording::TEnd;
-  switch (Why) {
-    case TEnd::LengthLimit:
-      return QCoreApplication::translate("BoothText",
-                                         "録画が上限の %2 秒に達したので保存しました: %1")
-          .arg(Name)
-          .arg(MaxSeconds);
-    case TEnd::DiskFull:
-      return QCoreApplication::translate(
-                 "BoothText", "保存先の空きが少なくなったので録画を終えて保存しました: %1")
-          .arg(Name);
-    case TEnd::WriteFailed:
-      return QCoreApplication::translate(
-                 "BoothText", "録画を書き込めなくなったので終了しました（%2）。ここまでの録画: %1")
-          .arg(Name, Failure);
-    case TEnd::CameraFailed:
-      return QCoreApplication::translate("BoothText",
-                                         "カメラが止まったので録画を終えて保存しました: %1")
-          .arg(Name);
-    case TEnd::CameraChanged:
-      return QCoreApplication::translate("BoothText",
-                                         "カメラか形式を切り替えたので録画を終えて保存しました: %1")
-          .arg(Name);
-    case TEnd::Closed:
-      return QCoreApplication::translate("BoothText",
-                                         "ウィンドウを閉じるので録画を終えて保存しました: %1")
-          .arg(Name);
-    case TEnd::Stopped:
+QString ClipNotStarted(const TClipRefusal& Refusal) {
+  switch (Refusal.Why) {
+    case TClipRefusal::TWhy::NoLivePicture:
+      return ClipNotStarted(Refusal.Trouble.IsFault() ? CaptureMessage(Refusal.Trouble)
+                                                      : NoLivePicture());
+    case TClipRefusal::TWhy::FolderNotMade:
+      return PhotoFolderCannotMake(Refusal.Folder, Refusal.Reason);
+    case TClipRefusal::TWhy::FileNotMade:
+    case TClipRefusal::TWhy::WriterNotStarted:
       break;
   }
-  return QCoreApplication::translate("BoothText", "録画を保存しました: %1").arg(Name);
+  return ClipNotStarted(Refusal.Reason);
 }
 
-QString ClipNotCompleted(const QString& Name) {
-  return QCoreApplication::translate("BoothText",
-                                     "録画の終わりを書き込めませんでした。途中まで再生できます: %1")
-      .arg(Name);
+QString ClipEnded(const TClipEnd& End) {
+  // A clip that could not be named: the naming's words name it and say why.
+  if (End.Name.isEmpty()) return End.NameFailure;
+  const QString& name = End.Name;
+  // Its end could not be written in time: it plays as far as it was written.
+  if (!End.Complete && End.WriteFailure.isEmpty())
+    return QCoreApplication::translate(
+               "BoothText", "録画の終わりを書き込めませんでした。途中まで再生できます: %1")
+        .arg(name);
+  using enum TClipEnd::TWhy;
+  switch (End.Why) {
+    case LengthLimit:
+      return QCoreApplication::translate("BoothText",
+                                         "録画が上限の %2 秒に達したので保存しました: %1")
+          .arg(name)
+          .arg(End.MaxSeconds);
+    case DiskFull:
+      return QCoreApplication::translate(
+                 "BoothText", "保存先の空きが少なくなったので録画を終えて保存しました: %1")
+          .arg(name);
+    case WriteFailed:
+      return QCoreApplication::translate(
+                 "BoothText", "録画を書き込めなくなったので終了しました（%2）。ここまでの録画: %1")
+          .arg(name, End.WriteFailure);
+    case CameraFailed:
+      return QCoreApplication::translate("BoothText",
+                                         "カメラが止まったので録画を終えて保存しました: %1")
+          .arg(name);
+    case CameraChanged:
+      return QCoreApplication::translate("BoothText",
+                                         "カメラか形式を切り替えたので録画を終えて保存しました: %1")
+          .arg(name);
+    case Closed:
+      return QCoreApplication::translate("BoothText",
+                                         "ウィンドウを閉じるので録画を終えて保存しました: %1")
+          .arg(name);
+    case Stopped:
+      break;
+  }
+  return QCoreApplication::translate("BoothText", "録画を保存しました: %1").arg(name);
 }
 
 QString ClipsRecovered(const QStringList& Names) {

@@ -37,12 +37,10 @@ QString ClipSilent();
 // Why a clip could not start or a burst stopped: the camera shows no live picture (it is stopped
 // or has shown none yet).
 QString NoLivePicture();
-// The clip named Name has ended for Why; Failure is the reason of a write that failed, MaxSeconds
-// the length limit.
-QString ClipEnded(TClipRecording::TEnd Why, const QString& Name, const QString& Failure,
-                  int MaxSeconds);
-// Its end could not be written in time: it plays as far as it was written.
-QString ClipNotCompleted(const QString& Name);
+// Why the clip did not start.
+QString ClipNotStarted(const TClipRefusal& Refusal);
+// How the clip ended, naming its file.
+QString ClipEnded(const TClipEnd& End);
 // Clips a program killed while recording had left hidden were given their names (Names).
 QString ClipsRecovered(const QStringList& Names);
 // Something failed that said nothing about itself.

@@ -5,9 +5,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <stdexcept>
+#include <exception>
 
-#include "booth/booth_messages.h"
 #include "capture/capture_fault.h"
 #include "capture/clip_writer.h"
 #include "capture/microphone.h"
@@ -30,46 +29,56 @@ constexpr qint64 MinimumReserve = 64 * 1024;
 
 }  // namespace
 
-TClipRecording::TClipRecording(QObject* Parent) : QObject(Parent) {
-  fCheck.setInterval(CheckMilliseconds);
-  connect(&fCheck, &QTimer::timeout, this, &TClipRecording::Check);
+TClipRecording::TClipRecording(TBoothClock& Clock, QObject* Parent)
+    : QObject(Parent), fClock(Clock), fCheck(Clock.MakeAlarm([this] { Check(); })) {}
+
+TClipRecording::~TClipRecording() { Stop(TClipEnd::TWhy::Closed); }
+
+void TClipRecording::SetFolder(const QString& Folder) {
+  fFolder = Folder;
+  // A clip a killed program left hidden plays as far as it was written.
+  if (const QStringList clips = RecoverLeftoverClips(Folder); !clips.isEmpty())
+    emit Recovered(clips);
 }
 
-TClipRecording::~TClipRecording() { Stop(TEnd::Closed); }
+qint64 TClipRecording::Elapsed() const { return Running() ? fClock.Now() - fStartedAt : 0; }
 
-void TClipRecording::Start(const QString& Folder, const QImage& First, int FramesPerSecond,
-                           bool Sound, int MaxSeconds) {
+void TClipRecording::Refuse(TClipRefusal::TWhy Why, const QString& Reason,
+                            const TCaptureFault& Trouble) {
+  emit Refused({Why, Trouble, fFolder, Reason});
+}
+
+void TClipRecording::Start(const QImage& First, const TCaptureFault& Trouble, bool Sound,
+                           int MaxSeconds) {
+  using enum TClipRefusal::TWhy;
   if (fWriter) return;
-  if (!QDir().mkpath(Folder))
-    throw std::runtime_error(BoothText::PhotoFolderCannotMake(Folder, {}).toStdString());
-  fFolder = Folder;
+  if (First.isNull()) return Refuse(NoLivePicture, {}, Trouble);
+  if (!QDir().mkpath(fFolder)) return Refuse(FolderNotMade);
   fBegun = QDateTime::currentDateTime();
-  fPart = QDir(Folder).filePath(ClipPartName(fBegun));
+  fPart = QDir(fFolder).filePath(ClipPartName(fBegun));
   // Made here first, so that a folder where no file can be made is refused with the system's
   // reason, as a photo is.
   try {
     fPartFile = std::make_unique<TClipPart>(fPart);
   } catch (const std::exception& failure) {
-    throw std::runtime_error(
-        BoothText::ClipNotStarted(QString::fromUtf8(failure.what())).toStdString());
+    return Refuse(FileNotMade, QString::fromUtf8(failure.what()));
   }
   // With sound off, the microphone is never opened.
   GstElement* microphone = Sound ? MakeMicrophone() : nullptr;
   try {
     try {
       fWriter = std::make_unique<TClipWriter>(
-          TClipSettings{fPart, First.size(), FramesPerSecond, microphone, First});
+          TClipSettings{fPart, First.size(), ClipFramesPerSecond, microphone, First});
     } catch (const TCaptureError&) {
       // A microphone that will not open leaves the clip silent rather than unrecorded.
       if (!microphone) throw;
       fWriter = std::make_unique<TClipWriter>(
-          TClipSettings{fPart, First.size(), FramesPerSecond, nullptr, First});
+          TClipSettings{fPart, First.size(), ClipFramesPerSecond, nullptr, First});
     }
   } catch (const std::exception& failure) {
     fPartFile.reset();
     QFile::remove(fPart);
-    throw std::runtime_error(
-        BoothText::ClipNotStarted(QString::fromUtf8(failure.what())).toStdString());
+    return Refuse(WriterNotStarted, QString::fromUtf8(failure.what()));
   }
   fHasSound = fWriter->HasSound();
   fFailure.clear();
@@ -78,13 +87,17 @@ void TClipRecording::Start(const QString& Folder, const QImage& First, int Frame
       fWriter.get(), &TClipWriter::Failed, this,
       [this](const QString& Reason) {
         fFailure = Reason;
-        Stop(TEnd::WriteFailed);
+        Stop(TClipEnd::TWhy::WriteFailed);
       },
       Qt::QueuedConnection);
-  fClock.start();
+  fStartedAt = fClock.Now();
   fSecondsSaid = 0;
+  fCheck->Start(CheckMilliseconds, true);
+  // Sound was asked for and no microphone was found: said at the first such clip only.
+  const bool saySilent = Sound && !fHasSound && !fSilentSaid;
+  fSilentSaid = fSilentSaid || saySilent;
+  emit Started(saySilent);
   emit SecondsChanged(0);
-  fCheck.start();
 }
 
 void TClipRecording::Add(const QImage& Picture) {
@@ -93,16 +106,16 @@ void TClipRecording::Add(const QImage& Picture) {
 
 void TClipRecording::Check() {
   if (!fWriter) return;
-  const qint64 elapsed = fClock.elapsed();
+  const qint64 elapsed = Elapsed();
   if (elapsed >= qint64(fMaxSeconds) * 1000) {
-    Stop(TEnd::LengthLimit);
+    Stop(TClipEnd::TWhy::LengthLimit);
     return;
   }
   const qint64 written = QFileInfo(fPart).size();
   const qint64 rate = written * 1000 / std::max<qint64>(elapsed, RateSeconds * 1000);
   const qint64 room = RoomToGrow(fPart);
   if (room >= 0 && room < std::max(MinimumReserve, ReserveSeconds * rate)) {
-    Stop(TEnd::DiskFull);
+    Stop(TClipEnd::TWhy::DiskFull);
     return;
   }
   if (const int seconds = static_cast<int>(elapsed / 1000); seconds != fSecondsSaid) {
@@ -111,26 +124,23 @@ void TClipRecording::Check() {
   }
 }
 
-void TClipRecording::Stop(TEnd Why) {
+void TClipRecording::Stop(TClipEnd::TWhy Why) {
   if (!fWriter) return;
-  fCheck.stop();
+  fCheck->Stop();
   // Everything already handed over is written, then the muxer completes the file.
   const bool complete = fWriter->Finish(FinishMilliseconds);
   if (fFailure.isEmpty()) fFailure = fWriter->Failure();
   fWriter.reset();
-  if (!fFailure.isEmpty() && Why != TEnd::WriteFailed && Why != TEnd::Closed)
-    Why = TEnd::WriteFailed;
-  QString text;
-  // A clip that cannot be named is not the last clip: the one before it must not be reported.
-  fLastClip.clear();
+  // A write that failed is why the clip ended, unless the window closes anyway.
+  if (!fFailure.isEmpty() && Why != TClipEnd::TWhy::Closed) Why = TClipEnd::TWhy::WriteFailed;
+  TClipEnd end{Why, {}, complete, fFailure, {}, fMaxSeconds};
   try {
     // A clip whose end was not written keeps a name that says so.
-    fLastClip = NameClip(fPart, fFolder, fBegun, complete);
-    text = BoothText::ClipEnded(Why, fLastClip, fFailure, fMaxSeconds);
-    if (!complete && fFailure.isEmpty()) text = BoothText::ClipNotCompleted(fLastClip);
+    end.Name = NameClip(fPart, fFolder, fBegun, complete);
+    fLastClip = QDir(fFolder).filePath(end.Name);
   } catch (const std::exception& failure) {
-    text = QString::fromUtf8(failure.what());
+    end.NameFailure = QString::fromUtf8(failure.what());
   }
   fPartFile.reset();
-  emit Ended(Why, text);
+  emit Ended(end);
 }

@@ -12,6 +12,16 @@ extern "C" const char* __tsan_default_options() {
   return "ignore_noninstrumented_modules=1:suppressions=" PELMORA_TSAN_SUPPRESSIONS;
 }
 
+// In the address-sanitizer build: the clips' tests run GStreamer, whose one-time tables the leak
+// suppressions name by function, so every allocation's stack is unwound in full, as for the
+// other test programs (tests/CMakeLists.txt).
+extern "C" const char* __asan_default_options() {
+  return "fast_unwind_on_malloc=0:malloc_context_size=40";
+}
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0:suppressions=" PELMORA_LSAN_SUPPRESSIONS;
+}
+
 int main(int argc, char* argv[]) {
   // GLib's allocations through malloc, so that the leak checks see them.
   qputenv("G_SLICE", "always-malloc");

@@ -1,6 +1,7 @@
 // A camera of the booth's tests: it plays whatever frame the test hands it, and is unplugged,
 // plugged in again or broken down when the test says so. The booth's own tests run without
-// GStreamer; the window's tests run the booth on real pipelines.
+// GStreamer's cameras (only a clip's writer runs on it); the window's tests run the booth on real
+// pipelines.
 #pragma once
 
 #include <QImage>

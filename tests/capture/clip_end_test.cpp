@@ -131,33 +131,38 @@ class TClipEndTest : public QObject {
   // Ended says why.
   void EveryEndOfAStalledClipIsNamedAndPlays() {
     qputenv("PELMORA_MICROPHONE", LiveSound);
-    using TEnd = TClipRecording::TEnd;
-    for (const TEnd why : {TEnd::Stopped, TEnd::LengthLimit, TEnd::CameraChanged}) {
+    using TWhy = TClipEnd::TWhy;
+    for (const TWhy why : {TWhy::Stopped, TWhy::LengthLimit, TWhy::CameraChanged}) {
       const QString name = QStringLiteral("end %1").arg(static_cast<int>(why));
       QTemporaryDir folder;
-      TClipRecording clip;
+      // The system's clock: the writer stamps the pictures in real time, so the length limit
+      // is counted in real time too.
+      TClipRecording clip(TBoothClock::System());
+      clip.SetFolder(folder.path());
       QSignalSpy ended(&clip, &TClipRecording::Ended);
       int seconds = 0;
       connect(&clip, &TClipRecording::SecondsChanged, this,
               [&](int Seconds) { seconds = Seconds; });
-      clip.Start(folder.path(), Picture(0), Rate, true,
-                 why == TEnd::LengthLimit ? StallSeconds : 60);
+      clip.Start(Picture(0), {}, true, why == TWhy::LengthLimit ? StallSeconds : 60);
+      QVERIFY2(clip.Running(), qPrintable(name));
       for (int number = 1; number < 5; ++number) clip.Add(Picture(number));
-      if (why != TEnd::LengthLimit) {
+      if (why != TWhy::LengthLimit) {
         QVERIFY(QTest::qWaitFor([&] { return seconds >= StallSeconds; }, 4 * StallSeconds * 1000));
         clip.Stop(why);
       }
       QVERIFY2(QTest::qWaitFor([&] { return !ended.isEmpty(); }, 4 * StallSeconds * 1000),
                qPrintable(name));
       QCOMPARE(ended.size(), 1);
-      QCOMPARE(ended[0][0].value<TEnd>(), why);
+      const auto end = ended[0][0].value<TClipEnd>();
+      QCOMPARE(end.Why, why);
+      QVERIFY(end.Complete);
       QVERIFY(!clip.Running());
       const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
       QVERIFY2(
           files.size() == 1 &&
               QRegularExpression(QStringLiteral("^\\d{17}\\.webm$")).match(files[0]).hasMatch(),
           qPrintable(name + ": " + files.join(u' ')));
-      QVERIFY2(ended[0][1].toString().contains(files[0]), qPrintable(ended[0][1].toString()));
+      QCOMPARE(end.Name, files[0]);
       QString found;
       QVERIFY2(PlaysFor(QDir(folder.path()).filePath(files[0]), StallSeconds - 1, found),
                qPrintable(name + ": " + found));
@@ -169,17 +174,20 @@ class TClipEndTest : public QObject {
   void AClipNotCompletedIsNamedUnfinished() {
     qputenv("PELMORA_MICROPHONE", "audiotestsrc is-live=true ! valve drop=true");
     QTemporaryDir folder;
-    TClipRecording clip;
+    TClipRecording clip(TBoothClock::System());
+    clip.SetFolder(folder.path());
     QSignalSpy ended(&clip, &TClipRecording::Ended);
-    clip.Start(folder.path(), Picture(0), Rate, true, 60);
-    clip.Stop(TClipRecording::TEnd::Stopped);
+    clip.Start(Picture(0), {}, true, 60);
+    clip.Stop(TClipEnd::TWhy::Stopped);
     QCOMPARE(ended.size(), 1);
     const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
     QVERIFY2(files.size() == 1 && QRegularExpression(QStringLiteral("^\\d{17}-unfinished\\.webm$"))
                                       .match(files[0])
                                       .hasMatch(),
              qPrintable(files.join(u' ')));
-    QVERIFY2(ended[0][1].toString().contains(files[0]), qPrintable(ended[0][1].toString()));
+    const auto end = ended[0][0].value<TClipEnd>();
+    QCOMPARE(end.Name, files[0]);
+    QVERIFY(!end.Complete);
     qputenv("PELMORA_MICROPHONE", LiveSound);
   }
 };
