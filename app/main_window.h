@@ -13,7 +13,6 @@
 
 #include "booth/booth_core.h"
 #include "capture/capture_device.h"
-#include "capture/capture_messages.h"
 #include "error_boundary.h"
 
 class QLabel;
@@ -61,9 +60,7 @@ class TF_Pelmora : public QWidget {
   int32_t PictureWidth() const { return booth->PictureWidth(); }
   int32_t PictureHeight() const { return booth->PictureHeight(); }
   // What the line over the preview says about the chosen camera, or "" while it is live.
-  QString CameraProblem() const {
-    return booth->Shown().Held() ? CaptureMessage(booth->Shown().Trouble()) : QString();
-  }
+  QString CameraProblem() const { return TroubleText(); }
   bool SavingPhotos() const { return booth->SavingPhotos(); }
   const TBoothOptions& Options() const { return booth->Options(); }
   void SetOptions(const TBoothOptions& Options);

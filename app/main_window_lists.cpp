@@ -28,8 +28,8 @@ void TF_Pelmora::ShowLists() {
   connect(booth.get(), &TBoothCore::CameraChosen, this, &TF_Pelmora::ShowChosenCamera);
   connect(booth.get(), &TBoothCore::FormatsChanged, this,
           [this] { ui->lb_media->SetCurrentRow(booth->FormatRow()); });
-  // A listing empties the view's choice and a removed row may move it: the user's choice is
-  // shown again.
+  // The hint follows the rows; and as a listing empties the view's choice, the user's choice is
+  // shown again after every change of rows.
   for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
     connect(&cameras, signal, this, [this] { ShowChosenCamera(); });
   connect(&cameras, &QAbstractItemModel::modelReset, this, [this] { ShowChosenCamera(); });
