@@ -3,7 +3,6 @@
 #include "full_screen.h"
 #include "ui_main_window.h"
 
-#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDir>
 #include <QFont>
@@ -68,6 +67,9 @@ TF_Pelmora::~TF_Pelmora() {
   // longer reach them.
   booth->disconnect(this);
   booth->Cameras().disconnect(this);
+  // Nor may the lists show the core's models once the core is gone.
+  ui->lb_video->setModel(nullptr);
+  ui->lb_media->setModel(nullptr);
 }
 
 void TF_Pelmora::SetUpControls() {
@@ -94,6 +96,9 @@ void TF_Pelmora::SetUpControls() {
                  ui->Panel1_Top->height() + ui->Panel3->height() + MinimumPreviewHeight +
                      ui->StatusBar1->height() + 2);
 
+  // The zoom starts where the layout puts the zoom bar.
+  Zoom = ui->ScrollBar1->value();
+
   // The shutter has the focus at start, so that Space takes a photo straight away.
   ui->B_TakePicture->setFocus();
 
@@ -111,15 +116,7 @@ void TF_Pelmora::SetUpControls() {
   l_CameraTrouble->setAttribute(Qt::WA_TransparentForMouseEvents);
   l_CameraTrouble->hide();
 
-  // The capture graph's video window never shows a picture here; it stays a hidden, empty place.
-  VideoWindow1_ = new QWidget(ui->ScrollBox1->viewport());
-  VideoWindow1_->setObjectName(QStringLiteral("VideoWindow1_"));
-  VideoWindow1_->setGeometry(3, 111, 0, 10);
-  VideoWindow1_->setFocusPolicy(Qt::NoFocus);
-  VideoWindow1_->hide();
-  // A click on it works as the shutter, should it ever receive one.
-  VideoWindow1_->installEventFilter(this);
-  // Space and Enter on the preview too.
+  // Space and Enter on the preview work as the shutter.
   ui->ScrollBox1->installEventFilter(this);
   ui->ImgVideo->installEventFilter(this);
 
@@ -136,15 +133,9 @@ void TF_Pelmora::SetUpControls() {
 }
 
 void TF_Pelmora::ShowCore() {
-  TCameraList& cameras = booth->Cameras();
-  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-    connect(&cameras, signal, this, &TF_Pelmora::ShowCameraRows);
-  connect(&cameras, &QAbstractItemModel::modelReset, this, &TF_Pelmora::ShowCameraRows);
-  connect(&cameras, &QAbstractItemModel::dataChanged, this, &TF_Pelmora::ShowCameraRows);
-  connect(booth.get(), &TBoothCore::CameraChosen, this, &TF_Pelmora::ShowCameraRows);
-  connect(booth.get(), &TBoothCore::FormatsChanged, this, &TF_Pelmora::ShowFormats);
+  ShowLists();
   connect(booth.get(), &TBoothCore::PictureChanged, this, &TF_Pelmora::ShowPicture);
-  connect(booth.get(), &TBoothCore::PictureSizeChanged, this, &TF_Pelmora::ScrollBar1Change);
+  connect(booth.get(), &TBoothCore::PictureSizeChanged, this, &TF_Pelmora::FitPreview);
   connect(booth.get(), &TBoothCore::Status, this, &TF_Pelmora::ShowStatus);
   connect(booth.get(), &TBoothCore::Message, this,
           [this](const QString& Text) { Services.Reporter->Report(Text); });
@@ -157,7 +148,7 @@ void TF_Pelmora::resizeEvent(QResizeEvent* Event) {
   DockChildren(this, rect());
   PlaceCameraProblemLine();
   PlaceRecordingMark();
-  if (booth->Options().FitToWindow) ScrollBar1Change();
+  if (booth->Options().FitToWindow) FitPreview();
 }
 
 void TF_Pelmora::showEvent(QShowEvent* Event) {

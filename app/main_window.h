@@ -13,7 +13,6 @@
 
 #include "booth/booth_core.h"
 #include "capture/capture_device.h"
-#include "capture/capture_messages.h"
 #include "error_boundary.h"
 
 class QLabel;
@@ -61,9 +60,7 @@ class TF_Pelmora : public QWidget {
   int32_t PictureWidth() const { return booth->PictureWidth(); }
   int32_t PictureHeight() const { return booth->PictureHeight(); }
   // What the line over the preview says about the chosen camera, or "" while it is live.
-  QString CameraProblem() const {
-    return booth->Shown().Held() ? CaptureMessage(booth->Shown().Trouble()) : QString();
-  }
+  QString CameraProblem() const { return TroubleText(); }
   bool SavingPhotos() const { return booth->SavingPhotos(); }
   const TBoothOptions& Options() const { return booth->Options(); }
   void SetOptions(const TBoothOptions& Options);
@@ -89,9 +86,9 @@ class TF_Pelmora : public QWidget {
   void lb_videoClick();
   void lb_mediaClick();
   void TimerGrabTimer();
-  void ScrollBar1Change();
+  // The zoom bar moved to Position (percent).
+  void ScrollBar1Change(int Position);
   void B_TakePictureClick();
-  void VideoWindow1_Click();
   void TimerTakeTimer();
   void B_ShowClick();
 
@@ -109,10 +106,15 @@ class TF_Pelmora : public QWidget {
   void FormDestroy();
   void Guard(const std::function<void()>& Handler) noexcept;
 
-  // What the core gives, shown (main_window_lists.cpp, main_window_preview.cpp).
-  void ShowCameraRows();
-  void ShowFormats();
+  // What the core gives, shown (main_window_lists.cpp, main_window_preview.cpp): the camera and
+  // format lists are views on the core's models.
+  void ShowLists();
+  void ShowChosenCamera();
+  // The preview's size for the zoom, or fitted to the window when that option is on.
+  void FitPreview();
   void ShowPicture(const QImage& Picture, const TCaptureFault& Trouble);
+  // Why the picture shown is not live, in the user's words; "" while it is.
+  QString TroubleText() const;
   void ShowStatus(const QString& Text);
   void PlaceCameraProblemLine();
   void ShowNoCameraHint();
@@ -120,6 +122,9 @@ class TF_Pelmora : public QWidget {
   // A burst's strip is saved: its thumbnail slides as a photo's does.
   void ShowStrip(const QImage& Strip);
   void StartSlide(const QImage& Picture);
+  void PlaceSlide(int Top);
+  // The slide ends: the shutter works again.
+  void EndSlide();
   // The oldest shot's save ended; a shot that was not saved leaves the slide.
   void ShotAnswered(bool Saved);
   // The recent photos, listed again (at start and after each save).
@@ -148,12 +153,9 @@ class TF_Pelmora : public QWidget {
   // The controls of the layout file, made by SetUpControls and named as in that file.
   std::unique_ptr<Ui::TF_Pelmora> ui;
 
-  // VideoWindow1_ keeps the name of the capture graph's own video window: a hidden, empty widget
-  // here; a click on it would work as the shutter.
   QTimer* Timer_First = nullptr;
   QTimer* TimerGrab = nullptr;
   QTimer* TimerTake = nullptr;
-  QWidget* VideoWindow1_ = nullptr;
   // The line over the preview that tells why no live picture shows.
   QLabel* l_CameraTrouble = nullptr;
   // The red mark and the time of the clip being recorded, over the preview's corner.
@@ -169,6 +171,15 @@ class TF_Pelmora : public QWidget {
   int64_t ShotsTaken = 0;
   int64_t SlidingShot = 0;
   QImage SavedSlide;
+  // A thumbnail slides up (the shutter waits for its end), its top this far down the strip.
+  bool Sliding = false;
+  int SlideTop = 0;
+  // The preview's zoom in percent, as the zoom bar shows it.
+  int Zoom = 0;
+  // What the preview shows, as the core last gave it: the picture and, while the camera is in
+  // trouble, why it is not live.
+  QImage PictureShown;
+  TCaptureFault PictureTrouble;
   QShortcut* EscapeKey = nullptr;
 
   // Shown before its first paint, the window holds the first listing back until it has painted,

@@ -1,10 +1,10 @@
-// The camera and format lists: the core's cameras and formats shown, and the user's choices.
-#include <QListWidget>
-#include <QTimer>
-
-#include "booth/list_text.h"
+// The camera and format lists: views on the core's camera and format models, the chosen rows as
+// their current rows, and the user's choices.
 #include "main_window.h"
 #include "ui_main_window.h"
+
+#include <QAbstractItemModel>
+#include <QTimer>
 
 void TF_Pelmora::Timer_FirstTimer() {
   Guard([this] {
@@ -14,38 +14,32 @@ void TF_Pelmora::Timer_FirstTimer() {
 }
 
 void TF_Pelmora::lb_videoClick() {
-  Guard([this] { booth->ChooseCamera(ui->lb_video->currentRow()); });
+  Guard([this] { booth->ChooseCamera(ui->lb_video->CurrentRow()); });
 }
 
 void TF_Pelmora::lb_mediaClick() {
-  Guard([this] { booth->ChooseFormat(ui->lb_media->currentRow()); });
+  Guard([this] { booth->ChooseFormat(ui->lb_media->CurrentRow()); });
 }
 
-void TF_Pelmora::ShowCameraRows() {
-  const TCameraList& cameras = booth->Cameras();
-  QListWidget& list = *ui->lb_video;
-  const QSignalBlocker quiet(&list);
-  while (list.count() > cameras.rowCount()) delete list.takeItem(list.count() - 1);
-  while (list.count() < cameras.rowCount()) list.addItem(QString());
-  for (int row = 0; row < cameras.rowCount(); ++row) {
-    const QModelIndex index = cameras.index(row);
-    QListWidgetItem& item = *list.item(row);
-    item.setText(index.data(Qt::DisplayRole).toString());
-    item.setToolTip(index.data(Qt::ToolTipRole).toString());
-    item.setData(Qt::ForegroundRole, index.data(Qt::ForegroundRole));
-  }
+void TF_Pelmora::ShowLists() {
+  TCameraList& cameras = booth->Cameras();
+  // The rows, their text, tooltips and the grey of an unplugged camera are the model's own.
+  ui->lb_video->setModel(&cameras);
+  ui->lb_media->setModel(&booth->Session().FormatList());
+  connect(booth.get(), &TBoothCore::CameraChosen, this, &TF_Pelmora::ShowChosenCamera);
+  connect(booth.get(), &TBoothCore::FormatsChanged, this,
+          [this] { ui->lb_media->SetCurrentRow(booth->FormatRow()); });
+  // The hint follows the rows; and as a listing empties the view's choice, the user's choice is
+  // shown again after every change of rows.
+  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(&cameras, signal, this, [this] { ShowChosenCamera(); });
+  connect(&cameras, &QAbstractItemModel::modelReset, this, [this] { ShowChosenCamera(); });
+}
+
+void TF_Pelmora::ShowChosenCamera() {
   // The user's choice, also while its camera is unplugged; no row before one is chosen.
-  list.setCurrentRow(cameras.Chosen());
+  ui->lb_video->SetCurrentRow(booth->Cameras().Chosen());
   ShowNoCameraHint();
-}
-
-void TF_Pelmora::ShowFormats() {
-  QListWidget& list = *ui->lb_media;
-  const QSignalBlocker quiet(&list);
-  list.clear();
-  for (const TMediaType& type : booth->MediaTypes())
-    list.addItem(ShortMediaDescription(type.Description));
-  list.setCurrentRow(booth->FormatRow());
 }
 
 void TF_Pelmora::ShowNoCameraHint() {

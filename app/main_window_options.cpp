@@ -2,7 +2,6 @@
 // full screen, the remembered choices of the controls, the stamp keys [ and ] and the zoom's
 // percent. The options themselves are the core's.
 #include <QComboBox>
-#include <QListWidget>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
@@ -69,12 +68,8 @@ void TF_Pelmora::SetUpOptions() {
     connect(shortcut, &QShortcut::activated, this, [this, step] { StepStamp(step); });
   }
 
-  // The zoom bar names its percent when the pointer rests on it.
-  const auto zoomTip = [this] {
-    ui->ScrollBar1->setToolTip(QStringLiteral("%1%").arg(ui->ScrollBar1->value()));
-  };
-  zoomTip();
-  connect(ui->ScrollBar1, &QScrollBar::valueChanged, this, zoomTip);
+  // The zoom bar names its percent when the pointer rests on it (ScrollBar1Change).
+  ui->ScrollBar1->setToolTip(QStringLiteral("%1%").arg(Zoom));
 
   // A click on the thumbnail opens the last photo (eventFilter).
   ui->img_prev->installEventFilter(this);
@@ -95,12 +90,9 @@ void TF_Pelmora::SetUpOptions() {
     if (item >= 0) ui->cb_stamps->setCurrentIndex(item);
   });
   connect(booth.get(), &TBoothCore::ZoomRestored, ui->ScrollBar1, &QScrollBar::setValue);
-  // The zoom is kept once a drag ends, not at each of its steps.
-  connect(ui->ScrollBar1, &QScrollBar::valueChanged, this, [this](int Zoom) {
-    if (!ui->ScrollBar1->isSliderDown()) booth->SetZoom(Zoom);
-  });
+  // The zoom is kept once a drag ends, not at each of its steps (ScrollBar1Change).
   connect(ui->ScrollBar1, &QScrollBar::sliderReleased, this,
-          [this] { booth->SetZoom(ui->ScrollBar1->value()); });
+          [this] { Guard([this] { booth->SetZoom(Zoom); }); });
 }
 
 QMenu* TF_Pelmora::PreviewMenu() const { return OptionsMenu->Menu(); }
@@ -113,7 +105,7 @@ void TF_Pelmora::SetOptions(const TBoothOptions& Options) {
 
 void TF_Pelmora::ShowOptions(const TBoothOptions& Options) {
   if (Options.FullScreen != static_cast<bool>(FullScreen)) SetFullScreen(Options.FullScreen);
-  if (Options.FitToWindow != !ui->ScrollBar1->isEnabled()) ScrollBar1Change();
+  FitPreview();
   EscapeKey->setEnabled(booth->CountdownRemaining() > 0 || Options.FullScreen);
   OptionsMenu->Show(Options);
 }
@@ -148,7 +140,7 @@ void TF_Pelmora::SetFullScreen(bool On) {
     FullScreen = new TFullScreenView(this);
     // As the shutter button: no second shot while the thumbnail slides.
     connect(FullScreen, &TFullScreenView::ShootAsked, this, [this] {
-      if (ui->B_TakePicture->isEnabled()) B_TakePictureClick();
+      if (!Sliding) B_TakePictureClick();
     });
     // Closed from outside (the window manager's close), full screen is over.
     connect(FullScreen, &TFullScreenView::Closed, this, [this] {
@@ -162,9 +154,8 @@ void TF_Pelmora::SetFullScreen(bool On) {
             [this](const QPoint& At) { ShowPreviewMenu(FullScreen->mapToGlobal(At)); });
   }
   // The preview's picture: dimmed while the camera is in trouble.
-  FullScreen->SetPicture(booth->Shown().Picture());
-  FullScreen->SetTrouble(booth->Shown().Held() ? CaptureMessage(booth->Shown().Trouble())
-                                               : QString());
+  FullScreen->SetPicture(PictureShown);
+  FullScreen->SetTrouble(TroubleText());
   FullScreen->SetCountdown(booth->CountdownRemaining());
   FullScreen->SetRecording(
       booth->Recording() ? static_cast<int>(booth->RecordingMilliseconds() / 1000) : -1);

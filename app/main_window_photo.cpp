@@ -54,11 +54,24 @@ void TF_Pelmora::ShowStrip(const QImage& Strip) {
 
 void TF_Pelmora::StartSlide(const QImage& Picture) {
   setFocus(Qt::OtherFocusReason);
+  Sliding = true;
   ui->B_TakePicture->setEnabled(false);
   ui->img_prev->SetPicture(Picture);
-  ui->img_prev->move(ui->img_prev->x(), ThumbnailStartTop);
+  PlaceSlide(ThumbnailStartTop);
   ui->img_prev->show();
   TimerTake->start();
+}
+
+void TF_Pelmora::PlaceSlide(int Top) {
+  SlideTop = Top;
+  ui->img_prev->move(ui->img_prev->x(), SlideTop);
+}
+
+void TF_Pelmora::EndSlide() {
+  TimerTake->stop();
+  Sliding = false;
+  ui->B_TakePicture->setEnabled(true);
+  ReturnFocusToShutter();
 }
 
 void TF_Pelmora::ShotAnswered(bool Saved) {
@@ -72,12 +85,10 @@ void TF_Pelmora::ShotAnswered(bool Saved) {
   // A shot that is not on disk must not stand at the top of the photos: unless a later shot
   // or a strip slides already, the slide ends and shows the last photo saved again, or nothing.
   if (number != SlidingShot) return;
-  TimerTake->stop();
-  ui->img_prev->move(ui->img_prev->x(), 0);
+  PlaceSlide(0);
   ui->img_prev->SetPicture(SavedSlide);
   ui->img_prev->setVisible(!SavedSlide.isNull());
-  ui->B_TakePicture->setEnabled(true);
-  ReturnFocusToShutter();
+  EndSlide();
 }
 
 void TF_Pelmora::ShowRecentPhotos() {
@@ -97,18 +108,14 @@ void TF_Pelmora::OpenPhoto(const QString& Path) {
   });
 }
 
-void TF_Pelmora::VideoWindow1_Click() { B_TakePictureClick(); }
-
 void TF_Pelmora::TimerTakeTimer() {
   Guard([this] {
-    const int top = ui->img_prev->y() - ThumbnailStep;
+    const int top = SlideTop - ThumbnailStep;
     if (top < 0) {
-      ui->B_TakePicture->setEnabled(true);
-      TimerTake->stop();
-      ReturnFocusToShutter();
+      EndSlide();
       return;
     }
-    ui->img_prev->move(ui->img_prev->x(), top);
+    PlaceSlide(top);
   });
 }
 
@@ -136,11 +143,10 @@ bool TF_Pelmora::eventFilter(QObject* Watched, QEvent* Event) {
     const auto* key = static_cast<QKeyEvent*>(Event);
     if (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
         key->key() == Qt::Key_Enter) {
-      if (!key->isAutoRepeat() && ui->B_TakePicture->isEnabled()) B_TakePictureClick();
+      if (!key->isAutoRepeat() && !Sliding) B_TakePictureClick();
       return true;
     }
   }
-  if (Watched == VideoWindow1_ && Event->type() == QEvent::MouseButtonRelease) VideoWindow1_Click();
   // A click on the thumbnail opens the last photo in the desktop's picture viewer.
   if (Watched == ui->img_prev && Event->type() == QEvent::MouseButtonRelease &&
       !booth->LastPhoto().isEmpty())

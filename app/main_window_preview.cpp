@@ -19,7 +19,16 @@ void TF_Pelmora::TimerGrabTimer() {
   Guard([this] { booth->Tick(); });
 }
 
-void TF_Pelmora::ScrollBar1Change() {
+void TF_Pelmora::ScrollBar1Change(int Position) {
+  Zoom = Position;
+  // The zoom bar names its percent when the pointer rests on it.
+  ui->ScrollBar1->setToolTip(QStringLiteral("%1%").arg(Zoom));
+  // The zoom is kept once a drag ends, not at each of its steps.
+  if (!ui->ScrollBar1->isSliderDown()) Guard([this] { booth->SetZoom(Zoom); });
+  FitPreview();
+}
+
+void TF_Pelmora::FitPreview() {
   Guard([this] {
     const bool fit = booth->Options().FitToWindow;
     // Fitted to the window, the whole picture stays in view and in the middle; the zoom bar
@@ -33,27 +42,29 @@ void TF_Pelmora::ScrollBar1Change() {
       return;
     }
     // The height is set first, then the width.
-    const QSize size =
-        PreviewSize(booth->PictureWidth(), booth->PictureHeight(), ui->ScrollBar1->value());
+    const QSize size = PreviewSize(booth->PictureWidth(), booth->PictureHeight(), Zoom);
     ui->ImgVideo->resize(ui->ImgVideo->width(), size.height());
     ui->ImgVideo->resize(size);
   });
 }
 
 void TF_Pelmora::ShowPicture(const QImage& Picture, const TCaptureFault& Trouble) {
-  if (ui->ImgVideo->Picture().cacheKey() != Picture.cacheKey()) {
+  const QString before = TroubleText();
+  const bool newPicture = PictureShown.cacheKey() != Picture.cacheKey();
+  PictureShown = Picture;
+  PictureTrouble = Trouble;
+  if (newPicture) {
     ui->ImgVideo->SetPicture(Picture);
     if (!Trouble.IsFault()) ++ShownCount;
     if (FullScreen) FullScreen->SetPicture(Picture);
   }
   // The line over the preview says why the picture is not live; it goes when the camera is back,
   // and so does the same text in the status bar. The full-screen view says it over its picture.
-  const QString reason = Trouble.IsFault() ? CaptureMessage(Trouble) : QString();
+  const QString reason = TroubleText();
   if (FullScreen) FullScreen->SetTrouble(reason);
-  if (reason == l_CameraTrouble->text() && l_CameraTrouble->isVisible() == !reason.isEmpty())
-    return;
+  if (reason == before) return;
   if (reason.isEmpty()) {
-    if (ui->StatusBar1->currentMessage() == l_CameraTrouble->text()) ui->StatusBar1->clearMessage();
+    if (ui->StatusBar1->currentMessage() == before) ui->StatusBar1->clearMessage();
     l_CameraTrouble->clear();
     l_CameraTrouble->hide();
     return;
@@ -61,6 +72,10 @@ void TF_Pelmora::ShowPicture(const QImage& Picture, const TCaptureFault& Trouble
   l_CameraTrouble->setText(reason);
   PlaceCameraProblemLine();
   l_CameraTrouble->show();
+}
+
+QString TF_Pelmora::TroubleText() const {
+  return PictureTrouble.IsFault() ? CaptureMessage(PictureTrouble) : QString();
 }
 
 void TF_Pelmora::ShowStatus(const QString& Text) {

@@ -47,7 +47,9 @@ void TF_Pelmora::Record(bool On) {
 void TF_Pelmora::RecordAtFirstFrame() {
   auto waiting = std::make_shared<QMetaObject::Connection>();
   const auto tryNow = [this, waiting] {
-    if (booth->GraphState() != TGraphState::Playing || booth->Shown().Saveable().isNull()) return;
+    if (booth->GraphState() != TGraphState::Playing || PictureShown.isNull() ||
+        PictureTrouble.IsFault())
+      return;
     disconnect(*waiting);
     Record(true);
   };

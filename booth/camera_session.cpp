@@ -57,8 +57,9 @@ TCameraChoice TCameraSession::Choice() const {
   if (!device) return choice;
   choice.Identity = device->Identity();
   choice.Name = device->FriendlyName();
-  if (fFormatRow >= 0 && fFormatRow < static_cast<int>(fFormats.size()))
-    choice.Format = fFormats[static_cast<size_t>(fFormatRow)].Description;
+  const TMediaTypeList& formats = fFormats.Types();
+  if (fFormatRow >= 0 && fFormatRow < static_cast<int>(formats.size()))
+    choice.Format = formats[static_cast<size_t>(fFormatRow)].Description;
   return choice;
 }
 
@@ -73,7 +74,7 @@ void TCameraSession::List(const TCameraChoice& Preferred) {
   if (fCameras.rowCount() == 0) {
     fCameras.SetChosen(-1);
     emit CameraChosen(-1);
-    fFormats.clear();
+    fFormats.Set({});
     fFormatRow = -1;
     emit FormatsChanged();
     return;
@@ -119,7 +120,7 @@ TCaptureDevice& TCameraSession::ChosenDevice() const {
 
 void TCameraSession::ListFormats(const TCameraChoice& Preferred) {
   if (fCameras.Chosen() < 0) {
-    fFormats.clear();
+    fFormats.Set({});
     fFormatRow = -1;
     emit FormatsChanged();
     return;
@@ -134,21 +135,22 @@ void TCameraSession::ListFormats(const TCameraChoice& Preferred) {
   // is listed when they are found (FormatsFound).
   if (!fGraph->FormatsReady()) {
     fGraph->Release();
-    fFormats.clear();
+    fFormats.Set({});
     fFormatRow = -1;
     emit FormatsChanged();
     return;
   }
   TMediaTypeList types = fGraph->MediaTypes();
   fGraph->Release();
-  fFormats = std::move(types);
+  fFormats.Set(std::move(types));
+  const TMediaTypeList& formats = fFormats.Types();
 
-  fFormatRow = fFormats.empty() ? -1 : 0;
+  fFormatRow = formats.empty() ? -1 : 0;
   // A preferred format belongs to the camera it was chosen for.
   if (!Preferred.Format.isEmpty() &&
       (fGraph->Identity() == Preferred.Identity || fGraph->FriendlyName() == Preferred.Name)) {
-    for (size_t row = 0; row < fFormats.size(); ++row)
-      if (fFormats[row].Description == Preferred.Format) fFormatRow = static_cast<int>(row);
+    for (size_t row = 0; row < formats.size(); ++row)
+      if (formats[row].Description == Preferred.Format) fFormatRow = static_cast<int>(row);
   }
   emit FormatsChanged();
 }
@@ -158,13 +160,13 @@ void TCameraSession::Start() {
   emit Stopping();
   StopGraph();
   ReleaseGraph();
-  if (fCameras.Chosen() < 0 || fFormatRow < 0 || fFormatRow >= static_cast<int>(fFormats.size()))
+  if (fCameras.Chosen() < 0 || fFormatRow < 0 || fFormatRow >= static_cast<int>(Formats().size()))
     return;
 
   try {
     fGraph = &ChosenDevice();
     fGraph->Build();
-    const TMediaType type = fFormats.at(static_cast<size_t>(fFormatRow));
+    const TMediaType type = Formats().at(static_cast<size_t>(fFormatRow));
     fGraph->SetFormat(type);
     fWidth = type.Width;
     fHeight = type.Height;
@@ -225,7 +227,7 @@ void TCameraSession::CameraBack(int Row) {
 
 void TCameraSession::FormatsFound(TCaptureDevice* Device) {
   // Formats of a camera the user has left since, or that are listed already, change nothing.
-  if (fCameras.Chosen() < 0 || !fFormats.empty() || &ChosenDevice() != Device) return;
+  if (fCameras.Chosen() < 0 || !Formats().empty() || &ChosenDevice() != Device) return;
   ListFormats({});
   Start();
 }

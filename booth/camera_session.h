@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "booth/camera_list.h"
+#include "booth/format_list.h"
 #include "capture/capture_device.h"
 #include "capture/capture_fault.h"
 
@@ -39,7 +40,9 @@ class TCameraSession : public QObject {
   void ChooseCamera(int Row);
   void ChooseFormat(int Row);
 
-  const TMediaTypeList& Formats() const { return fFormats; }
+  const TMediaTypeList& Formats() const { return fFormats.Types(); }
+  // The same formats as a list model, for a view.
+  TFormatList& FormatList() { return fFormats; }
   int FormatRow() const { return fFormatRow; }
   // The camera the frames come from (the last one started), or none.
   TCaptureDevice* Playing() const { return fGraph; }
@@ -93,7 +96,7 @@ class TCameraSession : public QObject {
 
   TDeviceSource& fDevices;
   TCameraList fCameras;
-  TMediaTypeList fFormats;
+  TFormatList fFormats;
   int fFormatRow = -1;
   TCaptureDevice* fGraph = nullptr;
   bool fListed = false;

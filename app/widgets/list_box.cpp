@@ -25,7 +25,15 @@ class TFixedHeightDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TListBox::TListBox(QWidget* Parent) : QListWidget(Parent) {}
+TListBox::TListBox(QWidget* Parent) : QListView(Parent) {
+  // One row is chosen at a time, and the rows are the model's, never edited here.
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void TListBox::SetCurrentRow(int Row) {
+  setCurrentIndex(model() ? model()->index(Row, 0) : QModelIndex());
+}
 
 void TListBox::setItemHeight(int Height) {
   fItemHeight = Height;
@@ -36,9 +44,9 @@ void TListBox::setItemHeight(int Height) {
 }
 
 void TListBox::keyPressEvent(QKeyEvent* Event) {
-  const int before = currentRow();
-  QListWidget::keyPressEvent(Event);
-  if (currentRow() != before) emit Click();
+  const int before = CurrentRow();
+  QListView::keyPressEvent(Event);
+  if (CurrentRow() != before) emit Click();
 }
 
 // Only the left button chooses a row; the list view would select with any button, so the others
@@ -48,8 +56,8 @@ void TListBox::mousePressEvent(QMouseEvent* Event) {
     Event->accept();
     return;
   }
-  fRowBeforePress = currentRow();
-  QListWidget::mousePressEvent(Event);
+  fRowBeforePress = CurrentRow();
+  QListView::mousePressEvent(Event);
 }
 
 void TListBox::mouseReleaseEvent(QMouseEvent* Event) {
@@ -57,10 +65,10 @@ void TListBox::mouseReleaseEvent(QMouseEvent* Event) {
     Event->accept();
     return;
   }
-  QListWidget::mouseReleaseEvent(Event);
+  QListView::mouseReleaseEvent(Event);
   // The press already moved the selection; the choice counts even when the button is let go
   // elsewhere, so the list never shows a choice its handler has not seen.
   const bool onItem = indexAt(Event->position().toPoint()).isValid();
-  if (currentRow() != fRowBeforePress || (onItem && Event->button() == Qt::LeftButton))
+  if (CurrentRow() != fRowBeforePress || (onItem && Event->button() == Qt::LeftButton))
     emit Click();
 }

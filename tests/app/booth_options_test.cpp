@@ -241,8 +241,9 @@ class TBoothOptionsTest : public QObject {
     QTRY_COMPARE(PhotoFiles().size(), 1);
 
     // Alt+T, then Esc: nothing is taken. Space starts it again; had the cancelled countdown gone
-    // on, its shot would come first, so exactly one more photo shows it was cancelled.
-    fixture.Control<QPushButton>("B_TakePicture")->setEnabled(true);
+    // on, its shot would come first, so exactly one more photo shows it was cancelled. The
+    // shutter works again once the thumbnail's slide has ended.
+    QTRY_VERIFY(fixture.Control<QPushButton>("B_TakePicture")->isEnabled());
     QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier);
     // The button's access key clicks it a moment later.
     QVERIFY(QTest::qWaitFor([&] { return window.CountdownRemaining() == 3; }, 2000));
@@ -289,7 +290,8 @@ class TBoothOptionsTest : public QObject {
 
     // With the countdown, a click counts down there first.
     window.SetOptions({.CountdownSeconds = 3, .FullScreen = true});
-    fixture.Control<QPushButton>("B_TakePicture")->setEnabled(true);
+    // Once the thumbnail's slide has ended, as the shutter button does.
+    QTRY_VERIFY(fixture.Control<QPushButton>("B_TakePicture")->isEnabled());
     QTest::mouseClick(view, Qt::LeftButton);
     QCOMPARE(window.CountdownRemaining(), 3);
     // The first Esc cancels the countdown, the second leaves full screen.

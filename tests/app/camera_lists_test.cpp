@@ -1,6 +1,7 @@
 // The camera and format lists: which devices are offered, the format texts, the first format of
 // a new camera, cameras that cannot be opened or break down, and the user's clicks and keys.
-#include <QListWidget>
+#include <QAbstractItemView>
+#include <QBrush>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -49,7 +50,7 @@ class TCameraListsTest : public QObject {
     for (const QString& name : Names) fixture.Machine.Scripts.push_back(Camera(name));
     TF_Pelmora& window = fixture.Start();
 
-    auto* videos = fixture.Control<QListWidget>("lb_video");
+    auto* videos = fixture.Control<QAbstractItemView>("lb_video");
     QCOMPARE(Entries(videos), Listed);
     // Each row is the camera the system listed at that position, whatever was left out before it.
     for (int row = 0; row < Positions.size(); ++row)
@@ -58,12 +59,12 @@ class TCameraListsTest : public QObject {
                    fixture.Machine.Cameras[static_cast<size_t>(Positions[row].toInt())]));
     QVERIFY(fixture.Reporter->Reports.isEmpty());
     if (Listed.isEmpty()) {
-      QCOMPARE(videos->currentRow(), -1);
-      QCOMPARE(fixture.Control<QListWidget>("lb_media")->count(), 0);
+      QCOMPARE(CurrentRow(videos), -1);
+      QCOMPARE(RowCount(fixture.Control<QAbstractItemView>("lb_media")), 0);
       QCOMPARE(window.GraphState(), TGraphState::Uninitialized);
     } else {
       // The first listed camera plays in its first format.
-      QCOMPARE(videos->currentRow(), 0);
+      QCOMPARE(CurrentRow(videos), 0);
       QCOMPARE(window.GraphState(), TGraphState::Playing);
       const QString first = Listed.first() + " ";
       QVERIFY(fixture.Machine.Log.contains(first + "format 0"));
@@ -99,7 +100,7 @@ class TCameraListsTest : public QObject {
     script.Types[1].Description = Description;
     fixture.Machine.Scripts.push_back(script);
     fixture.Start();
-    QCOMPARE(Entries(fixture.Control<QListWidget>("lb_media")),
+    QCOMPARE(Entries(fixture.Control<QAbstractItemView>("lb_media")),
              (QStringList{" YUY2 Format: VideoInfo YUY2 640X480, 16 bits", Entry}));
   }
 
@@ -113,18 +114,18 @@ class TCameraListsTest : public QObject {
     TWindowFixture fixture;
     fixture.Machine.Scripts = {Camera("A", 3), Camera("B", 2)};
     TF_Pelmora& window = fixture.Start();
-    auto* videos = fixture.Control<QListWidget>("lb_video");
-    auto* formats = fixture.Control<QListWidget>("lb_media");
+    auto* videos = fixture.Control<QAbstractItemView>("lb_video");
+    auto* formats = fixture.Control<QAbstractItemView>("lb_media");
 
-    formats->setCurrentRow(2);
+    SetCurrentRow(formats, 2);
     window.lb_mediaClick();
     QCOMPARE(window.PictureWidth(), 960);
     fixture.Machine.Log.clear();
 
-    videos->setCurrentRow(1);
+    SetCurrentRow(videos, 1);
     window.lb_videoClick();
-    QCOMPARE(formats->count(), 2);
-    QCOMPARE(formats->currentRow(), 0);
+    QCOMPARE(RowCount(formats), 2);
+    QCOMPARE(CurrentRow(formats), 0);
     QCOMPARE(window.PictureWidth(), 640);
     QCOMPARE(window.PictureHeight(), 480);
     QCOMPARE(window.GraphState(), TGraphState::Playing);
@@ -140,11 +141,11 @@ class TCameraListsTest : public QObject {
     broken.FailsToOpen = true;
     fixture.Machine.Scripts = {Camera("Good", 2), broken};
     TF_Pelmora& window = fixture.Start();
-    auto* videos = fixture.Control<QListWidget>("lb_video");
-    auto* formats = fixture.Control<QListWidget>("lb_media");
+    auto* videos = fixture.Control<QAbstractItemView>("lb_video");
+    auto* formats = fixture.Control<QAbstractItemView>("lb_media");
     const QStringList formatsBefore = Entries(formats);
 
-    videos->setCurrentRow(1);
+    SetCurrentRow(videos, 1);
     window.lb_videoClick();
     QCOMPARE(fixture.Reporter->Reports, QStringList{"cannot open Broken"});
     QCOMPARE(Entries(formats), formatsBefore);
@@ -157,7 +158,7 @@ class TCameraListsTest : public QObject {
     QCOMPARE(fixture.Machine.Log.count("Broken build"), 2);
 
     // Going back to the good camera plays again.
-    videos->setCurrentRow(0);
+    SetCurrentRow(videos, 0);
     window.lb_videoClick();
     QCOMPARE(window.GraphState(), TGraphState::Playing);
     QCOMPARE(fixture.Reporter->Reports.size(), 2);
@@ -172,36 +173,73 @@ class TCameraListsTest : public QObject {
     late.FormatsLate = true;
     fixture.Machine.Scripts = {Camera("Ready", 1), late, late};
     TF_Pelmora& window = fixture.Start();
-    auto* videos = fixture.Control<QListWidget>("lb_video");
-    auto* formats = fixture.Control<QListWidget>("lb_media");
+    auto* videos = fixture.Control<QAbstractItemView>("lb_video");
+    auto* formats = fixture.Control<QAbstractItemView>("lb_media");
     TScriptedCamera& first = *fixture.Machine.Cameras[1];
     TScriptedCamera& second = *fixture.Machine.Cameras[2];
 
-    videos->setCurrentRow(1);
+    SetCurrentRow(videos, 1);
     window.lb_videoClick();
-    QCOMPARE(formats->count(), 0);
+    QCOMPARE(RowCount(formats), 0);
     QVERIFY(window.GraphState() != TGraphState::Playing);
     QVERIFY(!fixture.Machine.Log.contains("Late media types"));
 
     // The user moves on before they are found; when they come, nothing changes.
-    videos->setCurrentRow(0);
+    SetCurrentRow(videos, 0);
     window.lb_videoClick();
     QCOMPARE(window.GraphState(), TGraphState::Playing);
     fixture.Machine.Log.clear();
     first.FindFormats();
     QCoreApplication::processEvents();
     QCOMPARE(fixture.Machine.Log, QStringList{});
-    QCOMPARE(formats->count(), 1);
+    QCOMPARE(RowCount(formats), 1);
 
     // The other late camera is chosen and plays once its formats are found.
-    videos->setCurrentRow(2);
+    SetCurrentRow(videos, 2);
     window.lb_videoClick();
-    QCOMPARE(formats->count(), 0);
+    QCOMPARE(RowCount(formats), 0);
     second.FindFormats();
-    QTRY_COMPARE(formats->count(), 2);
-    QCOMPARE(formats->currentRow(), 0);
+    QTRY_COMPARE(RowCount(formats), 2);
+    QCOMPARE(CurrentRow(formats), 0);
     QCOMPARE(window.GraphState(), TGraphState::Playing);
     QCOMPARE(fixture.Machine.Log.count("Late play"), 1);
+    QVERIFY(fixture.Reporter->Reports.isEmpty());
+  }
+
+  // The list shows the cameras as they come and go: an unplugged camera leaves it, the chosen one
+  // stays greyed and chosen, and the chosen row stays the one marked when a row above it goes or
+  // a camera comes back at the end.
+  void UnpluggedCamerasInTheList() {
+    TWindowFixture fixture;
+    fixture.Machine.Scripts = {Camera("A"), Camera("B"), Camera("C")};
+    TF_Pelmora& window = fixture.Start();
+    auto* videos = fixture.Control<QAbstractItemView>("lb_video");
+    const auto greyed = [videos](int Row) {
+      const QVariant brush = videos->model()->index(Row, 0).data(Qt::ForegroundRole);
+      return brush.isValid() &&
+             brush.value<QBrush>().color() != videos->palette().color(QPalette::Text);
+    };
+    SetCurrentRow(videos, 2);
+    window.lb_videoClick();
+    TScriptedCamera& a = *fixture.Machine.Cameras[0];
+    TScriptedCamera& c = *fixture.Machine.Cameras[2];
+
+    emit a.Unplugged();
+    QTRY_COMPARE(Entries(videos), (QStringList{"B", "C"}));
+    QCOMPARE(CurrentRow(videos), 1);
+    QVERIFY(!greyed(0) && !greyed(1));
+
+    emit c.Unplugged();
+    QTRY_VERIFY(greyed(1));
+    QCOMPARE(Entries(videos), (QStringList{"B", "C"}));
+    QCOMPARE(CurrentRow(videos), 1);
+    QVERIFY(!greyed(0));
+
+    emit c.Replugged();
+    QTRY_VERIFY(!greyed(1));
+    emit a.Replugged();
+    QTRY_COMPARE(Entries(videos), (QStringList{"B", "C", "A"}));
+    QCOMPARE(CurrentRow(videos), 1);
     QVERIFY(fixture.Reporter->Reports.isEmpty());
   }
 
@@ -214,12 +252,12 @@ class TCameraListsTest : public QObject {
     fixture.Start();
     fixture.Window->show();
     QVERIFY(QTest::qWaitForWindowExposed(fixture.Window.get()));
-    auto* videos = fixture.Control<QListWidget>("lb_video");
+    auto* videos = fixture.Control<QAbstractItemView>("lb_video");
     QCOMPARE(Entries(videos), QStringList{name});
-    QCOMPARE(videos->item(0)->toolTip(), name);
+    QCOMPARE(videos->model()->index(0, 0).data(Qt::ToolTipRole).toString(), name);
     QVERIFY(!videos->horizontalScrollBar()->isVisible());
     QCOMPARE(videos->textElideMode(), Qt::ElideRight);
-    QVERIFY(videos->visualItemRect(videos->item(0)).right() <= videos->viewport()->width());
+    QVERIFY(RowRect(videos, 0).right() <= videos->viewport()->width());
   }
 
   // A camera that breaks down while playing is reported once and leaves playing.
@@ -242,31 +280,29 @@ class TCameraListsTest : public QObject {
     TF_Pelmora& window = fixture.Start();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* videos = fixture.Control<QListWidget>("lb_video");
-    auto* formats = fixture.Control<QListWidget>("lb_media");
+    auto* videos = fixture.Control<QAbstractItemView>("lb_video");
+    auto* formats = fixture.Control<QAbstractItemView>("lb_media");
     fixture.Machine.Log.clear();
 
-    videos->setCurrentRow(1);
+    SetCurrentRow(videos, 1);
     QVERIFY(fixture.Machine.Log.isEmpty());
 
-    QTest::mouseClick(videos->viewport(), Qt::LeftButton, {},
-                      videos->visualItemRect(videos->item(1)).center());
+    QTest::mouseClick(videos->viewport(), Qt::LeftButton, {}, RowRect(videos, 1).center());
     QVERIFY(fixture.Machine.Log.contains("B media types"));
     fixture.Machine.Log.clear();
 
     // Pressed on an item and let go below the items: the press chose it, so it starts.
-    const QPoint belowItems(10, videos->visualItemRect(videos->item(1)).bottom() + 20);
+    const QPoint belowItems(10, RowRect(videos, 1).bottom() + 20);
     QVERIFY(!videos->indexAt(belowItems).isValid());
-    QTest::mousePress(videos->viewport(), Qt::LeftButton, {},
-                      videos->visualItemRect(videos->item(0)).center());
+    QTest::mousePress(videos->viewport(), Qt::LeftButton, {}, RowRect(videos, 0).center());
     QTest::mouseRelease(videos->viewport(), Qt::LeftButton, {}, belowItems);
-    QCOMPARE(videos->currentRow(), 0);
+    QCOMPARE(CurrentRow(videos), 0);
     QVERIFY(fixture.Machine.Log.contains("A play"));
     fixture.Machine.Log.clear();
 
     formats->setFocus();
     QTest::keyClick(formats, Qt::Key_Down);
-    QCOMPARE(formats->currentRow(), 1);
+    QCOMPARE(CurrentRow(formats), 1);
     QVERIFY(fixture.Machine.Log.contains("A format 1"));
   }
 
@@ -287,11 +323,11 @@ class TCameraListsTest : public QObject {
     fixture.Machine.Log.clear();
 
     for (const char* name : {"lb_video", "lb_media"}) {
-      auto* list = fixture.Control<QListWidget>(name);
-      const QPoint otherRow = list->visualItemRect(list->item(1)).center();
+      auto* list = fixture.Control<QAbstractItemView>(name);
+      const QPoint otherRow = RowRect(list, 1).center();
       QTest::mouseClick(list->viewport(), Button, {}, otherRow);
       QTest::mouseDClick(list->viewport(), Button, {}, otherRow);
-      QCOMPARE(list->currentRow(), 0);
+      QCOMPARE(CurrentRow(list), 0);
     }
     QVERIFY2(fixture.Machine.Log.isEmpty(), qPrintable(fixture.Machine.Log.join(", ")));
     QCOMPARE(window.GraphState(), TGraphState::Playing);

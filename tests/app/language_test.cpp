@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
@@ -23,10 +22,12 @@
 #include "imaging/imaging_messages.h"
 #include "imaging/message_catalogue.h"
 #include "language.h"
+#include "list_entries.h"
 #include "main_window.h"
 #include "scripted_camera.h"
 #include "test_main.h"
 #include "ui_main_window.h"
+#include "widgets/list_box.h"
 
 namespace {
 
@@ -56,9 +57,8 @@ void CollectWidgetTexts(const QWidget& Root, QStringList& Texts) {
     if (const auto* list = qobject_cast<const QComboBox*>(widget))
       for (int i = 0; i < list->count(); ++i)
         Texts.append(name + QStringLiteral(": ") + list->itemText(i));
-    if (const auto* list = qobject_cast<const QListWidget*>(widget))
-      for (int i = 0; i < list->count(); ++i)
-        Texts.append(name + QStringLiteral(": ") + list->item(i)->text());
+    if (const auto* list = qobject_cast<const TListBox*>(widget))
+      for (const QString& entry : Entries(list)) Texts.append(name + QStringLiteral(": ") + entry);
     for (const QAction* action : widget->actions())
       Texts.append(name + QStringLiteral(" action: ") + action->text() + QLatin1Char('|') +
                    action->toolTip());

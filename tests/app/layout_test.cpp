@@ -2,7 +2,6 @@
 // that matter, and docked controls following the window when it is resized.
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -111,7 +110,6 @@ class TLayoutTest : public QObject {
     row("Panel5", "Panel1_bottom", {1, 36, 782, 510});
     row("ScrollBox1", "Panel5", {121, 1, 660, 508});
     row("ImgVideo", "ScrollBox1", {0, 0, 105, 105});
-    row("VideoWindow1_", "ScrollBox1", {3, 111, 0, 10});
     row("Panel6", "Panel5", {1, 1, 120, 508});
     row("img_prev", "Panel6", {0, 160, 120, 120});
   }
@@ -137,7 +135,7 @@ class TLayoutTest : public QObject {
     QCOMPARE(window.windowTitle(), QString("Pelmora"));
     QCOMPARE(window.size(), QSize(784, 711));
     QCOMPARE(window.font().pixelSize(), 15);
-    QCOMPARE(Fixture.Control<QListWidget>("lb_media")->font().pixelSize(), 13);
+    QCOMPARE(Fixture.Control<TListBox>("lb_media")->font().pixelSize(), 13);
     QCOMPARE(Fixture.Control<QLabel>("Label1")->font().pixelSize(), 15);
     QVERIFY2(QFontInfo(window.font()).family().startsWith("IPA"),
              qPrintable(QFontInfo(window.font()).family()));
@@ -153,7 +151,6 @@ class TLayoutTest : public QObject {
     QVERIFY(!stamps->isEditable());
 
     QVERIFY(!Fixture.Control<QWidget>("img_prev")->isVisible());
-    QVERIFY(!Fixture.Control<QWidget>("VideoWindow1_")->isVisible());
     QVERIFY(Fixture.Control<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
     auto* box = Fixture.Control<QScrollArea>("ScrollBox1");
     QVERIFY(!box->widgetResizable());

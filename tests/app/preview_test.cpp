@@ -1,10 +1,11 @@
 // The capture graph's start and the preview: sizes from the format and the zoom, the frame timer,
 // and a preview with nothing chosen.
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "imaging/preview_scaling.h"
+#include "list_entries.h"
 #include "test_main.h"
 #include "widgets/image.h"
 #include "window_fixture.h"
@@ -217,9 +218,9 @@ class TPreviewTest : public QObject {
     QCOMPARE(image->size(), QSize(480, 360));
     fixture.Machine.Log.clear();
 
-    fixture.Control<QListWidget>("lb_video")->setCurrentRow(1);
+    SetCurrentRow(fixture.Control<QAbstractItemView>("lb_video"), 1);
     window.lb_videoClick();
-    QCOMPARE(fixture.Control<QListWidget>("lb_media")->currentRow(), -1);
+    QCOMPARE(CurrentRow(fixture.Control<QAbstractItemView>("lb_media")), -1);
     QCOMPARE(window.GraphState(), TGraphState::Uninitialized);
     QCOMPARE(fixture.Machine.Log, (QStringList{"Cam release", "Formatless build",
                                                "Formatless media types", "Formatless release"}));

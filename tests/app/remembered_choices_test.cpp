@@ -2,9 +2,9 @@
 // booth's options are kept in the file as soon as they change and restored by the next window;
 // a choice that no longer exists gives way to the first, as without a file; a broken or
 // unreadable file is not used.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -12,6 +12,7 @@
 
 #include "booth/choices.h"
 #include "capture/machine_devices.h"
+#include "list_entries.h"
 #include "test_main.h"
 #include "virtual_camera.h"
 #include "window_fixture.h"
@@ -73,9 +74,9 @@ class TRememberedChoicesTest : public QObject {
     {
       TWindowFixture fixture;
       TF_Pelmora& window = start(fixture);
-      auto* cameras = fixture.Control<QListWidget>("lb_video");
-      QCOMPARE(cameras->count(), 2);
-      cameras->setCurrentRow(1);
+      auto* cameras = fixture.Control<QAbstractItemView>("lb_video");
+      QCOMPARE(RowCount(cameras), 2);
+      SetCurrentRow(cameras, 1);
       window.lb_videoClick();
       QCOMPARE(
           QSettings(File(), QSettings::IniFormat).value(QStringLiteral("camera/id")).toString(),
@@ -84,7 +85,7 @@ class TRememberedChoicesTest : public QObject {
     {
       TWindowFixture fixture;
       start(fixture);
-      QCOMPARE(fixture.Control<QListWidget>("lb_video")->currentRow(), 1);
+      QCOMPARE(CurrentRow(fixture.Control<QAbstractItemView>("lb_video")), 1);
     }
     VirtualCameras::UnplugAll();
     plug("usb-port-2");
@@ -92,7 +93,7 @@ class TRememberedChoicesTest : public QObject {
     plug("usb-port-1");
     TWindowFixture fixture;
     TF_Pelmora& window = start(fixture);
-    QCOMPARE(fixture.Control<QListWidget>("lb_video")->currentRow(), 0);
+    QCOMPARE(CurrentRow(fixture.Control<QAbstractItemView>("lb_video")), 0);
     QCOMPARE(window.GraphState(), TGraphState::Playing);
     QVERIFY2(fixture.Reporter->Reports.isEmpty(), qPrintable(fixture.Reporter->Reports.join('\n')));
   }
@@ -120,11 +121,11 @@ class TRememberedChoicesTest : public QObject {
     {
       TWindowFixture fixture;
       TF_Pelmora& window = StartRemembering(fixture, File());
-      auto* cameras = fixture.Control<QListWidget>("lb_video");
-      auto* formats = fixture.Control<QListWidget>("lb_media");
-      cameras->setCurrentRow(1);
+      auto* cameras = fixture.Control<QAbstractItemView>("lb_video");
+      auto* formats = fixture.Control<QAbstractItemView>("lb_media");
+      SetCurrentRow(cameras, 1);
       window.lb_videoClick();
-      formats->setCurrentRow(2);
+      SetCurrentRow(formats, 2);
       window.lb_mediaClick();
       fixture.Control<QComboBox>("cb_stamps")->setCurrentIndex(3);
       fixture.Control<QScrollBar>("ScrollBar1")->setValue(85);
@@ -148,8 +149,8 @@ class TRememberedChoicesTest : public QObject {
 
     TWindowFixture fixture;
     TF_Pelmora& window = StartRemembering(fixture, File());
-    QCOMPARE(fixture.Control<QListWidget>("lb_video")->currentRow(), 1);
-    QCOMPARE(fixture.Control<QListWidget>("lb_media")->currentRow(), 2);
+    QCOMPARE(CurrentRow(fixture.Control<QAbstractItemView>("lb_video")), 1);
+    QCOMPARE(CurrentRow(fixture.Control<QAbstractItemView>("lb_media")), 2);
     QCOMPARE(window.PictureWidth(), 1920);
     QCOMPARE(window.GraphState(), TGraphState::Playing);
     QCOMPARE(fixture.Control<QComboBox>("cb_stamps")->currentIndex(), 3);
@@ -196,8 +197,8 @@ class TRememberedChoicesTest : public QObject {
 
       TWindowFixture fixture;
       TF_Pelmora& window = StartRemembering(fixture, File());
-      QVERIFY2(fixture.Control<QListWidget>("lb_video")->currentRow() == c.Camera, c.What);
-      QVERIFY2(fixture.Control<QListWidget>("lb_media")->currentRow() == c.Format, c.What);
+      QVERIFY2(CurrentRow(fixture.Control<QAbstractItemView>("lb_video")) == c.Camera, c.What);
+      QVERIFY2(CurrentRow(fixture.Control<QAbstractItemView>("lb_media")) == c.Format, c.What);
       QVERIFY2(fixture.Control<QComboBox>("cb_stamps")->currentIndex() == 1, c.What);
       QVERIFY2(fixture.Control<QScrollBar>("ScrollBar1")->value() == 60, c.What);
       QVERIFY2(window.Options() == TBoothOptions{}, c.What);

@@ -1,14 +1,15 @@
 // Start-up: the detector from the cascade beside the program, the photo folder, and a cascade
 // that cannot be read.
+#include <QAbstractItemView>
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <QTimer>
 
 #include "data_folders.h"
+#include "list_entries.h"
 #include "test_main.h"
 #include "widgets/image.h"
 #include "window_fixture.h"
@@ -83,7 +84,7 @@ class TStartupTest : public QObject {
     TF_Pelmora& window = fixture.Create();
     auto* first = window.findChild<QTimer*>("Timer_First");
     QVERIFY(first->isActive());
-    QTRY_COMPARE(fixture.Control<QListWidget>("lb_video")->count(), 1);
+    QTRY_COMPARE(RowCount(fixture.Control<QAbstractItemView>("lb_video")), 1);
     QVERIFY(!first->isActive());
     QCOMPARE(fixture.Machine.Log.count("Cam play"), 1);
   }
@@ -100,7 +101,7 @@ class TStartupTest : public QObject {
       if (paintsBeforeListing < 0) paintsBeforeListing = paints.Count;
     });
     window.show();
-    QTRY_COMPARE(fixture.Control<QListWidget>("lb_video")->count(), 1);
+    QTRY_COMPARE(RowCount(fixture.Control<QAbstractItemView>("lb_video")), 1);
     QVERIFY2(paintsBeforeListing > 0, qPrintable(QString::number(paintsBeforeListing)));
     QCOMPARE(fixture.Machine.Log.count("Cam play"), 1);
   }

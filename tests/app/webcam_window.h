@@ -2,7 +2,7 @@
 // for the tests with virtual cameras.
 #pragma once
 
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QStatusBar>
 #include <QTest>
 
@@ -10,6 +10,7 @@
 
 #include "capture/machine_devices.h"
 #include "data_folders.h"
+#include "list_entries.h"
 #include "main_window.h"
 #include "scripted_camera.h"
 #include "widgets/image.h"
@@ -35,8 +36,8 @@ struct TWebcamWindow {
   T* Control(const char* Name) const {
     return Window->findChild<T*>(QLatin1String(Name));
   }
-  QListWidget* Videos() const { return Control<QListWidget>("lb_video"); }
-  QListWidget* Formats() const { return Control<QListWidget>("lb_media"); }
+  QAbstractItemView* Videos() const { return Control<QAbstractItemView>("lb_video"); }
+  QAbstractItemView* Formats() const { return Control<QAbstractItemView>("lb_media"); }
   const QImage& Preview() const { return Control<TImage>("ImgVideo")->Picture(); }
   QString Status() const { return Control<QStatusBar>("StatusBar1")->currentMessage(); }
   // Waits until the preview shows a frame of Size; false when none comes within Milliseconds.
@@ -53,10 +54,10 @@ struct TWebcamWindow {
         Milliseconds);
   }
   void Choose(int CameraRow, int FormatRow = 0) {
-    Videos()->setCurrentRow(CameraRow);
+    SetCurrentRow(Videos(), CameraRow);
     Window->lb_videoClick();
     if (FormatRow == 0) return;
-    Formats()->setCurrentRow(FormatRow);
+    SetCurrentRow(Formats(), FormatRow);
     Window->lb_mediaClick();
   }
 };

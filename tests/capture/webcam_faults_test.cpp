@@ -2,9 +2,9 @@
 // motion-JPEG and raw frames, frames without Huffman tables, raw widths with padded rows, a
 // camera that stalls, a stream that fails just before its camera is unplugged, a camera plugged
 // in again, and the first camera of an empty list.
+#include <QAbstractItemView>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QStatusBar>
 
 #include <memory>
@@ -234,7 +234,7 @@ class TWebcamFaultsTest : public QObject {
     VirtualCameras::Plug(QStringLiteral("Late Cam"), SmallFormat);
     QTRY_COMPARE(Entries(booth.Videos()), QStringList{"Late Cam"});
     QVERIFY(booth.ShowsLiveFrameOf(QSize(352, 288)));
-    QCOMPARE(booth.Videos()->currentRow(), 0);
+    QCOMPARE(CurrentRow(booth.Videos()), 0);
     QVERIFY(!booth.Control<QLabel>("l_NoCamera")->isVisibleTo(booth.Window.get()));
     QVERIFY2(booth.Reporter->Reports.isEmpty(), qPrintable(booth.Reporter->Reports.join('\n')));
   }

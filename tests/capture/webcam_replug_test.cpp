@@ -2,7 +2,7 @@
 // stalls, broken streams and clicks between, and with the system announcing it back before or
 // after it reports it gone: as long as the system lists it, it has its one row and plays when
 // chosen.
-#include <QListWidget>
+#include <QAbstractItemView>
 
 #include "capture/capture_messages.h"
 #include "capture/machine_devices.h"

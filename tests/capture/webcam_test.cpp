@@ -1,7 +1,7 @@
 // The webcam on the real capture path: the window over GStreamer's device monitor, with virtual
 // cameras that the monitor lists like USB webcams. Listing, formats, playing, switching, cold
 // start-ups, a stream that breaks, a camera that sends nothing, unplugging and plugging in.
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QRegularExpression>
 #include <QStatusBar>
 
@@ -51,12 +51,12 @@ class TWebcamTest : public QObject {
   void ListsCamerasAndFormatsAndPlaysTheFirst() {
     TWebcamWindow booth(ShortLimits());
     QCOMPARE(Entries(booth.Videos()), (QStringList{"Virtual Cam A", "Virtual Cam B"}));
-    QCOMPARE(booth.Videos()->currentRow(), 0);
+    QCOMPARE(CurrentRow(booth.Videos()), 0);
     QCOMPARE(Entries(booth.Formats()),
              (QStringList{" YUY2 Format: VideoInfo YUY2 640X480, 16 bits",
                           " MJPG Format: VideoInfo MJPG 1280X720, 24 bits",
                           " NV12 Format: VideoInfo NV12 320X240, 12 bits"}));
-    QCOMPARE(booth.Formats()->currentRow(), 0);
+    QCOMPARE(CurrentRow(booth.Formats()), 0);
     QCOMPARE(booth.Window->GraphState(), TGraphState::Playing);
     QVERIFY(booth.ShowsFrameOf(QSize(640, 480)));
     QCOMPARE(VirtualCameras::StreamsMade(CamA), 1);
@@ -70,14 +70,14 @@ class TWebcamTest : public QObject {
     QVERIFY(booth.ShowsFrameOf(QSize(640, 480)));
     for (const auto& [Row, Size] :
          {std::pair{1, QSize(1280, 720)}, {2, QSize(320, 240)}, {0, QSize(640, 480)}}) {
-      booth.Formats()->setCurrentRow(Row);
+      SetCurrentRow(booth.Formats(), Row);
       booth.Window->lb_mediaClick();
       QCOMPARE(QSize(booth.Window->PictureWidth(), booth.Window->PictureHeight()), Size);
       QVERIFY2(booth.ShowsFrameOf(Size), qPrintable(QStringLiteral("format row %1").arg(Row)));
     }
-    booth.Videos()->setCurrentRow(1);
+    SetCurrentRow(booth.Videos(), 1);
     booth.Window->lb_videoClick();
-    QCOMPARE(booth.Formats()->count(), 1);
+    QCOMPARE(RowCount(booth.Formats()), 1);
     QVERIFY(booth.ShowsFrameOf(QSize(352, 288)));
     QVERIFY2(booth.Reporter->Reports.isEmpty(), qPrintable(booth.Reporter->Reports.join('\n')));
   }
@@ -157,9 +157,9 @@ class TWebcamTest : public QObject {
     QCOMPARE(booth.Window->GraphState(), TGraphState::Stopped);
     QCOMPARE(Entries(booth.Videos()), (QStringList{"Virtual Cam A", "Virtual Cam B"}));
 
-    booth.Formats()->setCurrentRow(1);
+    SetCurrentRow(booth.Formats(), 1);
     booth.Window->lb_mediaClick();
-    booth.Videos()->setCurrentRow(0);
+    SetCurrentRow(booth.Videos(), 0);
     booth.Window->lb_videoClick();
     QCOMPARE(booth.Reporter->Reports.size(), 3);
     for (const QString& report : booth.Reporter->Reports.mid(1))
@@ -167,7 +167,7 @@ class TWebcamTest : public QObject {
     QVERIFY(booth.Window->GraphState() != TGraphState::Playing);
 
     // The other camera still works.
-    booth.Videos()->setCurrentRow(1);
+    SetCurrentRow(booth.Videos(), 1);
     booth.Window->lb_videoClick();
     QVERIFY(booth.ShowsFrameOf(QSize(352, 288)));
   }
@@ -180,15 +180,15 @@ class TWebcamTest : public QObject {
     VirtualCameras::Plug(QStringLiteral("Virtual Cam C"), OneFormat);
     QTRY_COMPARE(Entries(booth.Videos()),
                  (QStringList{"Virtual Cam A", "Virtual Cam B", "Virtual Cam C"}));
-    QCOMPARE(booth.Videos()->currentRow(), 0);
+    QCOMPARE(CurrentRow(booth.Videos()), 0);
     QCOMPARE(booth.Window->GraphState(), TGraphState::Playing);
 
     VirtualCameras::Unplug(CamB);
     QTRY_COMPARE(Entries(booth.Videos()), (QStringList{"Virtual Cam A", "Virtual Cam C"}));
-    QCOMPARE(booth.Videos()->currentRow(), 0);
+    QCOMPARE(CurrentRow(booth.Videos()), 0);
     QCOMPARE(booth.Window->GraphState(), TGraphState::Playing);
 
-    booth.Videos()->setCurrentRow(1);
+    SetCurrentRow(booth.Videos(), 1);
     booth.Window->lb_videoClick();
     QVERIFY(booth.ShowsFrameOf(QSize(352, 288)));
     QVERIFY2(booth.Reporter->Reports.isEmpty(), qPrintable(booth.Reporter->Reports.join('\n')));

@@ -1,0 +1,21 @@
+#include "booth/format_list.h"
+
+#include <utility>
+
+#include "booth/list_text.h"
+
+void TFormatList::Set(TMediaTypeList Types) {
+  beginResetModel();
+  fTypes = std::move(Types);
+  endResetModel();
+}
+
+int TFormatList::rowCount(const QModelIndex& Parent) const {
+  return Parent.isValid() ? 0 : static_cast<int>(fTypes.size());
+}
+
+QVariant TFormatList::data(const QModelIndex& Index, int Role) const {
+  if (Index.column() != 0 || Index.row() < 0 || Index.row() >= rowCount()) return {};
+  if (Role != Qt::DisplayRole) return {};
+  return ShortMediaDescription(fTypes[static_cast<size_t>(Index.row())].Description);
+}
