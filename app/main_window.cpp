@@ -116,6 +116,14 @@ void TF_Pelmora::SetUpControls() {
   l_CameraTrouble->setAttribute(Qt::WA_TransparentForMouseEvents);
   l_CameraTrouble->hide();
 
+  // The capture graph's video window never shows a picture here; it stays a hidden, empty place.
+  VideoWindow1_ = new QWidget(ui->ScrollBox1->viewport());
+  VideoWindow1_->setObjectName(QStringLiteral("VideoWindow1_"));
+  VideoWindow1_->setGeometry(3, 111, 0, 10);
+  VideoWindow1_->setFocusPolicy(Qt::NoFocus);
+  VideoWindow1_->hide();
+  // A click on it works as the shutter, should it ever receive one.
+  VideoWindow1_->installEventFilter(this);
   // Space and Enter on the preview work as the shutter.
   ui->ScrollBox1->installEventFilter(this);
   ui->ImgVideo->installEventFilter(this);

@@ -89,6 +89,7 @@ class TF_Pelmora : public QWidget {
   // The zoom bar moved to Position (percent).
   void ScrollBar1Change(int Position);
   void B_TakePictureClick();
+  void VideoWindow1_Click();
   void TimerTakeTimer();
   void B_ShowClick();
 
@@ -156,6 +157,9 @@ class TF_Pelmora : public QWidget {
   QTimer* Timer_First = nullptr;
   QTimer* TimerGrab = nullptr;
   QTimer* TimerTake = nullptr;
+  // VideoWindow1_ keeps the name of the capture graph's own video window: a hidden, empty widget
+  // here; a click on it would work as the shutter.
+  QWidget* VideoWindow1_ = nullptr;
   // The line over the preview that tells why no live picture shows.
   QLabel* l_CameraTrouble = nullptr;
   // The red mark and the time of the clip being recorded, over the preview's corner.

@@ -108,6 +108,8 @@ void TF_Pelmora::OpenPhoto(const QString& Path) {
   });
 }
 
+void TF_Pelmora::VideoWindow1_Click() { B_TakePictureClick(); }
+
 void TF_Pelmora::TimerTakeTimer() {
   Guard([this] {
     const int top = SlideTop - ThumbnailStep;
@@ -148,6 +150,7 @@ bool TF_Pelmora::eventFilter(QObject* Watched, QEvent* Event) {
     }
   }
   // A click on the thumbnail opens the last photo in the desktop's picture viewer.
+  if (Watched == VideoWindow1_ && Event->type() == QEvent::MouseButtonRelease) VideoWindow1_Click();
   if (Watched == ui->img_prev && Event->type() == QEvent::MouseButtonRelease &&
       !booth->LastPhoto().isEmpty())
     OpenPhoto(booth->LastPhoto());

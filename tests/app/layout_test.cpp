@@ -110,6 +110,7 @@ class TLayoutTest : public QObject {
     row("Panel5", "Panel1_bottom", {1, 36, 782, 510});
     row("ScrollBox1", "Panel5", {121, 1, 660, 508});
     row("ImgVideo", "ScrollBox1", {0, 0, 105, 105});
+    row("VideoWindow1_", "ScrollBox1", {3, 111, 0, 10});
     row("Panel6", "Panel5", {1, 1, 120, 508});
     row("img_prev", "Panel6", {0, 160, 120, 120});
   }
@@ -151,6 +152,7 @@ class TLayoutTest : public QObject {
     QVERIFY(!stamps->isEditable());
 
     QVERIFY(!Fixture.Control<QWidget>("img_prev")->isVisible());
+    QVERIFY(!Fixture.Control<QWidget>("VideoWindow1_")->isVisible());
     QVERIFY(Fixture.Control<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
     auto* box = Fixture.Control<QScrollArea>("ScrollBox1");
     QVERIFY(!box->widgetResizable());

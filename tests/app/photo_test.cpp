@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -359,6 +360,18 @@ class TPhotoTest : public QObject {
     QVERIFY(!window.findChild<QTimer*>("TimerTake")->isActive());
     QVERIFY(fixture.Control<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
     QVERIFY(fixture.Reporter->Reports.isEmpty());
+  }
+
+  // The hidden video window never shows, but a click on it would work as the shutter.
+  void ClickOnTheVideoWindowTakesAPhoto() {
+    TWindowFixture fixture;
+    ShowFrame(fixture, Pattern(40, 30, 0));
+    QWidget* videoWindow = fixture.Control<QWidget>("VideoWindow1_");
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(0, 0), QPointF(0, 0), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(videoWindow, &release);
+    QTRY_COMPARE(PhotoFiles().size(), 1);
+    QVERIFY(videoWindow->isHidden());
   }
 
   void FolderButtonOpensThePhotoFolder_data() {
