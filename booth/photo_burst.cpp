@@ -8,9 +8,9 @@ void TPhotoBurst::Finish(TEnd End, TCaptureFault Why) {
   fWhy = std::move(Why);
 }
 
-void TPhotoBurst::Saved(int Index, const QString& Name) {
+void TPhotoBurst::Saved(int Index, bool Saved, const QString& Name) {
   ++fAnswered;
-  if (Name.isEmpty()) fSaveFailed = true;
+  if (!Saved) fSaveFailed = true;
   if (Index == 0) fFirstPhoto = Name;
 }
 

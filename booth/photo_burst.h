@@ -33,8 +33,8 @@ class TPhotoBurst {
   TEnd End() const { return fEnd; }
   const TCaptureFault& Why() const { return fWhy; }
 
-  // The save of shot Index answered: Name is the file's name, empty when it failed.
-  void Saved(int Index, const QString& Name);
+  // The save of shot Index answered: whether it Saved the photo, and the file's Name when it did.
+  void Saved(int Index, bool Saved, const QString& Name);
   // Every shot taken has its answer.
   bool AllAnswered() const { return fAnswered == TakenCount(); }
   bool AnySaveFailed() const { return fSaveFailed; }

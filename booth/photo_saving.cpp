@@ -21,20 +21,18 @@ void TPhotoSaving::Take(QImage Picture, QString Folder, QDateTime Moment) {
 
 void TPhotoSaving::Take(QImage Picture, QString Folder, QDateTime Moment, TDone Done) {
   Queue({[picture = std::move(Picture), folder = std::move(Folder), moment = std::move(Moment)] {
-           return TResult{TakePhoto(picture, folder, moment), QString(), QImage()};
+           return TResult{.Saved = true, .Name = TakePhoto(picture, folder, moment)};
          },
-         [done = std::move(Done)](const TResult& Result) { done(Result.Name, Result.Failure); }});
+         std::move(Done)});
 }
 
 void TPhotoSaving::TakeStrip(std::vector<QImage> Photos, QString Folder, QString FirstPhoto,
-                             TStripDone Done) {
+                             TDone Done) {
   Queue({[photos = std::move(Photos), folder = std::move(Folder), first = std::move(FirstPhoto)] {
            const QImage strip = TakePhotoStrip(photos, folder, first);
-           return TResult{PhotoStripFileName(first), QString(), strip};
+           return TResult{.Saved = true, .Name = PhotoStripFileName(first), .Strip = strip};
          },
-         [done = std::move(Done)](const TResult& Result) {
-           done(Result.Name, Result.Strip, Result.Failure);
-         }});
+         std::move(Done)});
 }
 
 void TPhotoSaving::Queue(TJob Job) {
@@ -46,7 +44,7 @@ TPhotoSaving::TResult TPhotoSaving::Run(const std::function<TResult()>& Work) {
   try {
     return Work();
   } catch (...) {
-    return {QString(), CurrentExceptionText(), QImage()};
+    return TResult{.Saved = false, .Failure = CurrentExceptionText()};
   }
 }
 

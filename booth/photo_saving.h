@@ -16,12 +16,14 @@
 
 class TPhotoSaving {
  public:
-  // Name is the file name taken, or empty when the photo could not be saved; Failure then says
-  // why, in words for the user.
-  using TDone = std::function<void(const QString& Name, const QString& Failure)>;
-  // The same for a strip, with the strip itself (null when it failed).
-  using TStripDone =
-      std::function<void(const QString& Name, const QImage& Strip, const QString& Failure)>;
+  // What became of one save.
+  struct TResult {
+    bool Saved = false;
+    QString Name = {};     // the file's name in the folder, when Saved
+    QString Failure = {};  // why it was not saved, in words for the user, when not Saved
+    QImage Strip = {};     // the strip itself, when a strip was Saved
+  };
+  using TDone = std::function<void(const TResult& Result)>;
 
   // Done runs on the thread that makes this object (the window's), once for each shot, in order;
   // it should not throw (what it throws is dropped). So do the answers given to Take and
@@ -38,20 +40,15 @@ class TPhotoSaving {
   void Take(QImage Picture, QString Folder, QDateTime Moment, TDone Done);
   // Saves the strip of Photos in Folder beside the photo FirstPhoto (TakePhotoStrip), after
   // the shots before it; Done answers.
-  void TakeStrip(std::vector<QImage> Photos, QString Folder, QString FirstPhoto, TStripDone Done);
+  void TakeStrip(std::vector<QImage> Photos, QString Folder, QString FirstPhoto, TDone Done);
   // Whether a shot is being saved or waits.
   bool Busy() const { return fSaving || !fWaiting.empty(); }
 
  private:
-  struct TResult {
-    QString Name;
-    QString Failure;
-    QImage Strip;
-  };
   // One save: Work runs on the saver's thread, Done back on this object's.
   struct TJob {
     std::function<TResult()> Work;
-    std::function<void(const TResult&)> Done;
+    TDone Done;
   };
   // Runs Work, its failure turned into words.
   static TResult Run(const std::function<TResult()>& Work);

@@ -8,7 +8,7 @@ TShutter::TShutter(TBoothClock& Clock, std::function<TShotSource()> PictureToSho
     : QObject(Parent),
       fPictureToShoot(std::move(PictureToShoot)),
       fCountdown(Clock),
-      fSaving([this](const QString& Name, const QString& Failure) { Saved(Name, Failure); }) {
+      fSaving([this](const TPhotoSaving::TResult& Result) { Saved(Result); }) {
   connect(&fCountdown, &TCountdown::Changed, this, &TShutter::CountdownChanged);
   connect(&fCountdown, &TCountdown::Finished, this, &TShutter::CountdownDone);
 }
@@ -83,9 +83,9 @@ void TShutter::BurstShot() {
   emit ShotTaken(source.Picture);
   // Each saved as a single shot is, and counted for the strip.
   fSaving.Take(source.Picture, fFolder, QDateTime::currentDateTime(),
-               [this, burst, index](const QString& Name, const QString& Failure) {
-                 Saved(Name, Failure);
-                 BurstPhotoSaved(burst, index, Name);
+               [this, burst, index](const TPhotoSaving::TResult& Result) {
+                 Saved(Result);
+                 BurstPhotoSaved(burst, index, Result);
                });
   if (burst->TakenCount() < BurstShots) {
     fCountdown.Start(BurstIntervalSeconds);
@@ -109,17 +109,15 @@ void TShutter::StopBurst(TPhotoBurst::TEnd End, const TCaptureFault& Why) {
 }
 
 void TShutter::BurstPhotoSaved(const std::shared_ptr<TPhotoBurst>& Burst, int Index,
-                               const QString& Name) {
-  Burst->Saved(Index, Name);
+                               const TPhotoSaving::TResult& Result) {
+  Burst->Saved(Index, Result.Saved, Result.Name);
   if (Burst->End() == TPhotoBurst::TEnd::Running || !Burst->AllAnswered()) return;
   if (!Burst->StripReady()) {
     SayBurstEnd(*Burst);
     return;
   }
   fSaving.TakeStrip(Burst->Pictures(), fFolder, Burst->FirstPhoto(),
-                    [this](const QString& StripName, const QImage& Strip, const QString& Failure) {
-                      StripSaved(StripName, Strip, Failure);
-                    });
+                    [this](const TPhotoSaving::TResult& Result) { StripSaved(Result); });
 }
 
 void TShutter::SayBurstEnd(const TPhotoBurst& Burst) {
@@ -132,14 +130,14 @@ void TShutter::SayBurstEnd(const TPhotoBurst& Burst) {
     emit News(TShutterNews(BurstStopped, {}, {}, Burst.Why(), Burst.TakenCount()));
 }
 
-void TShutter::StripSaved(const QString& Name, const QImage& Strip, const QString& Failure) {
-  if (!Failure.isEmpty()) {
-    emit News(TShutterNews(TShutterNews::TKind::StripNotSaved, {}, Failure));
+void TShutter::StripSaved(const TPhotoSaving::TResult& Result) {
+  if (!Result.Saved) {
+    emit News(TShutterNews(TShutterNews::TKind::StripNotSaved, {}, Result.Failure));
     return;
   }
-  fLastPhoto = PathOf(Name);
-  emit News(TShutterNews(TShutterNews::TKind::StripSaved, Name));
-  emit StripTaken(Strip);
+  fLastPhoto = PathOf(Result.Name);
+  emit News(TShutterNews(TShutterNews::TKind::StripSaved, Result.Name));
+  emit StripTaken(Result.Strip);
   emit PhotoSaved(fLastPhoto);
 }
 
@@ -153,14 +151,14 @@ bool TShutter::Cancel() {
   return true;
 }
 
-void TShutter::Saved(const QString& Name, const QString& Failure) {
+void TShutter::Saved(const TPhotoSaving::TResult& Result) {
   // After a failed save the news says so, instead of naming the photo saved before.
-  if (!Failure.isEmpty()) {
-    emit News(TShutterNews(TShutterNews::TKind::PhotoNotSaved, {}, Failure));
+  if (!Result.Saved) {
+    emit News(TShutterNews(TShutterNews::TKind::PhotoNotSaved, {}, Result.Failure));
     return;
   }
-  fLastPhoto = PathOf(Name);
-  emit News(TShutterNews(TShutterNews::TKind::PhotoSaved, Name));
+  fLastPhoto = PathOf(Result.Name);
+  emit News(TShutterNews(TShutterNews::TKind::PhotoSaved, Result.Name));
   emit PhotoSaved(fLastPhoto);
 }
 

@@ -102,10 +102,11 @@ class TShutter : public QObject {
   void Fire();
   void BurstShot();
   void StopBurst(TPhotoBurst::TEnd End, const TCaptureFault& Why = {});
-  void Saved(const QString& Name, const QString& Failure);
-  void BurstPhotoSaved(const std::shared_ptr<TPhotoBurst>& Burst, int Index, const QString& Name);
+  void Saved(const TPhotoSaving::TResult& Result);
+  void BurstPhotoSaved(const std::shared_ptr<TPhotoBurst>& Burst, int Index,
+                       const TPhotoSaving::TResult& Result);
   void SayBurstEnd(const TPhotoBurst& Burst);
-  void StripSaved(const QString& Name, const QImage& Strip, const QString& Failure);
+  void StripSaved(const TPhotoSaving::TResult& Result);
   QString PathOf(const QString& Name) const;
 
   std::function<TShotSource()> fPictureToShoot;

@@ -23,13 +23,6 @@ constexpr GstClockTime StartWait = 5 * GST_SECOND;
 // 1280 x 720 and 30 frames a second, enough for a face and its stamp without visible blocks.
 constexpr double BitsPerPixel = 0.1;
 
-void Link(GstElement* Upstream, GstElement* Downstream) {
-  if (gst_element_link(Upstream, Downstream)) return;
-  throw TCaptureError({TCaptureFaultKind::ElementsNotLinked,
-                       QString::fromUtf8(GST_ELEMENT_NAME(Upstream)),
-                       QString::fromUtf8(GST_ELEMENT_NAME(Downstream))});
-}
-
 GstElement* Add(GstElement* Pipeline, const char* Factory, const char* Package) {
   GstElement* element = MakeElement(Factory, Package);
   gst_bin_add(GST_BIN(Pipeline), element);
@@ -104,11 +97,11 @@ TClipWriter::TClipWriter(TClipSettings Settings, QObject* Parent)
   // so that the pictures' times and the sound's begin together.
   g_object_set(file, "location", QFile::encodeName(Settings.Path).constData(), "async", FALSE,
                nullptr);
-  Link(fPictures, convert);
-  Link(convert, encoder);
-  Link(encoder, videoQueue);
-  Link(videoQueue, muxer);
-  Link(muxer, file);
+  LinkElements(fPictures, convert);
+  LinkElements(convert, encoder);
+  LinkElements(encoder, videoQueue);
+  LinkElements(videoQueue, muxer);
+  LinkElements(muxer, file);
 
   if (sound) {
     // The pipeline takes a reference of its own; ours goes at the end of the constructor.
@@ -132,7 +125,7 @@ TClipWriter::TClipWriter(TClipSettings Settings, QObject* Parent)
                             {resample, soundEncoder},
                             {soundEncoder, encodedQueue},
                             {encodedQueue, muxer}})
-      Link(up, down);
+      LinkElements(up, down);
     // The sound ends on the microphone's own thread, at its next buffer after Finish.
     TGstRef<GstPad> paceInput(gst_element_get_static_pad(pace, "sink"));
     TGstRef<GstPad> microphoneOutput(gst_pad_get_peer(paceInput.get()));

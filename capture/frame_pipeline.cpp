@@ -53,7 +53,7 @@ TFramePipeline::TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode,
     GstElement* format = MakeElement("capsfilter", "gstreamer1.0-plugins-base");
     g_object_set(format, "caps", Filter, nullptr);
     gst_bin_add(GST_BIN(fPipeline.get()), format);
-    Link(upstream, format);
+    LinkElements(upstream, format);
     upstream = format;
   }
   if (Decode) {
@@ -67,9 +67,9 @@ TFramePipeline::TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode,
     g_signal_connect(decoder, "pad-added", G_CALLBACK(&TFramePipeline::PadAdded), this);
     g_signal_connect(decoder, "no-more-pads", G_CALLBACK(&TFramePipeline::NoMorePads), this);
     gst_bin_add(GST_BIN(fPipeline.get()), decoder);
-    Link(upstream, decoder);
+    LinkElements(upstream, decoder);
   } else {
-    Link(upstream, fSink);
+    LinkElements(upstream, fSink);
   }
 
   // A pipeline that reports nothing (a preroll on a worker thread) has no watch: its messages stay
@@ -82,13 +82,6 @@ TFramePipeline::TFramePipeline(GstElement* Source, GstCaps* Filter, bool Decode,
 TFramePipeline::~TFramePipeline() {
   fWatch.reset();
   gst_element_set_state(fPipeline.get(), GST_STATE_NULL);
-}
-
-void TFramePipeline::Link(GstElement* Upstream, GstElement* Downstream) {
-  if (gst_element_link(Upstream, Downstream)) return;
-  throw TCaptureError({TCaptureFaultKind::ElementsNotLinked,
-                       QString::fromUtf8(GST_ELEMENT_NAME(Upstream)),
-                       QString::fromUtf8(GST_ELEMENT_NAME(Downstream))});
 }
 
 gboolean TFramePipeline::ContinueDecoding(GstElement*, GstPad*, GstCaps* Caps, gpointer) {

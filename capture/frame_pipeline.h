@@ -70,8 +70,6 @@ class TFramePipeline {
   static void NoMorePads(GstElement* Decoder, gpointer Self);
   static GstFlowReturn NewSample(GstAppSink* Sink, gpointer Self);
   void Handle(GstMessage* Message);
-  // Links Upstream to Downstream; throws naming both when they do not link.
-  static void Link(GstElement* Upstream, GstElement* Downstream);
   // The reason of an error; Error may be none when only the missing plug-in, the missing picture
   // or the failed link is known (then a fault of kind None when nothing is).
   TCaptureFault ReasonOf(GstMessage* Error) const;

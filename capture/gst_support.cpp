@@ -32,6 +32,13 @@ GstElement* MakeElement(const char* Factory, const char* Package) {
   return element;
 }
 
+void LinkElements(GstElement* Upstream, GstElement* Downstream) {
+  if (gst_element_link(Upstream, Downstream)) return;
+  throw TCaptureError({TCaptureFaultKind::ElementsNotLinked,
+                       QString::fromUtf8(GST_ELEMENT_NAME(Upstream)),
+                       QString::fromUtf8(GST_ELEMENT_NAME(Downstream))});
+}
+
 QString ErrorTextOf(GstMessage* Message) {
   GError* error = nullptr;
   gchar* debug = nullptr;

@@ -1,5 +1,5 @@
 // Small helpers for driving GStreamer from the window's thread: start-up of the library, owning
-// references, and the text of a bus message.
+// references, making and linking elements, and the text of a bus message.
 #pragma once
 
 #include <gst/gst.h>
@@ -33,6 +33,9 @@ using TMessageRef = std::unique_ptr<GstMessage, TGstMessageUnref>;
 // An element from the installed plug-ins; throws TCaptureError naming the plug-in package when it
 // is missing.
 GstElement* MakeElement(const char* Factory, const char* Package);
+
+// Links Upstream to Downstream; throws TCaptureError naming both when they do not link.
+void LinkElements(GstElement* Upstream, GstElement* Downstream);
 
 // The system's reason in an ERROR or WARNING message, in the user's language (ReasonOf);
 // GStreamer's own English words and its details for a developer go to the log (qWarning).

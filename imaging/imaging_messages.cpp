@@ -71,6 +71,10 @@ QString StampTooLarge(int Width, int Height, int MaxSide) {
 
 QString FileEmpty() { return QCoreApplication::translate("ImagingText", "ファイルが空です"); }
 
+QString NotARegularFile() {
+  return QCoreApplication::translate("ImagingText", "通常のファイルではありません");
+}
+
 QString ProgressivePictureTooLarge(int Width, int Height, int LimitMB) {
   return QCoreApplication::translate("ImagingText",
                                      "%1 x %2 ピクセルのプログレッシブ JPEG で、読み込むには %3 MB "

@@ -19,6 +19,8 @@ QString ClipCannotName(const QString& Part, const QString& Reason);
 QString StampCannotRead(const QString& Name, const QString& Reason);
 QString StampTooLarge(int Width, int Height, int MaxSide);
 QString FileEmpty();
+// A pipe, a device or a folder where a file was expected.
+QString NotARegularFile();
 // Why a photo of the list of recent photos shows no picture (the tooltip of its place).
 QString ThumbnailUnreadable(const QString& Reason);
 QString ThumbnailEmpty();

@@ -63,7 +63,7 @@ bool ReadJpegCost(std::FILE* File, TJpegCost& Cost) {
 
 bool ReadJpegCost(const QString& Path, TJpegCost& Cost) {
   QFile file;
-  if (!OpenRegularFile(Path, file).isEmpty()) return false;
+  if (!OpenRegularFile(Path, file)) return false;
   const int descriptor = dup(file.handle());
   if (descriptor < 0) return false;
   std::FILE* stream = fdopen(descriptor, "rb");

@@ -1,22 +1,11 @@
 // TNewFile on the system's own version (system/new_file.h), with the reasons in the user's words.
 #include "imaging/new_file.h"
 
-#include <QFile>
-
 #include "imaging/message_catalogue.h"
+#include "imaging/system_file_name.h"
 #include "system/new_file.h"
 
 namespace {
-
-// The name as the system's calls take it: the locale's encoding on POSIX systems, UTF-8 on
-// Windows (system/new_file_win32.cpp widens it).
-std::string SystemName(const QString& Path) {
-#ifdef _WIN32
-  return Path.toStdString();
-#else
-  return QFile::encodeName(Path).toStdString();
-#endif
-}
 
 TNewFile::TOutcome OutcomeOf(TNewFileOutcome Outcome) {
   switch (Outcome) {
@@ -41,7 +30,7 @@ TNewFile::TNewFile() : fFile(std::make_unique<TSystemFile>()) {}
 TNewFile::~TNewFile() = default;
 
 TNewFile::TOutcome TNewFile::Create(const QString& Path) {
-  const TOutcome made = OutcomeOf(fFile->File.Create(SystemName(Path)));
+  const TOutcome made = OutcomeOf(fFile->File.Create(SystemFileName(Path)));
   if (made == TOutcome::Failed) fReason = SystemReason(fFile->File.Error());
   return made;
 }
@@ -54,7 +43,7 @@ TNewFile::TOutcome TNewFile::Write(const QByteArray& Bytes) {
 }
 
 TNewFile::TOutcome TNewFile::Name(const QString& Target) {
-  const TOutcome named = OutcomeOf(fFile->File.Name(SystemName(Target)));
+  const TOutcome named = OutcomeOf(fFile->File.Name(SystemFileName(Target)));
   if (named == TOutcome::Failed) fReason = SystemReason(fFile->File.Error());
   return named;
 }
@@ -62,7 +51,7 @@ TNewFile::TOutcome TNewFile::Name(const QString& Target) {
 TNewFile::TOutcome TNewFile::Rename(const QString& From, const QString& To, QString& Reason) {
   int error = 0;
   const TOutcome renamed =
-      OutcomeOf(TSystemNewFile::Rename(SystemName(From), SystemName(To), error));
+      OutcomeOf(TSystemNewFile::Rename(SystemFileName(From), SystemFileName(To), error));
   if (renamed == TOutcome::Failed) Reason = SystemReason(error);
   return renamed;
 }

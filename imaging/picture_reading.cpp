@@ -15,7 +15,7 @@ void AllowLargePictures() {
 
 void RequirePictureWithinLimit(const QString& Path) {
   QFile file;
-  if (const QString reason = OpenRegularFile(Path, file); !reason.isEmpty())
+  if (QString reason; !OpenRegularFile(Path, file, &reason))
     throw std::runtime_error(reason.toStdString());
   QImageReader reader(&file);
   const QSize size = reader.size();

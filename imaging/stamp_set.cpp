@@ -46,7 +46,7 @@ TStampSet LoadStampSet(const QString& Folder) {
   for (const QFileInfo& info : StampFiles(Folder)) {
     QFile file;
     // Pipes and devices with a stamp's name are no stamps; they are passed over unread.
-    if (!OpenRegularFile(info.filePath(), file).isEmpty()) continue;
+    if (!OpenRegularFile(info.filePath(), file)) continue;
     try {
       QImageReader reader(&file, "png");
       CheckStampHeader(reader);
@@ -62,7 +62,7 @@ TStampSet LoadStampSet(const QString& Folder) {
 TStampPicture ReadStampPicture(const TStamp& One) {
   const QString name = QFileInfo(One.FilePath).fileName();
   QFile file;
-  if (const QString reason = OpenRegularFile(One.FilePath, file); !reason.isEmpty())
+  if (QString reason; !OpenRegularFile(One.FilePath, file, &reason))
     throw std::runtime_error(CannotRead(name, reason.toStdString()).toStdString());
   try {
     return DecodeStampPicture(file);

@@ -197,7 +197,7 @@ TThumbnail ReadWithQt(QFile& File, int Side, uint64_t ExtraBytesPerPixel) {
 TThumbnail ReadThumbnail(const QString& Path, int Side) {
   // Never a pipe or a device that has a photo's name: it could hold the thread.
   QFile file;
-  if (const QString reason = OpenRegularFile(Path, file); !reason.isEmpty()) {
+  if (QString reason; !OpenRegularFile(Path, file, &reason)) {
     TThumbnail thumbnail = Refused(TThumbnailFault::Unreadable);
     thumbnail.Reason = reason;
     return thumbnail;

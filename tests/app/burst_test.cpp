@@ -201,6 +201,7 @@ class TBurstTest : public QObject {
     QVERIFY(!window.Options().Burst);
     window.B_TakePictureClick();
     QTRY_VERIFY(!window.SavingPhotos());
+    // Nothing is to come: a burst's second shot would have been taken a second after the first.
     QTest::qWait(1500);
     QTRY_VERIFY(!window.SavingPhotos());
     QCOMPARE(Photos().size(), 1);
@@ -243,7 +244,8 @@ class TBurstTest : public QObject {
     QVERIFY2(Status(fixture).startsWith(Said), qPrintable(Status(fixture)));
     QVERIFY2(Status(fixture).endsWith(QStringLiteral("ストリップは作りません")),
              qPrintable(Status(fixture)));
-    // Back after a moment, the camera brings no late shot of the burst.
+    // Back after a moment, the camera brings no late shot of the burst: nothing is to come, so
+    // the test waits longer than the pause between two shots.
     if (How == "stall") fixture.Machine.Cameras[0]->Trouble(QString());
     QTest::qWait(1500);
     QTRY_VERIFY(!window.SavingPhotos());

@@ -126,9 +126,10 @@ struct TLanguageRun {
   // the message boxes opened.
   QStringList EverythingShown() {
     QStringList texts;
-    QTest::qWait(50);
+    // The box about the broken stamp opens from the event loop.
+    if (!QTest::qWaitFor([] { return !OpenBoxes().isEmpty(); }, 5000))
+      texts.append(QStringLiteral("(no message box opened)"));
     const QList<QMessageBox*> boxes = OpenBoxes();
-    if (boxes.isEmpty()) texts.append(QStringLiteral("(no message box opened)"));
     for (const QMessageBox* box : boxes) {
       texts.append(QStringLiteral("box: ") + box->text());
       for (const QAbstractButton* button : box->buttons())
@@ -154,7 +155,10 @@ struct TLanguageRun {
     // The photo is saved off the window's thread; its status follows.
     if (!QTest::qWaitFor([this] { return !Window->SavingPhotos(); }, 5000))
       texts.append(QStringLiteral("status: (the photo was still being saved)"));
-    QTest::qWait(20);
+    if (!QTest::qWaitFor(
+            [this] { return Statuses.join(QLatin1Char('\n')).contains(QLatin1String(".jpg")); },
+            5000))
+      texts.append(QStringLiteral("status: (none names the photo)"));
     for (const QString& status : Statuses) texts.append(QStringLiteral("status: ") + status);
     return texts;
   }

@@ -83,8 +83,13 @@ TEST(PhotoSaving, ResultsInOrderAfterAFailedSave) {
   ASSERT_TRUE(block.open(QIODevice::WriteOnly));
   block.close();
   QStringList results;
-  TPhotoSaving saving([&](const QString& Name, const QString& Failure) {
-    results.append(Failure.isEmpty() ? Name : QStringLiteral("failed"));
+  TPhotoSaving saving([&](const TPhotoSaving::TResult& Result) {
+    // A save that failed says why.
+    if (Result.Saved)
+      results.append(Result.Name);
+    else
+      results.append(Result.Failure.isEmpty() ? QStringLiteral("failed without a reason")
+                                              : QStringLiteral("failed"));
   });
   const QDateTime moment =
       QDateTime::fromString(QStringLiteral("2024-03-07T14:05:09.042"), Qt::ISODateWithMs);

@@ -167,3 +167,22 @@ TEST_F(TShutterTest, AFailedSaveIsSaidAndTheNextShotSaved) {
   EXPECT_FALSE(News[0].Failure.isEmpty());
   EXPECT_EQ(Photos().size(), 1);
 }
+
+// A burst whose photos cannot be saved says each failure with its reason, then that there is no
+// strip; none is made.
+TEST_F(TShutterTest, ABurstWhosePhotosFailHasNoStrip) {
+  const QString blocked = Folder.filePath(QStringLiteral("blocked"));
+  QFile block(blocked);
+  ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+  block.close();
+  Shutter.SetFolder(blocked);
+  Shutter.SetBurst(true);
+  Shutter.Shoot();
+  for (int shot = 1; shot < 4; ++shot) Clock.Advance(1000);
+  ASSERT_TRUE(WaitForNews(5));
+  EXPECT_EQ(Kinds(), (std::vector{PhotoNotSaved, PhotoNotSaved, PhotoNotSaved, PhotoNotSaved,
+                                  BurstPhotoNotSaved}));
+  for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(News[i].Failure.isEmpty()) << i;
+  EXPECT_EQ(Strips.count(), 0);
+  EXPECT_TRUE(Shutter.LastPhoto().isEmpty());
+}

@@ -117,7 +117,8 @@ class TVideoFileCameraTest : public QObject {
         << QStringList{"matroskamux", "matroskademux"};
   }
 
-  // Four passes and more, taking frames every 8 ms, with no fault and no trouble on the way.
+  // Four passes and more, the newest frame looked at as each arrives, with no fault and no
+  // trouble on the way.
   void LoopsForEverWhateverTheContainer() {
     QFETCH(QString, Name);
     QFETCH(QString, Encoding);
@@ -132,6 +133,7 @@ class TVideoFileCameraTest : public QObject {
     TFileCamera camera(path);
     QSignalSpy failed(&camera, &TCaptureDevice::Failed);
     QSignalSpy troubled(&camera, &TCaptureDevice::Troubled);
+    QSignalSpy arrived(&camera, &TCaptureDevice::FrameArrived);
     camera.Build();
     camera.SetFormat(camera.MediaTypes().at(0));
     camera.Play();
@@ -141,7 +143,7 @@ class TVideoFileCameraTest : public QObject {
     clock.start();
     // A pass takes one second; eight give room for a slow machine.
     while (passes < 5 && !clock.hasExpired(8000 + 4000 * passes)) {
-      QTest::qWait(8);
+      if (!arrived.wait(1000)) continue;
       const std::optional<QImage> frame = camera.NewestFrame();
       if (!frame) continue;
       const TColour colour = ColourOf(*frame);
@@ -188,6 +190,7 @@ class TVideoFileCameraTest : public QObject {
     still.SetFormat(still.MediaTypes().at(0));
     still.Play();
     QTRY_VERIFY_WITH_TIMEOUT(still.NewestFrame().has_value(), 5000);
+    // Nothing is to come: the test waits well past the stall limit.
     QTest::qWait(1500);
     QCOMPARE(stillTroubled.count(), 0);
     QVERIFY(still.NewestFrame().has_value());

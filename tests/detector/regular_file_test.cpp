@@ -3,11 +3,13 @@
 // are, without waiting for a writer.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
 #else
 #include <sys/stat.h>
@@ -19,6 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using enum TRegularFile::TRefusal;
 
 class RegularFile : public testing::Test {
  protected:
@@ -50,25 +53,48 @@ TEST_F(RegularFile, ReadsARegularFileWithinItsLimit) {
   EXPECT_EQ(read, text);
 }
 
+// A caller that keeps the open file in an object of its own takes the descriptor over.
+TEST_F(RegularFile, GivesItsDescriptorUp) {
+  TRegularFile file(Write("stamp.png", "picture"));
+  ASSERT_TRUE(file.IsOpen()) << file.Reason();
+  const int descriptor = file.Release();
+  ASSERT_GE(descriptor, 0);
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(file.Release(), -1);
+  char read[16] = {};
+#ifdef _WIN32
+  EXPECT_EQ(_read(descriptor, read, sizeof read), 7);
+  EXPECT_EQ(_close(descriptor), 0) << "the descriptor was closed by its former owner";
+#else
+  EXPECT_EQ(::read(descriptor, read, sizeof read), 7);
+  EXPECT_EQ(close(descriptor), 0) << "the descriptor was closed by its former owner";
+#endif
+  EXPECT_EQ(std::string(read), "picture");
+}
+
 TEST_F(RegularFile, RefusesWhatIsNoRegularFileSayingWhy) {
   const struct {
     std::string Path;
+    TRegularFile::TRefusal Refusal;
     std::string Reason;
   } cases[] = {
-      {(fFolder / "missing.png").string(), "No such file or directory"},
-      {fFolder.string(), "it is a directory, not a file"},
+      {(fFolder / "missing.png").string(), SystemError, "No such file or directory"},
+      {fFolder.string(), Directory, "it is a directory, not a file"},
 #ifdef _WIN32
-      {"NUL", "it is a device, not a regular file"},
+      {"NUL", Device, "it is a device, not a regular file"},
 #else
-      {"/dev/null", "it is a device, not a regular file"},
+      {"/dev/null", Device, "it is a device, not a regular file"},
 #endif
-      {Write("large.xml", std::string(2000, 'x')), "it is 2000 bytes, more than the 0 MB allowed"},
+      {Write("large.xml", std::string(2000, 'x')), TooLarge,
+       "it is 2000 bytes, more than the 0 MB allowed"},
   };
   for (const auto& c : cases) {
     TRegularFile file(c.Path, 1000);
     EXPECT_FALSE(file.IsOpen()) << c.Path;
     EXPECT_EQ(file.Descriptor(), -1) << c.Path;
     EXPECT_EQ(file.Reason(), c.Reason) << c.Path;
+    EXPECT_EQ(file.Refusal(), c.Refusal) << c.Path;
+    EXPECT_EQ(file.Error(), c.Refusal == SystemError ? ENOENT : 0) << c.Path;
     std::string read = "left over";
     EXPECT_FALSE(file.ReadAll(read)) << c.Path;
     EXPECT_EQ(read, "") << c.Path;
@@ -91,6 +117,7 @@ TEST_F(RegularFile, RefusesAPipeWithoutWaiting) {
   TRegularFile file(path);
   EXPECT_FALSE(file.IsOpen());
   EXPECT_EQ(file.Reason(), "it is a FIFO (a named pipe), not a regular file");
+  EXPECT_EQ(file.Refusal(), Fifo);
 #ifdef _WIN32
   CloseHandle(pipe);
 #endif

@@ -7,14 +7,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <stdexcept>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "hostile_pictures.h"
+#include "imaging/imaging_messages.h"
 #include "imaging/jpeg_cost.h"
 #include "imaging/jpeg_writer.h"
+#include "imaging/message_catalogue.h"
 #include "imaging/picture_reading.h"
 
 namespace {
@@ -100,13 +103,22 @@ TEST(Thumbnail, HostileFilesAreRefusedWithTheirReason) {
   EXPECT_TRUE(ThumbnailFaultText(ReadThumbnail(dir.filePath(cases[0].Name), 120))
                   .contains(QStringLiteral("16384 x 12288")));
 
-  // What cannot be opened says why: missing, no regular file, no permission (which root has).
-  EXPECT_EQ(ReadThumbnail(dir.filePath("missing.jpg"), 120).Fault, TThumbnailFault::Unreadable);
+  // What cannot be opened says why, in the user's words: missing, no regular file (a FIFO is
+  // refused without waiting for a writer), no permission (which root has).
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jpg"));
-  EXPECT_EQ(ReadThumbnail(dir.filePath("folder.jpg"), 120).Fault, TThumbnailFault::Unreadable);
   const QByteArray fifo = QFile::encodeName(dir.filePath("fifo.jpg"));
   ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
-  EXPECT_EQ(ReadThumbnail(dir.filePath("fifo.jpg"), 120).Fault, TThumbnailFault::Unreadable);
+  const struct {
+    const char* Name;
+    QString Reason;
+  } refused[] = {{"missing.jpg", SystemReason(ENOENT)},
+                 {"folder.jpg", ImagingText::NotARegularFile()},
+                 {"fifo.jpg", ImagingText::NotARegularFile()}};
+  for (const auto& one : refused) {
+    const TThumbnail thumbnail = ReadThumbnail(dir.filePath(one.Name), 120);
+    EXPECT_EQ(thumbnail.Fault, TThumbnailFault::Unreadable) << one.Name;
+    EXPECT_EQ(thumbnail.Reason, one.Reason) << one.Name;
+  }
   if (geteuid() != 0) {
     const QString locked = WriteFile(dir, "locked.jpg", photo);
     ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0), 0);
