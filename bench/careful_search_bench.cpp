@@ -8,8 +8,8 @@
 //
 //   pelmora_careful_bench [--threads N] [--no-usual] [--width W] [--scale-factor F]
 //                         [--min-scale S] [--move-rate R] [--drop-stages N] [--no-confirm]
-//                         [--confirm-scale-factor F] [--confirm-move-rate R] [--frames DIR]
-//                         [--list]
+//                         [--confirm-scale-factor F] [--confirm-move-rate R]
+//                         [--own-support N] [--frames DIR] [--list]
 //
 // prints, for each search, the frontal faces found of those marked, the false faces (a face whose
 // centre lies in no marked face, or a second face on one already found) and the time per frame,
@@ -264,6 +264,7 @@ int main(int Argc, char** Argv) {
   settings.Confirm = !Flag(Argc, Argv, "--no-confirm");
   settings.ConfirmScaleFactor = number("--confirm-scale-factor", settings.ConfirmScaleFactor);
   settings.ConfirmMoveRate = number("--confirm-move-rate", settings.ConfirmMoveRate);
+  settings.OwnSupport = static_cast<int32_t>(number("--own-support", settings.OwnSupport));
   const std::string framesFolder = Option(Argc, Argv, "--frames", "");
 
   std::vector<TPhoto> photos = Photos();
@@ -364,10 +365,10 @@ int main(int Argc, char** Argv) {
               FrameWidth, FrameHeight, searches[0].Count.Marked, threads, threads == 1 ? "" : "s");
   std::printf(
       "careful: %sa copy %d wide, scale factor %.3g, first scale %.3g, step %.3g, %d stages "
-      "left out; %s\n",
+      "left out; %s, a usual face of %d hits or more without it\n",
       settings.Usual ? "the usual search and " : "", settings.Width, settings.ScaleFactor,
       settings.MinScale, settings.WindowMoveRate, settings.DroppedStages,
-      settings.Confirm ? "confirmed" : "not confirmed");
+      settings.Confirm ? "confirmed" : "not confirmed", settings.OwnSupport);
   std::printf("%-12s %9s %7s %10s %12s %9s\n", "search", "found", "false", "side faces",
               "ms a frame", "x peer");
   const double peerSeconds = searches.back().Count.BestSeconds;

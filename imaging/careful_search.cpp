@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "imaging/face_search.h"
+#include "pelmora/group_sizes.h"
 
 namespace {
 
@@ -53,14 +54,20 @@ bool Confirmed(const QImage& Work, const TRect& Face, THaar& Confirm,
 
 // The faces of Haar's search of Work with the settings given that Confirm sees too (all of them
 // when no confirmation is asked for), added to Kept in frame pixels unless one there shows the
-// same face.
+// same face. A face merged from at least OwnSupport hits needs no confirmation (0: every face
+// needs it).
 void Search(const TWorkCopy& Work, THaar& Haar, double ScaleFactor, double MinScale,
-            double MoveRate, THaar& Confirm, const TCarefulSettings& Settings,
+            double MoveRate, int32_t OwnSupport, THaar& Confirm, const TCarefulSettings& Settings,
             std::vector<TRect>& Kept) {
   std::vector<TRect> faces;
   Haar.Cascade(ViewOf(Work.Image), faces, ScaleFactor, MinScale, MoveRate);
-  for (const TRect& face : faces) {
-    if (Settings.Confirm && !Confirmed(Work.Image, face, Confirm, Settings)) continue;
+  const std::vector<int32_t> support =
+      OwnSupport > 0 ? GroupSizes(Haar.LastHits()) : std::vector<int32_t>{};
+  for (size_t i = 0; i < faces.size(); ++i) {
+    const TRect& face = faces[i];
+    const bool standsAlone = i < support.size() && support[i] >= OwnSupport;
+    if (Settings.Confirm && !standsAlone && !Confirmed(Work.Image, face, Confirm, Settings))
+      continue;
     const TRect inFrame = ScaleToFrame(face, Work.Factor);
     if (std::none_of(Kept.begin(), Kept.end(),
                      [&](const TRect& other) { return OneFace(other, inFrame); }))
@@ -103,12 +110,14 @@ std::vector<TRect> TCarefulSearch::Find(const QImage& Frame, THaar& Haar) {
   if (fSettings.Usual) {
     const TWorkCopy usual = MakeWorkCopy(Frame);
     if (usual.Image.isNull()) return kept;
-    Search(usual, Haar, DetectionScaleFactor, DetectionMinScale, DetectionWindowMoveRate, *fConfirm,
-           fSettings, kept);
+    Search(usual, Haar, DetectionScaleFactor, DetectionMinScale, DetectionWindowMoveRate,
+           fSettings.OwnSupport, *fConfirm, fSettings, kept);
   }
   const TWorkCopy close = MakeWorkCopy(Frame, fSettings.Width);
   if (close.Image.isNull()) return kept;
-  Search(close, *fClose, fSettings.ScaleFactor, fSettings.MinScale, fSettings.WindowMoveRate,
+  // The close look's faces always need the second cascade: its cascade, less its last stages,
+  // lets more patterns through, and its own support found no face more on the benchmark's set.
+  Search(close, *fClose, fSettings.ScaleFactor, fSettings.MinScale, fSettings.WindowMoveRate, 0,
          *fConfirm, fSettings, kept);
   return kept;
 }

@@ -1,8 +1,9 @@
 // The careful face search, beside the frame processing's own: it also looks closer (a wider copy
 // and smaller windows, so that faces of groups and people further from the camera are found) with
 // a more permissive cascade, and then keeps only the faces that a second, differently trained
-// cascade also sees, so that patterns in the background lose their stamps. The frame
-// processing's search (face_search.h) is not changed by it and stays the default.
+// cascade also sees, so that patterns in the background lose their stamps; a face of the usual
+// search that many of the cascade's windows hit stands on its own. The frame processing's search
+// (face_search.h) is not changed by it and stays the default.
 #pragma once
 
 #include <QImage>
@@ -26,6 +27,9 @@ struct TCarefulSettings {
   bool Confirm = true;               // whether the second cascade must see each face
   double ConfirmScaleFactor = 1.15;  // the second cascade's window growth
   double ConfirmMoveRate = 0.08;     // and its step
+  // A face of the usual search merged from at least this many of the cascade's hits (as the
+  // peer's three neighbours) is kept without the second cascade; 0: every face needs it.
+  int32_t OwnSupport = 3;
 };
 
 // The second cascade's file name, beside the first one.
@@ -42,7 +46,8 @@ class TCarefulSearch {
   TCarefulSearch& operator=(const TCarefulSearch&) = delete;
 
   // Searches Frame with Haar at the frame processing's settings and with the close look, keeps
-  // the faces the second cascade confirms, a face found by both once (the second found is left
+  // the faces the second cascade confirms and those of the usual search with OwnSupport hits or
+  // more, a face found by both once (the second found is left
   // out when either holds the other's centre), and returns them in frame
   // pixels: first those of the usual search in its order, then the close look's. One call at a
   // time, and none while Haar searches elsewhere. A frame without pixels, or too narrow to be
