@@ -1,8 +1,10 @@
 // The careful search's promise on a few frames: it finds a face too small for the usual search,
-// a face both of its looks find gets one stamp, and a pattern the usual search takes for a face
-// gets no stamp from it. Its tuning is measured by pelmora_careful_bench.
+// a face both of its looks find gets one stamp, a pattern the usual search takes for a face gets
+// no stamp from it, and a face the usual search finds with strong support keeps its stamp. Its
+// tuning is measured by pelmora_careful_bench.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -32,6 +34,15 @@ QImage CameraFrame(const QImage& Photo, int Height, int Left = -1) {
   painter.drawImage(QRect(Left < 0 ? (1280 - width) / 2 : Left, (720 - Height) / 2, width, Height),
                     Photo);
   return frame;
+}
+
+// Frame as a poor camera gives it: a JPEG of low quality, blocky.
+QImage Blocky(const QImage& Frame) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(Frame.save(&buffer, "JPEG", 15));
+  return QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_BGR888);
 }
 
 // Whether one of Faces has its centre inside Marked.
@@ -94,6 +105,23 @@ TEST_F(CarefulSearch, LeavesOutAStrayTheUsualSearchStamps) {
     EXPECT_FALSE(FindFacesInFrame(frame, *fHaar).empty());
     EXPECT_TRUE(fCareful->Find(frame, *fHaar).empty());
   }
+}
+
+// Grace Hopper 600 pixels high from a poor camera: the usual search merges 3 hits or more into
+// her face, as the peer's three neighbours ask, but the second cascade does not see it in the
+// blocks. Her face keeps its stamp on its own support; without that rule it would lose it.
+TEST_F(CarefulSearch, KeepsAUsualFaceOfStrongSupportTheSecondCascadeMisses) {
+  const QImage frame = Blocky(CameraFrame(Photo("grace_hopper_512x512.jpg"), 600));
+  const QRect face(QPoint(340 + 160 * 600 / 512, 60 + 120 * 600 / 512),
+                   QPoint(340 + 370 * 600 / 512, 60 + 320 * 600 / 512));
+  EXPECT_TRUE(Covers(FindFacesInFrame(frame, *fHaar, 3), face));
+  TCarefulSettings everyFaceConfirmed;
+  everyFaceConfirmed.OwnSupport = 0;
+  TCarefulSearch confirmingAll(*fHaar, PELMORA_CONFIRM_CASCADE_FILE, everyFaceConfirmed);
+  EXPECT_FALSE(Covers(confirmingAll.Find(frame, *fHaar), face));
+  const std::vector<TRect> careful = fCareful->Find(frame, *fHaar);
+  ASSERT_EQ(careful.size(), 1u);
+  EXPECT_TRUE(Covers(careful, face));
 }
 
 // A frame without pixels, and one too narrow to search, have no faces, as in the usual search.
