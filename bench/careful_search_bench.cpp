@@ -363,12 +363,15 @@ int main(int Argc, char** Argv) {
 
   std::printf("%zu frames of %d x %d, %d frontal faces marked; %d thread%s\n", set.size(),
               FrameWidth, FrameHeight, searches[0].Count.Marked, threads, threads == 1 ? "" : "s");
+  std::string confirmation = settings.Confirm ? "confirmed" : "not confirmed";
+  if (settings.Confirm && settings.OwnSupport > 0)
+    confirmation +=
+        ", a usual face of " + std::to_string(settings.OwnSupport) + " hits or more without it";
   std::printf(
       "careful: %sa copy %d wide, scale factor %.3g, first scale %.3g, step %.3g, %d stages "
-      "left out; %s, a usual face of %d hits or more without it\n",
+      "left out; %s\n",
       settings.Usual ? "the usual search and " : "", settings.Width, settings.ScaleFactor,
-      settings.MinScale, settings.WindowMoveRate, settings.DroppedStages,
-      settings.Confirm ? "confirmed" : "not confirmed", settings.OwnSupport);
+      settings.MinScale, settings.WindowMoveRate, settings.DroppedStages, confirmation.c_str());
   std::printf("%-12s %9s %7s %10s %12s %9s\n", "search", "found", "false", "side faces",
               "ms a frame", "x peer");
   const double peerSeconds = searches.back().Count.BestSeconds;
