@@ -122,6 +122,11 @@ face detector on pictures from the command line.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# The folders cpack makes while it installs into its staging tree take the builder's umask unless
+# told otherwise (a umask of 002 leaves them group-writable, which lintian warns of): the package's
+# folders are 0755 whoever builds it. Its files have fixed modes already.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # One package of everything a plain install holds, and the Debian-only files besides.
 set(CPACK_INSTALL_CMAKE_PROJECTS
@@ -131,6 +136,16 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackReleaseDate.cmake)
 file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   set(ENV{SOURCE_DATE_EPOCH} ${PELMORA_RELEASE_EPOCH})
 endif()
+")
+# The package's members take their modes from the builder's umask; they are made 0644 once it is
+# made, so that any builder makes the same bytes.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/CPackMemberModes.cmake)
+file(WRITE ${CPACK_POST_BUILD_SCRIPTS} "foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  if(package MATCHES [[\\.deb$]])
+    execute_process(COMMAND \"${Python3_EXECUTABLE}\" \"${CMAKE_SOURCE_DIR}/tools/deb_member_modes.py\"
+                            \"\${package}\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+endforeach()
 ")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${PELMORA_DEBIAN_REVISION})

@@ -162,14 +162,30 @@ else
     readelf -SW "$file" | grep -q ' \.comment ' && fail "$program keeps its .comment section"
   done
 
-  # Compressed with xz, and the same sources make the same package: a second run gives the very
-  # same bytes; unless SOURCE_DATE_EPOCH says otherwise, no file in it is dated after the
-  # changelog's newest entry.
+  # Compressed with xz, and the same sources make the same package: a second run, by a builder
+  # whose umask lets the group write, gives the very same bytes; no folder or file in it is
+  # writable by others than root; unless SOURCE_DATE_EPOCH says otherwise, no file in it is dated
+  # after the changelog's newest entry.
   ar t "$deb" | grep -qx 'data.tar.xz' || fail "the package's data is not compressed with xz: $(ar t "$deb" | tr '\n' ' ')"
   sleep 1
-  (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/again" > "$work/cpack-again.log" 2>&1) ||
+  (umask 002 && cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/again" > "$work/cpack-again.log" 2>&1) ||
     { cat "$work/cpack-again.log"; fail "cpack -G DEB, the second time"; }
-  cmp -s "$deb" "$work/again/$(basename "$deb")" || fail "a second cpack run makes another package"
+  cmp -s "$deb" "$work/again/$(basename "$deb")" ||
+    fail "a second cpack run, under umask 002, makes another package"
+  writable=$(dpkg-deb --fsys-tarfile "$work/again/$(basename "$deb")" | tar -tv | awk '$1 ~ /^.....w|^........w/ { print $1, $6 }')
+  [ -z "$writable" ] || fail "the package built under umask 002 has entries others may write:
+$writable"
+  # Nor is a build's or a checkout's time in the program: rcc would hold each resource's
+  # modification time (in milliseconds, big-endian) beside it, the catalogue's being the time it
+  # was made, so that two builds would differ.
+  python3 - "$work/unpacked/usr/bin/pelmora" "$build/app/i18n/pelmora_en.qm" \
+    "$(dirname "$0")/../../resources/aqua_light_slate.qss" "$(dirname "$0")/../../resources/pelmora.png" <<'PYTHON' ||
+import os, struct, sys
+program = open(sys.argv[1], "rb").read()
+dated = [f for f in sys.argv[2:] if struct.pack(">Q", os.stat(f).st_mtime_ns // 1000000) in program]
+sys.exit("the program holds the modification time of %s" % ", ".join(dated) if dated else 0)
+PYTHON
+    fail "the program depends on when its resources were made"
   release=$(date -u -d "$(zcat "$work/unpacked/usr/share/doc/pelmora/changelog.Debian.gz" | sed -n 's/^ -- .*>  //p' | head -n 1)" +%s)
   newer=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time | awk '{ print $4 "T" $5 "Z" }' | sort -u |
           while read -r stamp; do [ "$(date -u -d "$stamp" +%s)" -gt "$release" ] && echo "$stamp"; done)
