@@ -115,7 +115,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "webcam photo booth that draws stamps arou
 set(CPACK_PACKAGE_DESCRIPTION
   "Pelmora shows the live webcam picture, finds the faces in it with a face\n\
 detector of its own, draws a decorative stamp around each face and saves the\n\
-picture shown as a JPEG photo. The user interface is Japanese.\n\
+picture shown as a JPEG photo. A burst takes four photos and a strip of them,\n\
+and a clip records what the preview shows, with the microphone's sound, as\n\
+WebM. A careful face search finds smaller faces and stamps only those a second\n\
+detector confirms. The window speaks Japanese or English.\n\
 .\n\
 A picture or video file can stand in for a webcam, and pelmora-detect runs the\n\
 face detector on pictures from the command line.")
@@ -159,6 +162,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-ipafont-gothic | fonts-noto-cjk")
 # Video files as cameras (MPEG-4, H.264) need the decoders of libav; the folder button opens the
-# photo folder through xdg-open outside GNOME and KDE.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-libav, xdg-utils")
+# photo folder through xdg-open outside GNOME and KDE; on a Wayland desktop Qt's Wayland plug-in
+# gives the window its application id (without it the window runs through XWayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-libav, xdg-utils, qt6-wayland")
+# A clip's sound comes from the desktop's default microphone, which GStreamer's device monitor finds
+# through a PulseAudio-compatible sound server (pulsesrc): PipeWire's or PulseAudio itself, for a
+# machine that runs neither.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pipewire-pulse | pulseaudio")
 include(CPack)
