@@ -518,14 +518,6 @@ pelmora --camera-file FILE</translation>
         <translation>Language</translation>
     </message>
     <message>
-        <source>日本語</source>
-        <translation>Japanese</translation>
-    </message>
-    <message>
-        <source>英語</source>
-        <translation>English</translation>
-    </message>
-    <message>
         <source>連写</source>
         <translation>Burst</translation>
     </message>
