@@ -431,6 +431,10 @@
         <translation>Media type (width, height, ...):</translation>
     </message>
     <message>
+        <source>スタンプ</source>
+        <translation>Stamp</translation>
+    </message>
+    <message>
         <source>スタンプなし</source>
         <translation>No stamp</translation>
     </message>
