@@ -188,10 +188,40 @@ const QString JapaneseHelpHead =
     "写真はピクチャフォルダの中の Pelmora フォルダに保存します。\n"
     "\n"
     "オプション:\n"_s;
+// The blocks after the options become the manual page's sections of the same names
+// (tools/help_to_man.py): the keys are those of the user guide's table.
 const QString JapaneseHelpTail =
     u"\nスタンプ: PNG ファイルを ~/.local/share/pelmora/stamps に置くと、次の起動から選べます。\n"
     "プレビューを右クリックするとこれらの設定を変えられます。選んだ設定は\n"
-    "~/.config/pelmora/pelmora.conf に記憶され、次の起動で使われます。\n"_s;
+    "~/.config/pelmora/pelmora.conf に記憶され、次の起動で使われます。\n"
+    "\n"
+    "環境変数:\n"
+    "  PELMORA_MICROPHONE  録画の音声の GStreamer のソースを、パイプラインの記述\n"
+    "                      （\"pulsesrc device=名前\" など）で指定します。\n"
+    "                      指定しなければデスクトップの既定のマイクを使います。\n"
+    "\n"
+    "ファイル:\n"
+    "  ~/Pictures/Pelmora              写真、連写の縦長写真と録画（ピクチャフォルダの\n"
+    "                                  中の Pelmora フォルダ）。\n"
+    "  ~/.config/pelmora/pelmora.conf  記憶された設定。\n"
+    "  ~/.local/share/pelmora/stamps   自分のスタンプ。\n"
+    "\n"
+    "キー:\n"
+    "  Space, Enter      撮影します（撮影ボタンかプレビューにフォーカスがあるとき）。\n"
+    "  Alt+T             撮影します。\n"
+    "  Esc               カウントダウンを取り消し、連写を終え、\n"
+    "                    全画面表示から戻ります。\n"
+    "  [, ]              前のスタンプ、次のスタンプ。\n"
+    "  Menu, Shift+F10   プレビューのメニューを開きます。\n"
+    "  Ctrl+L            なめらか表示 (--live) を切り替えます。\n"
+    "  Ctrl+M            鏡像表示 (--mirror) を切り替えます。\n"
+    "  Ctrl+K            カウントダウン (--countdown) を、なし、3、5、10 秒の\n"
+    "                    順に切り替えます。\n"
+    "  F11               全画面表示 (--fullscreen) を切り替えます。\n"
+    "  Ctrl+F            全体表示を切り替えます。\n"
+    "  Ctrl+R            丁寧な顔探し (--careful) を切り替えます。\n"
+    "  Ctrl+Shift+R      録画 (--record) を始め、止めます。\n"
+    "  Ctrl+B            連写 (--burst) を切り替えます。\n"_s;
 const QString EnglishHelpHead =
     u"usage: pelmora [options] [file...]\n"
     "A photo booth that puts stamps on the faces in the webcam's picture.\n"
@@ -201,7 +231,34 @@ const QString EnglishHelpHead =
 const QString EnglishHelpTail =
     u"\nStamps: PNG files placed in ~/.local/share/pelmora/stamps can be chosen from\n"
     "the next start on. A right click on the preview changes these settings; the\n"
-    "choices are remembered in ~/.config/pelmora/pelmora.conf for the next start.\n"_s;
+    "choices are remembered in ~/.config/pelmora/pelmora.conf for the next start.\n"
+    "\n"
+    "Environment:\n"
+    "  PELMORA_MICROPHONE  The GStreamer source of a clip's sound, as a pipeline\n"
+    "                      description (such as \"pulsesrc device=NAME\"), in place\n"
+    "                      of the desktop's default microphone.\n"
+    "\n"
+    "Files:\n"
+    "  ~/Pictures/Pelmora              The photos, the bursts' strips and the clips\n"
+    "                                  (the Pelmora folder of the Pictures folder).\n"
+    "  ~/.config/pelmora/pelmora.conf  The remembered choices.\n"
+    "  ~/.local/share/pelmora/stamps   Your own stamps.\n"
+    "\n"
+    "Keys:\n"
+    "  Space, Enter      Takes a photo (while the shutter or the preview has\n"
+    "                    the focus).\n"
+    "  Alt+T             Takes a photo.\n"
+    "  Esc               Cancels the countdown, ends a burst, leaves full screen.\n"
+    "  [, ]              The previous stamp, the next stamp.\n"
+    "  Menu, Shift+F10   Opens the preview's menu.\n"
+    "  Ctrl+L            Turns smooth view (--live) on or off.\n"
+    "  Ctrl+M            Turns mirror (--mirror) on or off.\n"
+    "  Ctrl+K            Steps the countdown (--countdown): none, 3, 5, 10 seconds.\n"
+    "  F11               Turns full screen (--fullscreen) on or off.\n"
+    "  Ctrl+F            Turns whole view on or off.\n"
+    "  Ctrl+R            Turns the careful face search (--careful) on or off.\n"
+    "  Ctrl+Shift+R      Starts and stops a clip (--record).\n"
+    "  Ctrl+B            Turns burst (--burst) on or off.\n"_s;
 
 // The option Argument names, and its value when written "--name=VALUE"; nullptr for none.
 const TOption* FindOption(const QString& Argument, std::optional<QString>& InlineValue) {

@@ -61,14 +61,15 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
     Choose(options);
   });
 
-  // The language, each named in the window's language; the choice takes effect at the next start.
+  // The languages, each named in itself (not translated), so that a user who cannot read the
+  // window's language still finds their own; the choice takes effect at the next start.
   fMenu->addSeparator();
   QMenu* language = fMenu->addMenu(tr("言語"));
   language->setObjectName(QStringLiteral("LanguageMenu"));
   auto* languages = new QActionGroup(this);
   for (const auto& [name, code, text] :
-       {std::tuple{"ActionLanguageJapanese", LanguageJapanese, tr("日本語")},
-        std::tuple{"ActionLanguageEnglish", LanguageEnglish, tr("英語")}}) {
+       {std::tuple{"ActionLanguageJapanese", LanguageJapanese, QStringLiteral("日本語")},
+        std::tuple{"ActionLanguageEnglish", LanguageEnglish, QStringLiteral("English")}}) {
     QAction* action = language->addAction(text);
     action->setObjectName(QLatin1String(name));
     action->setCheckable(true);

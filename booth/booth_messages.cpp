@@ -65,11 +65,15 @@ QString BurstCancelled(int Taken) {
 }
 
 QString BurstStopped(const QString& Why, int Taken) {
+  // The reason goes in brackets inside the sentence, so without a full stop of its own (a camera's
+  // reason is a sentence): "（カメラ「…」が取り外されました）。", not "…ました。）。".
+  QString reason = Why;
+  if (reason.endsWith(u'。') || reason.endsWith(u'.')) reason.chop(1);
   return QCoreApplication::translate(
              "BoothText",
              "連写が途中で止まりました（%1）。撮った %2 枚の写真は残します。4 枚そろわないため、"
              "ストリップは作りません")
-      .arg(Why)
+      .arg(reason)
       .arg(Taken);
 }
 

@@ -115,13 +115,21 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "webcam photo booth that draws stamps arou
 set(CPACK_PACKAGE_DESCRIPTION
   "Pelmora shows the live webcam picture, finds the faces in it with a face\n\
 detector of its own, draws a decorative stamp around each face and saves the\n\
-picture shown as a JPEG photo. The user interface is Japanese.\n\
+picture shown as a JPEG photo. A burst takes four photos and a strip of them,\n\
+and a clip records what the preview shows, with the microphone's sound, as\n\
+WebM. A careful face search finds smaller faces and stamps only those a second\n\
+detector confirms. The window speaks Japanese or English.\n\
 .\n\
 A picture or video file can stand in for a webcam, and pelmora-detect runs the\n\
 face detector on pictures from the command line.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# The folders cpack makes while it installs into its staging tree take the builder's umask unless
+# told otherwise (a umask of 002 leaves them group-writable, which lintian warns of): the package's
+# folders are 0755 whoever builds it. Its files have fixed modes already.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # One package of everything a plain install holds, and the Debian-only files besides.
 set(CPACK_INSTALL_CMAKE_PROJECTS
@@ -131,6 +139,16 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackReleaseDate.cmake)
 file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   set(ENV{SOURCE_DATE_EPOCH} ${PELMORA_RELEASE_EPOCH})
 endif()
+")
+# The package's members take their modes from the builder's umask; they are made 0644 once it is
+# made, so that any builder makes the same bytes.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/CPackMemberModes.cmake)
+file(WRITE ${CPACK_POST_BUILD_SCRIPTS} "foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  if(package MATCHES [[\\.deb$]])
+    execute_process(COMMAND \"${Python3_EXECUTABLE}\" \"${CMAKE_SOURCE_DIR}/tools/deb_member_modes.py\"
+                            \"\${package}\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+endforeach()
 ")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${PELMORA_DEBIAN_REVISION})
@@ -144,6 +162,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-ipafont-gothic | fonts-noto-cjk")
 # Video files as cameras (MPEG-4, H.264) need the decoders of libav; the folder button opens the
-# photo folder through xdg-open outside GNOME and KDE.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-libav, xdg-utils")
+# photo folder through xdg-open outside GNOME and KDE; on a Wayland desktop Qt's Wayland plug-in
+# gives the window its application id (without it the window runs through XWayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-libav, xdg-utils, qt6-wayland")
+# A clip's sound comes from the desktop's default microphone, which GStreamer's device monitor finds
+# through a PulseAudio-compatible sound server (pulsesrc): PipeWire's or PulseAudio itself, for a
+# machine that runs neither.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pipewire-pulse | pulseaudio")
 include(CPack)

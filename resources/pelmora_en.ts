@@ -431,6 +431,10 @@
         <translation>Media type (width, height, ...):</translation>
     </message>
     <message>
+        <source>スタンプ</source>
+        <translation>Stamp</translation>
+    </message>
+    <message>
         <source>スタンプなし</source>
         <translation>No stamp</translation>
     </message>
@@ -516,14 +520,6 @@ pelmora --camera-file FILE</translation>
     <message>
         <source>言語</source>
         <translation>Language</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>Japanese</translation>
-    </message>
-    <message>
-        <source>英語</source>
-        <translation>English</translation>
     </message>
     <message>
         <source>連写</source>

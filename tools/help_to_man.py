@@ -18,6 +18,8 @@ The help is read in the layout both Pelmora programs print:
                   more text     on in the lines indented below it
   (blank line)
   Title: text ...               any later block: a section of its own, named by its title
+  Title:                        or a section of items, as the options are (an environment
+    NAME  text                  variable, a file, a key), each in bold with its text beside it
 The page is in the help's language, gzipped as Debian wants it (best compression, no name or
 time in the header, so that the build is reproducible).
 """
@@ -33,17 +35,26 @@ HEADINGS = {
               "see_also": "関連項目", "manual": "ユーザーコマンド"},
 }
 OPTION_LINE = re.compile(r"^  (-\S.*?)(?:  +(\S.*))?$")
+ITEM_LINE = re.compile(r"^  (\S.*?)(?:  +(\S.*))?$")
+# Characters that do not begin a Japanese line (closing brackets and punctuation, the small kana,
+# the long vowel mark) and those that do not end one (opening brackets): no break point goes
+# before the first or after the second, so that no line of the page starts with "。" or "）".
+NO_LINE_START = "。、，．・：；？！ー）」』】〕〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…,.:;!?)]}"
+NO_LINE_END = "（「『【〔〈《([{"
 # The first line of a titled block: a short title (a few words) and a colon, text after it or not.
 TITLE = re.compile(r"^([A-Za-z][A-Za-z ]{0,30}|[^\x00-\x7f]{1,12}):(.*)$")
 
 
 def text(words, breaks=True):
-    """Words as roff text: escapes, and a break point after each wide character, since roff breaks
+    """Words as roff text: escapes, and a break point after each wide character (not before one
+    that does not begin a line, nor after one that does not end one), since roff breaks
     lines only at spaces and Japanese has none. The NAME line goes without break points: whatis
     and apropos read it as written."""
     words = words.replace("\\", "\\e").replace("-", "\\-")
     if breaks:
-        words = re.sub(r"([^\x00-\x7f])", r"\1\\:", words)
+        words = "".join(
+            c + "\\:" if ord(c) > 0x7f and c not in NO_LINE_END and following not in NO_LINE_START
+            else c for c, following in zip(words, words[1:] + " "))
     return "\\&" + words if words[:1] in (".", "'") else words
 
 
@@ -118,19 +129,20 @@ def manual_page(help_text, date, version, summary, see_also):
             out += [".PP\n".join(text(joined(p)) + "\n" for p in paragraphs).rstrip("\n")]
             paragraphs = []
         out.append(".SH " + text(title.group(1).strip().upper()))
-        if title.group(2).strip() or len(block) < 2 or not OPTION_LINE.match(block[1]):
+        if title.group(2).strip() or len(block) < 2 or not ITEM_LINE.match(block[1]):
             paragraphs.append([title.group(2)] + block[1:])
             continue
-        # One item per option, its text joined from its line and the lines under it.
+        # One item per option (or name), its text joined from its line and the lines under it.
         items = []
         for line in block[1:]:
-            match = OPTION_LINE.match(line)
+            match = ITEM_LINE.match(line)
             if match:
                 items.append((match.group(1), [match.group(2) or ""]))
             else:
                 items[-1][1].append(line)
-        for spellings, lines_of_text in items:
-            out += [".TP", label(spellings), text(joined(lines_of_text))]
+        for name, lines_of_text in items:
+            shown = label(name) if OPTION_LINE.match("  " + name) else '.B "%s"' % text(name)
+            out += [".TP", shown, text(joined(lines_of_text))]
     if paragraphs:
         out += [".PP\n".join(text(joined(p)) + "\n" for p in paragraphs).rstrip("\n")]
     if see_also:

@@ -213,17 +213,27 @@ class TBurstTest : public QObject {
   // taken stay, no more are taken, no strip is made, and the status bar says why.
   void BurstEndedEarlyMakesNoStrip_data() {
     QTest::addColumn<QString>("How");
+    QTest::addColumn<QString>("Why");
     QTest::addColumn<QString>("Said");
     QTest::newRow("Esc") << "esc"
+                         << ""
                          << "連写を取り消しました。撮った 1 枚の写真は残します。";
     QTest::newRow("camera stalls") << "stall"
+                                   << "Cam stalled"
                                    << "連写が途中で止まりました（Cam stalled）";
     QTest::newRow("camera breaks down") << "break"
+                                        << "Cam gone"
                                         << "連写が途中で止まりました（Cam gone）";
+    // A camera's reason is a sentence: its full stop goes, the bracket closing the reason.
+    QTest::newRow("camera unplugged")
+        << "break"
+        << "カメラ「Cam」が取り外されました。"
+        << "連写が途中で止まりました（カメラ「Cam」が取り外されました）。撮った 1 枚";
   }
 
   void BurstEndedEarlyMakesNoStrip() {
     QFETCH(QString, How);
+    QFETCH(QString, Why);
     QFETCH(QString, Said);
     TWindowFixture fixture;
     TF_Pelmora& window = fixture.StartShowing(Plain(Qt::red));
@@ -237,9 +247,9 @@ class TBurstTest : public QObject {
     if (How == "esc")
       QTest::keyClick(&window, Qt::Key_Escape);
     else if (How == "stall")
-      fixture.Machine.Cameras[0]->Trouble(QStringLiteral("Cam stalled"));
+      fixture.Machine.Cameras[0]->Trouble(Why);
     else
-      fixture.Machine.Cameras[0]->BreakDown(QStringLiteral("Cam gone"));
+      fixture.Machine.Cameras[0]->BreakDown(Why);
     QTRY_COMPARE(window.CountdownRemaining(), 0);
     QVERIFY2(Status(fixture).startsWith(Said), qPrintable(Status(fixture)));
     QVERIFY2(Status(fixture).endsWith(QStringLiteral("ストリップは作りません")),

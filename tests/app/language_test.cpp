@@ -173,15 +173,19 @@ class TLanguageTest : public QObject {
   void EnglishWindowShowsNoJapanese() {
     TLanguageRun run(LanguageEnglish);
     const QStringList texts = run.EverythingShown();
+    // Japanese is named in Japanese in the language menu (its text and tooltip), so that its
+    // speakers find it: the one Japanese the English window shows.
+    const QString japaneseItself = QStringLiteral(": 日本語|日本語");
     QStringList japanese;
     for (const QString& text : texts)
-      if (HasJapanese(text)) japanese.append(text);
+      if (HasJapanese(text) && !text.endsWith(japaneseItself)) japanese.append(text);
     QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QLatin1Char('\n'))));
     // What was walked: the shutter, a box about the broken stamp, the menu, a saved photo.
     const QString all = texts.join(QLatin1Char('\n'));
+    QVERIFY(texts.contains(QStringLiteral("menu") + japaneseItself));
     for (const char* expected :
          {"&Take photo", "Open photo folder", "box: Cannot read the stamp \"broken.png\"",
-          "menu: Language", "menu: Japanese", "status: Language: Japanese (from the next start)",
+          "menu: Language", "menu: English|", "status: Language: Japanese (from the next start)",
           "full screen: Take photo: Space", "No camera found.", "Click to open the last photo",
           ".jpg"})
       QVERIFY2(all.contains(QLatin1String(expected)), expected);
@@ -197,7 +201,7 @@ class TLanguageTest : public QObject {
     const QString all = texts.join(QLatin1Char('\n'));
     for (const char* expected :
          {"B_TakePicture: 撮影(&T)", "B_Show: 保存先フォルダを開く", "menu: なめらか表示",
-          "menu: 鏡像表示", "menu: 言語|", "menu: 英語|",
+          "menu: 鏡像表示", "menu: 言語|", "menu: 日本語|", "menu: English|",
           "box: スタンプ「broken.png」を読み込めません: ", "status: 言語: 英語（次の起動から）",
           "full screen: 撮影: Space　戻る: Esc",
           "img_prev tooltip: クリックすると最後の写真を開きます", "WebCamの選択：",

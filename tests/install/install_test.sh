@@ -58,16 +58,23 @@ cmake --install "$build" --prefix "$work/prefix" > "$work/install.log" 2>&1 || {
 check_tree "$work/prefix"
 desktop-file-validate "$work/prefix/share/applications/$app_id.desktop" > "$work/desktop.log" 2>&1 ||
   { cat "$work/desktop.log"; fail "desktop-file-validate"; }
-[ -s "$work/desktop.log" ] && { cat "$work/desktop.log"; fail "desktop-file-validate has remarks"; }
+# Its one remark may be the hint that it is in more than one main category: the booth takes photos
+# and records clips, so it is meant to be in the menus of both graphics and sound and video.
+grep -v 'contains more than one main category' "$work/desktop.log" > "$work/desktop-remarks.log"
+[ -s "$work/desktop-remarks.log" ] && { cat "$work/desktop-remarks.log"; fail "desktop-file-validate has remarks"; }
 appstreamcli validate --no-net --strict "$work/prefix/share/metainfo/$app_id.metainfo.xml" > "$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "appstreamcli validate"; }
 # The entry takes any number of files, claims no file type, and announces the window it starts;
 # its texts are in English and Japanese.
 desktop=$work/prefix/share/applications/$app_id.desktop
-for line in "Exec=pelmora %F" "StartupNotify=true" "StartupWMClass=Pelmora" "Keywords=webcam;"; do
+for line in "Exec=pelmora %F" "StartupNotify=true" "StartupWMClass=Pelmora" "Keywords=webcam;" \
+            "Categories=AudioVideo;Video;Recorder;Graphics;Photography;"; do
   grep -qx "$line.*" "$desktop" || fail "the menu entry has no line $line"
 done
-for key in Name GenericName Comment Keywords; do
+# The name is Pelmora in every language, so it has no Japanese line repeating it.
+grep -qx "Name=Pelmora" "$desktop" || fail "the menu entry's name is not Pelmora"
+grep -q '^Name\[' "$desktop" && fail "the menu entry repeats its name: $(grep '^Name\[' "$desktop")"
+for key in GenericName Comment Keywords; do
   grep -q "^$key=[ -~]*$" "$desktop" || fail "the menu entry has no English $key"
   grep -q "^$key\[ja\]=." "$desktop" || fail "the menu entry has no Japanese $key"
 done
@@ -111,8 +118,12 @@ else
                 "fonts-ipafont-gothic | fonts-noto-cjk"; do
     case "$depends" in *"$needed"*) ;; *) fail "package does not depend on $needed: $depends" ;; esac
   done
-  [ "$(dpkg-deb -f "$deb" Recommends)" = "gstreamer1.0-libav, xdg-utils" ] ||
-    fail "package does not recommend gstreamer1.0-libav and xdg-utils: $(dpkg-deb -f "$deb" Recommends)"
+  [ "$(dpkg-deb -f "$deb" Recommends)" = "gstreamer1.0-libav, xdg-utils, qt6-wayland" ] ||
+    fail "package does not recommend gstreamer1.0-libav, xdg-utils and qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
+  [ "$(dpkg-deb -f "$deb" Suggests)" = "pipewire-pulse | pulseaudio" ] ||
+    fail "package does not suggest a sound server for the clips' sound: $(dpkg-deb -f "$deb" Suggests)"
+  dpkg-deb -f "$deb" Description | grep -q 'Japanese or English' ||
+    fail "the package's description does not say the window speaks English too"
   # The package's version is the newest entry of its changelog.
   dpkg-deb -x "$deb" "$work/unpacked"
   check_tree "$work/unpacked/usr" debian
@@ -162,14 +173,30 @@ else
     readelf -SW "$file" | grep -q ' \.comment ' && fail "$program keeps its .comment section"
   done
 
-  # Compressed with xz, and the same sources make the same package: a second run gives the very
-  # same bytes; unless SOURCE_DATE_EPOCH says otherwise, no file in it is dated after the
-  # changelog's newest entry.
+  # Compressed with xz, and the same sources make the same package: a second run, by a builder
+  # whose umask lets the group write, gives the very same bytes; no folder or file in it is
+  # writable by others than root; unless SOURCE_DATE_EPOCH says otherwise, no file in it is dated
+  # after the changelog's newest entry.
   ar t "$deb" | grep -qx 'data.tar.xz' || fail "the package's data is not compressed with xz: $(ar t "$deb" | tr '\n' ' ')"
   sleep 1
-  (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/again" > "$work/cpack-again.log" 2>&1) ||
+  (umask 002 && cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/again" > "$work/cpack-again.log" 2>&1) ||
     { cat "$work/cpack-again.log"; fail "cpack -G DEB, the second time"; }
-  cmp -s "$deb" "$work/again/$(basename "$deb")" || fail "a second cpack run makes another package"
+  cmp -s "$deb" "$work/again/$(basename "$deb")" ||
+    fail "a second cpack run, under umask 002, makes another package"
+  writable=$(dpkg-deb --fsys-tarfile "$work/again/$(basename "$deb")" | tar -tv | awk '$1 ~ /^.....w|^........w/ { print $1, $6 }')
+  [ -z "$writable" ] || fail "the package built under umask 002 has entries others may write:
+$writable"
+  # Nor is a build's or a checkout's time in the program: rcc would hold each resource's
+  # modification time (in milliseconds, big-endian) beside it, the catalogue's being the time it
+  # was made, so that two builds would differ.
+  python3 - "$work/unpacked/usr/bin/pelmora" "$build/app/i18n/pelmora_en.qm" \
+    "$(dirname "$0")/../../resources/aqua_light_slate.qss" "$(dirname "$0")/../../resources/pelmora.png" <<'PYTHON' ||
+import os, struct, sys
+program = open(sys.argv[1], "rb").read()
+dated = [f for f in sys.argv[2:] if struct.pack(">Q", os.stat(f).st_mtime_ns // 1000000) in program]
+sys.exit("the program holds the modification time of %s" % ", ".join(dated) if dated else 0)
+PYTHON
+    fail "the program depends on when its resources were made"
   release=$(date -u -d "$(zcat "$work/unpacked/usr/share/doc/pelmora/changelog.Debian.gz" | sed -n 's/^ -- .*>  //p' | head -n 1)" +%s)
   newer=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time | awk '{ print $4 "T" $5 "Z" }' | sort -u |
           while read -r stamp; do [ "$(date -u -d "$stamp" +%s)" -gt "$release" ] && echo "$stamp"; done)

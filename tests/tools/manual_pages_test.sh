@@ -1,8 +1,9 @@
 #!/bin/sh
 # The manual pages pelmora(1) and pelmora-detect(1), in English in man1 and in Japanese in
 # ja/man1, agree with the programs' --help in that language: the same options, each with its help
-# text, and nothing else; man shows them without a complaint; the date is the release's, from the
-# Debian changelog; and the NAME line reads cleanly to whatis and apropos.
+# text, and nothing else; man shows them without a complaint, a Japanese line never beginning with
+# punctuation; the window's page has its environment, files and keys; the date is the release's,
+# from the Debian changelog; and the NAME line reads cleanly to whatis and apropos.
 # Usage: manual_pages_test.sh BIN_DIR MAN_DIR
 set -u
 bin=$1
@@ -72,9 +73,34 @@ $(cat "$work/missing")"
     MANWIDTH=80 man --warnings -E UTF-8 -l "$page" > "$work/shown" 2> "$work/warnings"
     [ -s "$work/warnings" ] && fail "$name: man warns: $(cat "$work/warnings")"
     grep -q -- '--help' "$work/shown" || fail "$name: man shows no --help"
+    # Japanese lines are broken between characters, never before one that does not begin a line
+    # (a full stop, a comma, a closing bracket), at any width.
+    if [ $language = ja ]; then
+      for width in 40 57 63 71 80 97; do
+        MANWIDTH=$width man -E UTF-8 -l "$page" 2>/dev/null | grep -E '^ *[。、）」：]' |
+          sed "s/^/$name, $width columns: /"
+      done > "$work/bad-breaks"
+      [ -s "$work/bad-breaks" ] && fail "$name: a line begins with punctuation:
+$(cat "$work/bad-breaks")"
+    fi
     whatis_line="$program - $(summary $language $program)"
     [ "$(lexgrog "$page")" = "$page: \"$whatis_line\"" ] ||
       fail "$name: whatis entry $(lexgrog "$page"), not \"$whatis_line\""
+  done
+done
+
+# The window's page names its environment, its files and its keys, in both languages.
+for language in en ja; do
+  case $language in
+    en) page=$man/man1/pelmora.1.gz; sections="ENVIRONMENT FILES KEYS" ;;
+    *) page=$man/$language/man1/pelmora.1.gz; sections="環境変数 ファイル キー" ;;
+  esac
+  MANWIDTH=80 man -E UTF-8 -l "$page" > "$work/shown-$language" 2>/dev/null
+  for section in $sections; do
+    grep -qx "$section" "$work/shown-$language" || fail "pelmora ($language): no section $section"
+  done
+  for item in PELMORA_MICROPHONE '~/Pictures/Pelmora' '~/.config/pelmora/pelmora.conf' Ctrl+Shift+R F11 Esc; do
+    grep -q "^       $item" "$work/shown-$language" || fail "pelmora ($language): $item not listed"
   done
 done
 
