@@ -16,12 +16,11 @@
 #include <cstring>
 #include <optional>
 
-#include <sys/resource.h>
-
 #include "clip_info.h"
 #include "full_screen.h"
 #include "picture_difference.h"
 #include "test_main.h"
+#include "tests/file_size_limit.h"
 #include "virtual_camera.h"
 #include "webcam_window.h"
 
@@ -88,27 +87,6 @@ QRect ChangedArea(const QImage& Stamped, const QImage& Plain) {
         area |= QRect(x, y, 1, 1);
   return area;
 }
-
-// Lowers this process's file size limit for one test, as a full disk would stop a clip; writes
-// past it fail (SIGXFSZ ignored) instead of ending the program.
-class TFileSizeLimit {
- public:
-  explicit TFileSizeLimit(rlim_t Bytes) {
-    getrlimit(RLIMIT_FSIZE, &fBefore);
-    fSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = fBefore;
-    limit.rlim_cur = Bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~TFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &fBefore);
-    std::signal(SIGXFSZ, fSignal);
-  }
-
- private:
-  rlimit fBefore{};
-  void (*fSignal)(int) = nullptr;
-};
 
 }  // namespace
 

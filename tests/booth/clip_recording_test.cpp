@@ -9,16 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-
-#include <sys/resource.h>
 
 #include "booth/booth_core.h"
 #include "booth/clip_recording.h"
 #include "fake_camera.h"
 #include "manual_clock.h"
 #include "tests/app/clip_info.h"
+#include "tests/file_size_limit.h"
 
 namespace {
 
@@ -33,29 +31,6 @@ QImage Plain(QColor Colour) {
   picture.fill(Colour);
   return picture;
 }
-
-// Lowers this process's file size limit while it lives, as a disk that fills would; writes past
-// it fail (SIGXFSZ ignored) instead of ending the program.
-class TFileSizeLimit {
- public:
-  explicit TFileSizeLimit(rlim_t Bytes) {
-    getrlimit(RLIMIT_FSIZE, &fBefore);
-    fSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = fBefore;
-    limit.rlim_cur = Bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~TFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &fBefore);
-    std::signal(SIGXFSZ, fSignal);
-  }
-  TFileSizeLimit(const TFileSizeLimit&) = delete;
-  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
- private:
-  rlimit fBefore{};
-  void (*fSignal)(int) = nullptr;
-};
 
 bool IsClipName(const QString& Name) {
   return QRegularExpression(QStringLiteral("^\\d{17}\\.webm$")).match(Name).hasMatch();

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -10,13 +9,13 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <map>
 #include <stdexcept>
 #include <vector>
 
 #include "imaging/photo_file.h"
 #include "png_fixture.h"
+#include "tests/file_size_limit.h"
 
 using png_fixture::WriteFile;
 
@@ -161,29 +160,6 @@ TEST(JpegWriter, MissingFolderIsReportedAndNothingIsWritten) {
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("Pelmora")));
 }
 
-// Lets the process write no file beyond Bytes bytes while it lives, the way a full disk would,
-// and turns the signal such a write raises into an ordinary write error.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t Bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = Bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousSignal_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previousSignal_)(int) = nullptr;
-};
-
 TEST(JpegWriter, FailedWriteLeavesNoPartOfThePhoto) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -191,7 +167,7 @@ TEST(JpegWriter, FailedWriteLeavesNoPartOfThePhoto) {
 
   bool failed = false;
   {
-    FileSizeLimit limit(100);  // a JPEG's headers alone are longer
+    TFileSizeLimit limit(100);  // a JPEG's headers alone are longer
     try {
       SavePhoto(jpeg, dir.path(), kMoment);
     } catch (const std::runtime_error& error) {
