@@ -4,7 +4,9 @@
 
 #include <exception>
 #include <future>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "booth/booth_messages.h"
@@ -74,36 +76,56 @@ void TBoothCore::SayCarefulMissing() {
   emit Message(std::exchange(fCarefulMissing, QString()));
 }
 
+namespace {
+
+// The cascades the search needs, read together on a thread of their own.
+struct TCascades {
+  std::unique_ptr<THaar> Detector;
+  // The careful search, or why there is none (its second cascade could not be read).
+  std::unique_ptr<TCarefulSearch> Careful;
+  std::string CarefulMissing;
+};
+
+}  // namespace
+
 QStringList TBoothCore::Create(const QString& DataFolder, const QString& UserStamps) {
-  // The cascade is read on a thread of its own while the stamps are listed here.
-  const QString cascadeFile = QDir(DataFolder).filePath(QLatin1String(CascadeFileName));
-  std::future<std::unique_ptr<THaar>> detector =
-      std::async(std::launch::async, [file = QDir::toNativeSeparators(cascadeFile).toStdString()] {
-        return std::make_unique<THaar>(file);
+  // The cascades are read on a thread of their own while the stamps are listed here; the
+  // careful search's second cascade lies beside the first.
+  const QDir data(DataFolder);
+  std::future<TCascades> cascades = std::async(
+      std::launch::async,
+      [file = QDir::toNativeSeparators(data.filePath(QLatin1String(CascadeFileName))).toStdString(),
+       confirmFile = QDir::toNativeSeparators(data.filePath(QLatin1String(ConfirmCascadeName)))
+                         .toStdString()] {
+        TCascades read;
+        read.Detector = std::make_unique<THaar>(file);
+        try {
+          read.Careful = std::make_unique<TCarefulSearch>(*read.Detector, confirmFile);
+        } catch (const std::exception& failure) {
+          read.CarefulMissing = failure.what();
+        }
+        return read;
       });
-  // The careful search's second cascade lies beside the first.
-  const std::string confirmFile =
-      QDir::toNativeSeparators(QDir(DataFolder).filePath(QLatin1String(ConfirmCascadeName)))
-          .toStdString();
   const TBooth::TStampListing listing = fBooth.LoadStamps(DataFolder, UserStamps);
   // The first stamp is on by default; with no stamp the list shows no selection, and without
   // any stamps folder its "no stamp" item.
   fStampItem = !listing.AnyFolder ? 0 : fBooth.Stamps().empty() ? -1 : 1;
   fEngine.SetStamp(fStampItem - 1);
+  TCascades read;
   try {
-    fBooth.SetDetector(detector.get());
+    read = cascades.get();
   } catch (const std::exception& failure) {
     // The detector's own text names the file and what is wrong with it.
     throw std::runtime_error(
         BoothText::CascadeUnreadable(QString::fromUtf8(failure.what())).toStdString());
   }
+  fBooth.SetDetector(std::move(read.Detector));
   // Without its second cascade there is no careful search: the usual search runs, and the user
   // is told why when asking for the careful one.
-  try {
-    fBooth.SetCarefulSearch(std::make_unique<TCarefulSearch>(*fBooth.Detector(), confirmFile));
-  } catch (const std::exception& failure) {
-    fCarefulMissing = BoothText::CascadeUnreadable(QString::fromUtf8(failure.what()));
-  }
+  if (read.Careful)
+    fBooth.SetCarefulSearch(std::move(read.Careful));
+  else
+    fCarefulMissing = BoothText::CascadeUnreadable(QString::fromStdString(read.CarefulMissing));
   if (Options().Live) fBooth.SetSearchThreads(1);
   if (Options().Careful) SayCarefulMissing();
   return listing.Errors;

@@ -47,8 +47,6 @@ class TBoothCore : public QObject {
   // ---- the parts ----
   TCameraSession& Session() { return fSession; }
   const TCameraSession& Session() const { return fSession; }
-  TShutter& Shutter() { return fShutter; }
-  const TShutter& Shutter() const { return fShutter; }
   TFrameEngine& Engine() { return fEngine; }
   const TFrameEngine& Engine() const { return fEngine; }
   TBooth& Booth() { return fBooth; }

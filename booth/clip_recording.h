@@ -76,7 +76,6 @@ class TClipRecording : public QObject {
   // Where clips go (made at a clip's start when missing). Clips a killed program left there
   // under their hidden names are given their names now (Recovered).
   void SetFolder(const QString& Folder);
-  const QString& Folder() const { return fFolder; }
 
   // Starts a clip beginning with First (the live picture shown; a null picture when there is
   // none, Trouble saying why when the camera is in trouble), of pictures of its size at up to

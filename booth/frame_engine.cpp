@@ -71,11 +71,7 @@ void TFrameEngine::SetMirror(bool On) {
 
 void TFrameEngine::SetMinNeighbours(int N) { fBooth.SetMinNeighbours(N); }
 
-void TFrameEngine::SetCareful(bool On) {
-  fCareful = On;
-  fBooth.SetCareful(On);
-  fTracker.SetSightingsNeeded(On ? 2 : 1);
-}
+void TFrameEngine::SetCareful(bool On) { fBooth.SetCareful(On); }
 
 void TFrameEngine::ForgetFaces() {
   fWorker.Drop();
@@ -160,10 +156,13 @@ void TFrameEngine::SearchFinished(const std::vector<TRect>& Faces, const QString
     emit Failed(Failure);
     return;
   }
+  // The careful search stamps a face found by two searches in a row; without its second
+  // cascade the usual search runs, and a face is stamped at once as usual.
+  fTracker.SetSightingsNeeded(fBooth.Careful() ? 2 : 1);
   fTracker.Update(Faces, Now());
   // A still picture (a held camera, a camera file) brings no new frame: a face it shows waits
   // for its second sighting in another search of the same frame.
-  if (fCareful && fTracker.AwaitingSighting()) fFrameSearched = false;
+  if (fTracker.AwaitingSighting()) fFrameSearched = false;
   // Always on the newest frame not searched yet, without waiting for another to arrive.
   SearchIfIdle();
   Redraw(false);

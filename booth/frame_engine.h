@@ -85,7 +85,6 @@ class TFrameEngine : public QObject {
   bool fLive = false;
   bool fHeld = false;
   bool fMirror = false;
-  bool fCareful = false;
   int fStamp = -1;
   // Whether a picture of the source's stream has been shown; until then arrivals show at once.
   bool fFirstShown = false;

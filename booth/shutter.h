@@ -63,7 +63,6 @@ class TShutter : public QObject {
 
   // Where photos go; made on the first save.
   void SetFolder(const QString& Folder) { fFolder = Folder; }
-  const QString& Folder() const { return fFolder; }
   // The countdown before a shot (0: none) and whether the shutter takes a burst. Switching the
   // countdown off stops one that runs, unless it is a burst's pause.
   void SetCountdown(int Seconds);

@@ -218,10 +218,13 @@ void TClipWriter::Repeat() {
   GstClockTime retry = GST_CLOCK_TIME_NONE;
   while (!fStopping) {
     const GstClockTime since = fLastStamp;
-    // A picture is late once a frame and a half has passed (a camera's own unsteadiness is no
-    // stall); from then on the held one is repeated every frame.
-    GstClockTime due =
-        (GST_CLOCK_TIME_IS_VALID(since) ? since : 0) + (fRepeating ? fFrame : fFrame * 3 / 2);
+    // A picture is late once a quarter of a second has passed: a camera slower than the clip's
+    // rate (15 or 10 frames a second) or unsteady is no stall, and its pictures are not padded
+    // with repeats the encoder would have to encode. From then on the held one is repeated every
+    // frame.
+    constexpr GstClockTime StallAfter = GST_SECOND / 4;
+    GstClockTime due = (GST_CLOCK_TIME_IS_VALID(since) ? since : 0) +
+                       (fRepeating ? fFrame : std::max(fFrame * 3 / 2, StallAfter));
     if (GST_CLOCK_TIME_IS_VALID(retry)) due = std::max(due, retry);
     GstClockID wait = gst_clock_new_single_shot_id(fClock.get(), fBase + due);
     fWaiting = wait;

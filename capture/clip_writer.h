@@ -4,12 +4,12 @@
 //   microphone ! clocksync ! queue (leaky) ! audioconvert ! audioresample ! opusenc ! queue !
 //   webmmux
 // Each picture is stamped with the clip's running time when it arrives, so a clip of a slow
-// camera holds fewer pictures, not a false rate. When no picture arrives for a frame and a half
-// of the clip's rate (a camera stalled, or a still picture as the camera), the picture held is
-// repeated at that rate from a thread of the writer's own: the muxer always has pictures to set the
-// sound against, so the sound never waits for them. The sound source is paced by the clock (a
-// source that is not live cannot run ahead of the pictures), and its queue drops its oldest sound
-// rather than stop the microphone's thread. Pushing never waits: a picture that finds the
+// camera holds fewer pictures, not a false rate. When no picture arrives for a quarter of a second
+// (a camera stalled, or a still picture as the camera), the picture held is
+// repeated at the clip's rate from a thread of the writer's own: the muxer always has pictures to
+// set the sound against, so the sound never waits for them. The sound source is paced by the clock
+// (a source that is not live cannot run ahead of the pictures), and its queue drops its oldest
+// sound rather than stop the microphone's thread. Pushing never waits: a picture that finds the
 // encoder still busy with the ones before is dropped. Bus messages reach the owner on the
 // window's thread.
 #pragma once
@@ -22,7 +22,6 @@
 #include <QString>
 
 #include <atomic>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -112,5 +111,4 @@ class TClipWriter : public QObject {
   // Shared with the microphone's thread.
   std::atomic<bool> fSoundEnding = false;
   std::atomic<bool> fSoundEnded = false;
-  GstElement* fSoundNext = nullptr;  // the element after the microphone, owned by the pipeline
 };
