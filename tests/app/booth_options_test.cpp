@@ -455,6 +455,10 @@ class TBoothOptionsTest : public QObject {
                      !window.Core().Engine().Searching();
             },
             3000));
+        // A face found once would have the still picture searched again for its second
+        // sighting; none is, for a second, many times the pause between searches.
+        QVERIFY(!QTest::qWaitFor(
+            [&] { return window.Core().Engine().SearchesStarted() - searches >= 2; }, 1000));
         QVERIFY(ChangedArea(Shown(fixture), plain).isEmpty());
       }
     }

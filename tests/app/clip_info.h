@@ -66,6 +66,7 @@ inline TClipTracks DecodeTracks(const QString& Path) {
   GstElement* sound = gst_bin_get_by_name(GST_BIN(pipeline), "sound");
   gst_element_set_state(pipeline, GST_STATE_PLAYING);
   bool picturesEnded = false;
+  int picturePauses = 0;
   bool soundEnded = false;
   // A clip without sound leaves the sound's branch unlinked: the pictures are read alone then.
   while (!picturesEnded || !soundEnded) {
@@ -76,7 +77,9 @@ inline TClipTracks DecodeTracks(const QString& Path) {
             static_cast<double>(GST_BUFFER_PTS(gst_sample_get_buffer(sample))) / GST_SECOND;
         gst_sample_unref(sample);
       } else {
-        picturesEnded = true;
+        // Every clip has pictures: a second without one is a slow reader (a sanitizer build),
+        // not the end, unless the end has come.
+        picturesEnded = gst_app_sink_is_eos(GST_APP_SINK(pictures)) || ++picturePauses > 20;
       }
     }
     if (!soundEnded) {

@@ -92,13 +92,28 @@ TEST(ThumbnailReader, AnswersInOrderOnItsOwnersThread) {
   EXPECT_EQ(faults, (QList<TThumbnailFault>{TThumbnailFault::TooLarge, TThumbnailFault::None,
                                             TThumbnailFault::Empty}));
 
-  // Many paths, then the reader goes at once: no answer after it, no crash.
+  QStringList many;
+  for (int i = 0; i < 200; ++i) many.append(good);
+
+  // A new list replaces the paths not begun: the many are cut short, the last list answered.
+  answered.clear();
+  reader.Read(many);
+  reader.Read({empty});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answered.contains(empty); }, 20000));
+  EXPECT_EQ(answered.last(), empty);
+  EXPECT_LT(answered.size(), 100);
+
+  // Many paths, then the reader goes at once: it answers none of those still waiting, not
+  // even through the events it had posted before it went.
+  int answeredWhenGone = 0;
+  int answeredAfter = 0;
   {
     TThumbnailReader leaving(60);
-    QStringList many;
-    for (int i = 0; i < 200; ++i) many.append(good);
+    QObject::connect(&leaving, &TThumbnailReader::Ready, [&] { ++answeredAfter; });
     leaving.Read(many);
+    answeredWhenGone = answeredAfter;
   }
   QCoreApplication::processEvents();
-  EXPECT_EQ(answered.size(), 3);
+  EXPECT_EQ(answeredAfter, answeredWhenGone);
+  EXPECT_LT(answeredAfter, 200);
 }

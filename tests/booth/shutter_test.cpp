@@ -51,6 +51,13 @@ class TShutterTest : public testing::Test {
   QStringList Photos() const {
     return QDir(Folder.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
   }
+  // A file where the photo folder should be, so that no photo can be saved in it.
+  QString BlockedFolder() const {
+    const QString blocked = Folder.filePath(QStringLiteral("blocked"));
+    QFile block(blocked);
+    EXPECT_TRUE(block.open(QIODevice::WriteOnly));
+    return blocked;
+  }
 };
 
 }  // namespace
@@ -153,12 +160,7 @@ TEST_F(TShutterTest, ABurstCutShortKeepsItsPhotos) {
 
 // A photo that cannot be saved is said so with the reason, and the shots after it are saved.
 TEST_F(TShutterTest, AFailedSaveIsSaidAndTheNextShotSaved) {
-  // A file where the folder should be.
-  const QString blocked = Folder.filePath(QStringLiteral("blocked"));
-  QFile block(blocked);
-  ASSERT_TRUE(block.open(QIODevice::WriteOnly));
-  block.close();
-  Shutter.SetFolder(blocked);
+  Shutter.SetFolder(BlockedFolder());
   Shutter.ShootNow();
   Shutter.SetFolder(Folder.path());
   Shutter.ShootNow();
@@ -171,11 +173,7 @@ TEST_F(TShutterTest, AFailedSaveIsSaidAndTheNextShotSaved) {
 // A burst whose photos cannot be saved says each failure with its reason, then that there is no
 // strip; none is made.
 TEST_F(TShutterTest, ABurstWhosePhotosFailHasNoStrip) {
-  const QString blocked = Folder.filePath(QStringLiteral("blocked"));
-  QFile block(blocked);
-  ASSERT_TRUE(block.open(QIODevice::WriteOnly));
-  block.close();
-  Shutter.SetFolder(blocked);
+  Shutter.SetFolder(BlockedFolder());
   Shutter.SetBurst(true);
   Shutter.Shoot();
   for (int shot = 1; shot < 4; ++shot) Clock.Advance(1000);
