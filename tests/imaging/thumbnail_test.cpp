@@ -68,7 +68,9 @@ TEST(Thumbnail, FitsItsBox) {
 TEST(Thumbnail, HostileFilesAreRefusedWithTheirReason) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QByteArray photo = EncodeJpeg(HostilePictures::Noise(640, 480), PhotoJpegQuality);
+  // Written by Qt's writer, row by row: converting the noise for ours would hand it to Qt's own
+  // threads, whose hand-over the thread checks cannot follow.
+  const QByteArray photo = HostilePictures::Encode(HostilePictures::Noise(640, 480), "jpeg");
   ASSERT_GT(photo.size(), 20'000);
   const QByteArray claiming = HostilePictures::ProgressiveJpegClaiming(16384, 12288);
   ASSERT_EQ(claiming.size(), 87692);
