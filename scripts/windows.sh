@@ -33,7 +33,7 @@ mkdir -p "$deps_root"
 prefix=$deps_root/prefix
 # The version of a source package as Debian would give it now: the name of its .dsc.
 source_version() {
-  apt-get source --print-uris -qq "$1" | sed -n "s/.* \\($1_[^ ]*\\)\\.dsc .*/\\1/p" | head -n 1
+  apt-get source --print-uris -qq "$1" | sed -n "s/.* \\($1_[^ ]*\\)\\.dsc .*/\\1/p" | sed -n 1p
 }
 
 build_dependency() {  # build_dependency PACKAGE CMAKE_ARGUMENTS...
@@ -51,7 +51,7 @@ build_dependency() {  # build_dependency PACKAGE CMAKE_ARGUMENTS...
   mkdir -p "$work"
   (cd "$work" && apt-get source -qq "$package" >/dev/null 2>&1)
   local source
-  source=$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+  source=$(find "$work" -mindepth 1 -maxdepth 1 -type d | sed -n 1p)
   cmake -S "$source" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-mingw.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF "$@" >"$work/configure.log"
