@@ -122,8 +122,8 @@ else
     fail "package does not recommend gstreamer1.0-libav, xdg-utils and qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
   [ "$(dpkg-deb -f "$deb" Suggests)" = "pipewire-pulse | pulseaudio" ] ||
     fail "package does not suggest a sound server for the clips' sound: $(dpkg-deb -f "$deb" Suggests)"
-  dpkg-deb -f "$deb" Description | grep -q 'Japanese or English' ||
-    fail "the package's description does not say the window speaks English too"
+  dpkg-deb -f "$deb" Description | grep -q 'Japanese, English, Simplified Chinese,' ||
+    fail "the package's description does not say the window speaks other languages too"
   # The package's version is the newest entry of its changelog.
   dpkg-deb -x "$deb" "$work/unpacked"
   check_tree "$work/unpacked/usr" debian
