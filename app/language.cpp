@@ -9,7 +9,6 @@
 #include <cstdlib>
 
 #include "booth/booth_options.h"
-#include "booth/window_languages.h"
 #include "imaging/message_catalogue.h"
 #include "locale_language.h"
 #include "program_catalogue.h"

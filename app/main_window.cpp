@@ -19,8 +19,10 @@
 
 #include "caption_fit.h"
 #include "data_folders.h"
+#include "language.h"
 #include "pelmora/haar.h"
 #include "widgets/dock.h"
+#include "window_font.h"
 #include "window_messages.h"
 
 namespace {
@@ -32,15 +34,6 @@ constexpr int MinimumFormatMargin = 8;
 constexpr int MinimumPreviewHeight = 160;
 // What the window manager's frame and title bar may take around the window.
 constexpr int FrameAllowance = 24;
-
-QFont JapaneseFont(int Pixels) {
-  QFont font;
-  // Proportional kana keep the captions nearly within the places the layout gives them.
-  font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                    QStringLiteral("Noto Sans CJK JP")});
-  font.setPixelSize(Pixels);
-  return font;
-}
 
 QTimer* MakeTimer(QObject* Owner, const char* Name, int Interval, bool Enabled) {
   auto* timer = new QTimer(Owner);
@@ -75,8 +68,8 @@ TF_Pelmora::~TF_Pelmora() {
 void TF_Pelmora::SetUpControls() {
   ui = std::make_unique<Ui::TF_Pelmora>();
   ui->setupUi(this);
-  setFont(JapaneseFont(WindowFontPixels));
-  ui->lb_media->setFont(JapaneseFont(FormatListFontPixels));
+  setFont(WindowFont(WindowFontPixels, SpokenLanguage()));
+  ui->lb_media->setFont(WindowFont(FormatListFontPixels, SpokenLanguage()));
   // The photo folder's label sizes itself to its text instead, and the hint wraps its lines.
   for (QLabel* caption : findChildren<QLabel*>()) {
     if (caption != ui->l_SavePath && !caption->wordWrap()) FitCaptionWidth(*caption);

@@ -20,9 +20,3 @@ bool IsWindowLanguage(const QString& Code) {
     if (language.Code == Code) return true;
   return false;
 }
-
-QString OwnLanguageName(const QString& Code) {
-  for (const TWindowLanguage& language : WindowLanguages())
-    if (language.Code == Code) return language.OwnName;
-  return Code;
-}

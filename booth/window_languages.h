@@ -14,5 +14,3 @@ struct TWindowLanguage {
 // In the order the language menu lists them, Japanese (the texts' own language) first.
 const QList<TWindowLanguage>& WindowLanguages();
 bool IsWindowLanguage(const QString& Code);
-// The name of the language Code in itself; Code when it is no language of the window.
-QString OwnLanguageName(const QString& Code);

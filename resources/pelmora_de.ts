@@ -629,7 +629,7 @@ Tasten:
     </message>
     <message>
         <source>撮影(&amp;T)</source>
-        <translation>&amp;Foto aufnehmen</translation>
+        <translation>&amp;Auslösen</translation>
     </message>
     <message>
         <source>保存先|フォルダ</source>

@@ -634,11 +634,11 @@ Teclas:
     </message>
     <message>
         <source>保存先|フォルダ</source>
-        <translation>Abrir carpeta|de fotos</translation>
+        <translation>Carpeta|de fotos</translation>
     </message>
     <message>
         <source>保存先フォルダを開く</source>
-        <translation>Abrir la carpeta de fotos</translation>
+        <translation>Carpeta de fotos</translation>
     </message>
     <message>
         <source>プレビュー</source>

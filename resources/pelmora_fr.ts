@@ -630,15 +630,15 @@ Touches&#xa0;:
     </message>
     <message>
         <source>撮影(&amp;T)</source>
-        <translation>&amp;Prendre une photo</translation>
+        <translation>&amp;Déclencher</translation>
     </message>
     <message>
         <source>保存先|フォルダ</source>
-        <translation>Ouvrir le dossier|des photos</translation>
+        <translation>Dossier|des photos</translation>
     </message>
     <message>
         <source>保存先フォルダを開く</source>
-        <translation>Ouvrir le dossier des photos</translation>
+        <translation>Dossier des photos</translation>
     </message>
     <message>
         <source>プレビュー</source>
@@ -646,7 +646,7 @@ Touches&#xa0;:
     </message>
     <message>
         <source>保存先フォルダ：</source>
-        <translation>Dossier des photos&#xa0;:</translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>カメラが見つかりません。

@@ -624,7 +624,7 @@ ko(한국어), de(독일어), fr(프랑스어), es(스페인어).
     </message>
     <message>
         <source>保存先|フォルダ</source>
-        <translation>저장|폴더</translation>
+        <translation>저장 폴더|열기</translation>
     </message>
     <message>
         <source>保存先フォルダを開く</source>

@@ -268,7 +268,7 @@ class TLanguageTest : public QObject {
         {"de_DE.UTF-8",
          QStringLiteral("de"),
          HasJapanese,
-         {QStringLiteral("B_TakePicture: &Foto aufnehmen"), QStringLiteral("menu: Sprache|"),
+         {QStringLiteral("B_TakePicture: &Auslösen"), QStringLiteral("menu: Sprache|"),
           QStringLiteral("menu: Flüssige Ansicht|"), QStringLiteral("menu: Deutsch|"),
           QStringLiteral("box: Der Stempel „broken.png“ kann nicht gelesen werden: "),
           QStringLiteral("status: Sprache: Japanisch (ab dem nächsten Start)"),

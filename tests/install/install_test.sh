@@ -65,7 +65,7 @@ grep -v 'contains more than one main category' "$work/desktop.log" > "$work/desk
 appstreamcli validate --no-net --strict "$work/prefix/share/metainfo/$app_id.metainfo.xml" > "$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "appstreamcli validate"; }
 # The entry takes any number of files, claims no file type, and announces the window it starts;
-# its texts are in English and Japanese.
+# its texts are in English and in the window's other languages.
 desktop=$work/prefix/share/applications/$app_id.desktop
 for line in "Exec=pelmora %F" "StartupNotify=true" "StartupWMClass=Pelmora" "Keywords=webcam;" \
             "Categories=AudioVideo;Video;Recorder;Graphics;Photography;"; do
@@ -76,7 +76,9 @@ grep -qx "Name=Pelmora" "$desktop" || fail "the menu entry's name is not Pelmora
 grep -q '^Name\[' "$desktop" && fail "the menu entry repeats its name: $(grep '^Name\[' "$desktop")"
 for key in GenericName Comment Keywords; do
   grep -q "^$key=[ -~]*$" "$desktop" || fail "the menu entry has no English $key"
-  grep -q "^$key\[ja\]=." "$desktop" || fail "the menu entry has no Japanese $key"
+  for language in ja zh_CN ko de fr es; do
+    grep -q "^$key\[$language\]=." "$desktop" || fail "the menu entry has no $key in $language"
+  done
 done
 grep -q '^MimeType=' "$desktop" && fail "the menu entry claims file types: $(grep '^MimeType=' "$desktop")"
 metainfo=$work/prefix/share/metainfo/$app_id.metainfo.xml
@@ -138,11 +140,15 @@ else
   grep -q '^Files: stamps/\*.png resources/pelmora.png' "$copyright" || fail "no copyright stanza for the stamps and icon"
 
   # The software centres' catalogue, composed from the package as a distribution's does, keeps
-  # the Japanese description (it drops a language whose description is not whole).
+  # the description in each of the window's languages (it drops a language whose description is
+  # not whole).
   appstreamcli compose --origin pelmora --result-root="$work/catalog" "$work/unpacked" > "$work/compose.log" 2>&1 ||
     { cat "$work/compose.log"; fail "appstreamcli compose"; }
-  zcat "$work/catalog/usr/share/swcatalog/xml/pelmora.xml.gz" 2>/dev/null | grep -q '<description xml:lang="ja">' ||
-    fail "the composed catalogue has no Japanese description"
+  zcat "$work/catalog/usr/share/swcatalog/xml/pelmora.xml.gz" > "$work/catalog.xml" 2>/dev/null
+  for language in ja zh_CN ko de fr es; do
+    grep -q "<description xml:lang=\"$language\">" "$work/catalog.xml" ||
+      fail "the composed catalogue has no description in $language"
+  done
 
   # A desktop with only the package installed, its menu entries indexed as the package's trigger
   # does: no file type opens with Pelmora by default (a MimeType in the entry would make it the
