@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>設定ファイル %1 が読めなかったため %2 に移し、新しく書き始めます</source>
-        <translation>Die Einstellungsdatei %1 war nicht lesbar; sie wurde nach %2 verschoben und wird neu begonnen</translation>
+        <translation>Die Einstellungsdatei %1 war nicht lesbar; sie wurde nach %2 verschoben, und eine neue wird angelegt</translation>
     </message>
     <message>
         <source>設定ファイル %1 が読めないため、今回は選択を覚えません</source>
@@ -478,7 +478,7 @@ Tasten:
   Ctrl+K            Schaltet den Countdown (--countdown) weiter: keiner,
                     3, 5, 10 Sekunden.
   F11               Schaltet das Vollbild (--fullscreen) ein oder aus.
-  Ctrl+F            Schaltet die Gesamtansicht ein oder aus.
+  Ctrl+F            Schaltet „An Fenster anpassen“ ein oder aus.
   Ctrl+R            Schaltet die gründliche Gesichtssuche (--careful) ein
                     oder aus.
   Ctrl+Shift+R      Startet und beendet ein Video (--record).
@@ -704,7 +704,7 @@ pelmora --camera-file DATEI</translation>
     </message>
     <message>
         <source>全体表示</source>
-        <translation>Gesamtansicht</translation>
+        <translation>An Fenster anpassen</translation>
     </message>
     <message>
         <source>丁寧な顔探し</source>
@@ -712,7 +712,7 @@ pelmora --camera-file DATEI</translation>
     </message>
     <message>
         <source>録画</source>
-        <translation>Aufnehmen</translation>
+        <translation>Video aufnehmen</translation>
     </message>
     <message>
         <source>音声なし</source>

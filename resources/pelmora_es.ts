@@ -479,7 +479,7 @@ Teclas:
   Ctrl+K            Pasa a la siguiente cuenta atrás (--countdown): ninguna,
                     3, 5, 10 segundos.
   F11               Activa o desactiva la pantalla completa (--fullscreen).
-  Ctrl+F            Activa o desactiva la vista completa.
+  Ctrl+F            Activa o desactiva el ajuste a la ventana.
   Ctrl+R            Activa o desactiva la búsqueda minuciosa de caras
                     (--careful).
   Ctrl+Shift+R      Inicia y detiene un vídeo (--record).
@@ -705,7 +705,7 @@ pelmora --camera-file ARCHIVO</translation>
     </message>
     <message>
         <source>全体表示</source>
-        <translation>Vista completa</translation>
+        <translation>Ajustar a la ventana</translation>
     </message>
     <message>
         <source>丁寧な顔探し</source>

@@ -479,7 +479,7 @@ Touches&#xa0;:
   Ctrl+K            Passe au compte à rebours suivant (--countdown)&#xa0;: aucun,
                     3, 5, 10 secondes.
   F11               Active ou désactive le plein écran (--fullscreen).
-  Ctrl+F            Active ou désactive la vue d’ensemble.
+  Ctrl+F            Active ou désactive l’ajustement à la fenêtre.
   Ctrl+R            Active ou désactive la recherche minutieuse des visages
                     (--careful).
   Ctrl+Shift+R      Démarre et arrête une vidéo (--record).
@@ -705,7 +705,7 @@ pelmora --camera-file FICHIER</translation>
     </message>
     <message>
         <source>全体表示</source>
-        <translation>Vue d’ensemble</translation>
+        <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
         <source>丁寧な顔探し</source>

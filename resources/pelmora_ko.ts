@@ -470,7 +470,7 @@ ko(한국어), de(독일어), fr(프랑스어), es(스페인어).
   Ctrl+K            카운트다운(--countdown)을 없음, 3, 5, 10초 순서로
                     바꿉니다.
   F11               전체 화면(--fullscreen)을 켜고 끕니다.
-  Ctrl+F            전체 보기를 켜고 끕니다.
+  Ctrl+F            창에 맞추기를 켜고 끕니다.
   Ctrl+R            꼼꼼한 얼굴 찾기(--careful)를 켜고 끕니다.
   Ctrl+Shift+R      녹화(--record)를 시작하고 멈춥니다.
   Ctrl+B            연속 촬영(--burst)을 켜고 끕니다.
@@ -695,7 +695,7 @@ pelmora --camera-file 파일이름</translation>
     </message>
     <message>
         <source>全体表示</source>
-        <translation>전체 보기</translation>
+        <translation>창에 맞추기</translation>
     </message>
     <message>
         <source>丁寧な顔探し</source>

@@ -467,7 +467,7 @@ ko（韩语）、de（德语）、fr（法语）、es（西班牙语）。
   Ctrl+M            切换镜像显示（--mirror）。
   Ctrl+K            按无、3、5、10 秒的顺序切换倒计时（--countdown）。
   F11               切换全屏显示（--fullscreen）。
-  Ctrl+F            切换完整显示。
+  Ctrl+F            切换适应窗口。
   Ctrl+R            切换仔细查找人脸（--careful）。
   Ctrl+Shift+R      开始、停止录像（--record）。
   Ctrl+B            切换连拍（--burst）。
@@ -692,7 +692,7 @@ pelmora --camera-file 文件名</translation>
     </message>
     <message>
         <source>全体表示</source>
-        <translation>完整显示</translation>
+        <translation>适应窗口</translation>
     </message>
     <message>
         <source>丁寧な顔探し</source>

@@ -2,12 +2,12 @@
 # Pelmora installed as a desktop program: `cmake --install` into a temporary prefix puts the
 # programs in bin/ and the cascade and stamps in share/pelmora/, the programs find their data
 # there and again after the prefix is moved; the menu entry and AppStream metadata pass their
-# validators, speak English and Japanese, and the entry claims no file type; the icons have the
-# sizes their folders name; the files only a Debian package wants are left out. Then the Debian
-# package: its declared dependencies and its files, the Debian-only ones included, unpacked into
-# a folder of its own, where the tool still finds the cascade; its licences stated; its programs
-# hardened and stripped; the same package again from a second run; and lintian, which must find
-# no error (its warnings are printed).
+# validators, speak English, Japanese and the window's other languages, and the entry claims no
+# file type; the icons have the sizes their folders name; the files only a Debian package wants
+# are left out. Then the Debian package: its declared dependencies and its files, the Debian-only
+# ones included, unpacked into a folder of its own, where the tool still finds the cascade; its
+# licences stated; its programs hardened and stripped; the same package again from a second run;
+# and lintian, which must find no error (its warnings are printed).
 # Usage: install_test.sh BUILD_DIR VERSION [SANITIZER]
 # (with a sanitizer, glibc's checked functions are left out: the sanitizer checks the same)
 set -u
