@@ -84,23 +84,28 @@ grep -q '^MimeType=' "$desktop" && fail "the menu entry claims file types: $(gre
 metainfo=$work/prefix/share/metainfo/$app_id.metainfo.xml
 grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metadata does not state the MIT licence"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release entry for $version"
-grep -q '<lang[^>]*>ja</lang>' "$metainfo" || fail "the metadata does not declare the Japanese user interface"
-grep -q '<lang[^>]*>en</lang>' "$metainfo" || fail "the metadata does not declare the English user interface"
-# Each description has a Japanese paragraph for every English one, and each summary and caption
-# a Japanese one: software centres drop a language whose description is not whole.
-python3 - "$metainfo" <<'PYTHON' || fail "the metadata's texts are not whole in both languages"
+for language in ja en zh_CN ko de fr es; do
+  grep -q "<lang[^>]*>$language</lang>" "$metainfo" ||
+    fail "the metadata does not declare the user interface in $language"
+done
+# Each description has a paragraph in each of the window's languages for every English one, and
+# each summary and caption one in each: software centres drop a language whose description is not
+# whole.
+python3 - "$metainfo" <<'PYTHON' || fail "the metadata's texts are not whole in every language"
 import sys
 import xml.etree.ElementTree as tree
 LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+LANGUAGES = {"en", "ja", "zh_CN", "ko", "de", "fr", "es"}
 root = tree.parse(sys.argv[1]).getroot()
 for description in root.iter("description"):
     languages = [p.get(LANG, "en") for p in description]
-    if languages.count("en") != languages.count("ja") or set(languages) != {"en", "ja"}:
+    if set(languages) != LANGUAGES or any(
+            languages.count(language) != languages.count("en") for language in LANGUAGES):
         sys.exit("description paragraphs: %s" % languages)
 for parent in [root] + list(root.iter("screenshot")):
     for element in ("summary", "caption"):
         found = sorted(e.get(LANG, "en") for e in parent.findall(element))
-        if found and found != ["en", "ja"]:
+        if found and found != sorted(LANGUAGES):
             sys.exit("%s: %s" % (element, found))
 PYTHON
 
