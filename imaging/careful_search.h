@@ -30,6 +30,15 @@ struct TCarefulSettings {
   // A face of the usual search merged from at least this many of the cascade's hits (as the
   // peer's three neighbours) is kept without the second cascade; 0: every face needs it.
   int32_t OwnSupport = 3;
+  // Where the windows of both looks and of the second cascade lie: flush with the right and
+  // bottom edges too, so that a face against the frame's edge is looked at.
+  TWindowPlacement Placement = TWindowPlacement::FlushEdges;
+  // The large look: the usual copy and cascade again, its windows from this scale on and closer
+  // together, for large faces that the usual steps pass over (0: none). Its faces need the
+  // second cascade.
+  double LargeMinScale = 3.0;
+  double LargeMoveRate = 0.07;
+  int32_t LargeSupport = 1;  // the hits a face of the large look needs to be confirmed at all
 };
 
 // The second cascade's file name, beside the first one.
@@ -60,6 +69,9 @@ class TCarefulSearch {
  private:
   TCarefulSettings fSettings;
   std::unique_ptr<THaar> fClose;
+  // The large look's own copy of the usual cascade: a detector keeps the cascade prepared for
+  // the last call's scales, which differ from the usual search's.
+  std::unique_ptr<THaar> fLarge;
   std::unique_ptr<THaar> fConfirm;
 };
 
