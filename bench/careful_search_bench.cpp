@@ -9,7 +9,8 @@
 //   pelmora_careful_bench [--threads N] [--no-usual] [--width W] [--scale-factor F]
 //                         [--min-scale S] [--move-rate R] [--drop-stages N] [--no-confirm]
 //                         [--confirm-scale-factor F] [--confirm-move-rate R]
-//                         [--own-support N] [--steps-only] [--frames DIR] [--list]
+//                         [--own-support N] [--steps-only] [--large-min-scale S]
+//                         [--large-move-rate R] [--frames DIR] [--list]
 //
 // prints, for each search, the frontal faces found of those marked, the false faces (a face whose
 // centre lies in no marked face, or a second face on one already found) and the time per frame,
@@ -17,7 +18,8 @@
 // then the frontal faces the peer finds that the careful search misses, and the peer's false
 // faces that the careful search has at the same place.
 // The options change the careful search's settings, to try others (--steps-only: its windows
-// only at whole steps, none flush with the right and bottom edges); --frames saves the frames
+// only at whole steps, none flush with the right and bottom edges; --large-min-scale 0: no large
+// look); --frames saves the frames
 // with the marked faces outlined (green, yellow when not frontal) and the faces found (blue: the
 // frame processing's search, red: careful, magenta: the peer); --list prints each frame's counts.
 #include <QBuffer>
@@ -320,7 +322,6 @@ int main(int Argc, char** Argv) {
   if (Flag(Argc, Argv, "--steps-only")) settings.Placement = TWindowPlacement::Steps;
   settings.LargeMinScale = number("--large-min-scale", settings.LargeMinScale);
   settings.LargeMoveRate = number("--large-move-rate", settings.LargeMoveRate);
-  settings.LargeSupport = static_cast<int32_t>(number("--large-support", settings.LargeSupport));
   const std::string framesFolder = Option(Argc, Argv, "--frames", "");
 
   std::vector<TPhoto> photos = Photos();
@@ -428,6 +429,17 @@ int main(int Argc, char** Argv) {
       "left out; %s\n",
       settings.Usual ? "the usual search and " : "", settings.Width, settings.ScaleFactor,
       settings.MinScale, settings.WindowMoveRate, settings.DroppedStages, confirmation.c_str());
+  std::string large = "no large look";
+  if (settings.Usual && settings.LargeMinScale > 0) {
+    char text[96];
+    std::snprintf(text, sizeof text, "a large look from scale %.3g, step %.3g",
+                  settings.LargeMinScale, settings.LargeMoveRate);
+    large = text;
+  }
+  std::printf("careful: %s; windows %s\n", large.c_str(),
+              settings.Placement == TWindowPlacement::FlushEdges
+                  ? "also flush with the right and bottom edges"
+                  : "at whole steps only");
   std::printf("%-12s %9s %7s %10s %12s %9s\n", "search", "found", "false", "side faces",
               "ms a frame", "x peer");
   const double peerSeconds = searches.back().Count.BestSeconds;

@@ -53,15 +53,13 @@ bool Confirmed(const QImage& Work, const TRect& Face, THaar& Confirm,
   return false;
 }
 
-// How one look searches its copy, and how many of the cascade's hits its faces need: at least
-// LeastSupport to be looked at further, and OwnSupport to be kept without the second cascade
-// (0: none is).
+// How one look searches its copy, and how many of the cascade's hits a face needs to be kept
+// without the second cascade (0: none is).
 struct TLook {
   double ScaleFactor;
   double MinScale;
   double MoveRate;
   int32_t OwnSupport = 0;
-  int32_t LeastSupport = 1;
 };
 
 // The faces of Haar's search of Work as Look says that Confirm sees too (all of them when no
@@ -71,11 +69,11 @@ void Search(const TWorkCopy& Work, THaar& Haar, const TLook& Look, THaar& Confir
   std::vector<TRect> faces;
   Haar.Cascade(ViewOf(Work.Image), faces, Look.ScaleFactor, Look.MinScale, Look.MoveRate,
                Settings.Placement);
-  const std::vector<int32_t> support = GroupSizes(Haar.LastHits());
+  const std::vector<int32_t> support =
+      Look.OwnSupport > 0 ? GroupSizes(Haar.LastHits()) : std::vector<int32_t>{};
   for (size_t i = 0; i < faces.size(); ++i) {
     const TRect& face = faces[i];
-    if (support[i] < Look.LeastSupport) continue;
-    const bool standsAlone = Look.OwnSupport > 0 && support[i] >= Look.OwnSupport;
+    const bool standsAlone = i < support.size() && support[i] >= Look.OwnSupport;
     if (Settings.Confirm && !standsAlone && !Confirmed(Work.Image, face, Confirm, Settings))
       continue;
     const TRect inFrame = ScaleToFrame(face, Work.Factor);
@@ -127,9 +125,8 @@ std::vector<TRect> TCarefulSearch::Find(const QImage& Frame, THaar& Haar) {
            *fConfirm, fSettings, kept);
     if (fSettings.LargeMinScale > 0)
       Search(usual, *fLarge,
-             {DetectionScaleFactor, fSettings.LargeMinScale, fSettings.LargeMoveRate, 0,
-              fSettings.LargeSupport},
-             *fConfirm, fSettings, kept);
+             {DetectionScaleFactor, fSettings.LargeMinScale, fSettings.LargeMoveRate}, *fConfirm,
+             fSettings, kept);
   }
   const TWorkCopy close = MakeWorkCopy(Frame, fSettings.Width);
   if (close.Image.isNull()) return kept;

@@ -2,7 +2,9 @@
 // and smaller windows, so that faces of groups and people further from the camera are found) with
 // a more permissive cascade, and then keeps only the faces that a second, differently trained
 // cascade also sees, so that patterns in the background lose their stamps; a face of the usual
-// search that many of the cascade's windows hit stands on its own. The frame processing's search
+// search that many of the cascade's windows hit stands on its own. A large look goes over the
+// usual copy again with windows closer together, for large faces between the usual steps, and
+// every look's windows reach the frame's right and bottom edges. The frame processing's search
 // (face_search.h) is not changed by it and stays the default.
 #pragma once
 
@@ -38,7 +40,6 @@ struct TCarefulSettings {
   // second cascade.
   double LargeMinScale = 3.0;
   double LargeMoveRate = 0.07;
-  int32_t LargeSupport = 1;  // the hits a face of the large look needs to be confirmed at all
 };
 
 // The second cascade's file name, beside the first one.
@@ -54,13 +55,13 @@ class TCarefulSearch {
   TCarefulSearch(const TCarefulSearch&) = delete;
   TCarefulSearch& operator=(const TCarefulSearch&) = delete;
 
-  // Searches Frame with Haar at the frame processing's settings and with the close look, keeps
-  // the faces the second cascade confirms and those of the usual search with OwnSupport hits or
-  // more, a face found by both once (the second found is left
-  // out when either holds the other's centre), and returns them in frame
-  // pixels: first those of the usual search in its order, then the close look's. One call at a
-  // time, and none while Haar searches elsewhere. A frame without pixels, or too narrow to be
-  // searched, has no faces.
+  // Searches Frame with Haar at the frame processing's settings, with the large look and with
+  // the close look, keeps the faces the second cascade confirms and those of the usual search
+  // with OwnSupport hits or more, a face found by two looks once (the later one is left out when
+  // either holds the other's centre), and returns them in frame pixels: first those of the usual
+  // search in its order, then the large look's, then the close look's. One call at a time, and
+  // none while Haar searches elsewhere. A frame without pixels, or too narrow to be searched, has
+  // no faces.
   std::vector<TRect> Find(const QImage& Frame, THaar& Haar);
 
   // Threads of the close look and the confirmation, as THaar::SetThreadCount.
