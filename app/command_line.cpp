@@ -107,9 +107,9 @@ const QList<TOption>& Options() {
        {},
        {u"連写: シャッターで続けて何枚か (既定は 4 枚を 1 秒おきに) 撮り、"_s,
         u"縦に並べたストリップ (幅 2 インチ、日付入り) も保存します。"_s},
-       {u"Burst: the shutter takes a few photos in a row (four a second"_s,
-        u"apart by default) and also saves a strip of them, stacked"_s,
-        u"(2 inches wide, dated)."_s},
+       {u"Burst: the shutter takes a few photos in a row (four,"_s,
+        u"a second apart, by default) and also saves a strip of"_s,
+        u"them, stacked (2 inches wide, dated)."_s},
        [](TCommandLine& Line, const QString&) { Line.Burst = true; }},
       {{u"--careful"_s},
        {},
@@ -173,7 +173,7 @@ const QList<TOption>& Options() {
       {{u"--burst-delay"_s},
        u"SECONDS"_s,
        {u"連写の 1 枚ごとの間隔の秒数 (0.5 から 3、既定は 1)。"_s},
-       {u"Seconds between the photos of a burst, 0.5 to 3 (1 by default)."_s},
+       {u"Seconds between the photos of a burst, 0.5 to 3"_s, u"(1 by default)."_s},
        [](TCommandLine& Line, const QString& Value) {
          Line.BurstDelayMilliseconds =
              Seconds(u"--burst-delay"_s, Value, BurstDelayMinimum, BurstDelayMaximum, Line);
@@ -182,8 +182,9 @@ const QList<TOption>& Options() {
        u"TEXT"_s,
        {u"連写のストリップの下の行に、日付に続けて書く文字。"_s,
         u"空の文字 (\"\") で日付だけにします。次の起動でも使います。"_s},
-       {u"The text on a burst's strip, after the date on its bottom line;"_s,
-        u"an empty text (\"\") leaves the date alone. It is kept for the"_s, u"next start."_s},
+       {u"The text after the date on the bottom line of a"_s,
+        u"burst's strip; an empty text (\"\") leaves the date"_s,
+        u"alone. It is kept for the next start."_s},
        [](TCommandLine& Line, const QString& Value) { Line.StripCaption = Value; }},
       {{u"--no-flash"_s},
        {},
