@@ -274,18 +274,19 @@ TEST(ChoiceFile, TheBurstCaptionAndFlashAreRemembered) {
       {"burst_delay_ms=499", defaults}, {"burst_delay_ms=3001", defaults},
       {"burst_delay_ms=3000", slow},    {"flash=maybe", defaults},
   };
-  for (const TCase& c : cases) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QByteArray("[options]\n") + c.Line + "\n");
-    file.close();
-    EXPECT_EQ(TChoiceFile(path).Choices().Options, c.Expected) << c.Line;
-  }
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write("[options]\nstrip_caption=" + QByteArray(201, 'x') + "\n");
-  file.close();
-  EXPECT_EQ(TChoiceFile(path).Choices().Options.StripCaption, QString());
+  // Each case in a file of its own: Qt keeps what it read of a file that seems unchanged (the
+  // same size within the same second).
+  int number = 0;
+  const auto read = [&folder, &number](const QByteArray& Line) {
+    const QString file = folder.filePath(QStringLiteral("case%1.conf").arg(++number));
+    QFile written(file);
+    EXPECT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write("[options]\n" + Line + "\n");
+    written.close();
+    return TChoiceFile(file).Choices().Options;
+  };
+  for (const TCase& c : cases) EXPECT_EQ(read(c.Line), c.Expected) << c.Line;
+  EXPECT_EQ(read("strip_caption=" + QByteArray(201, 'x')).StripCaption, QString());
 }
 
 // A burst's strip is cropped around the faces the booth found in each photo when it was taken: a
