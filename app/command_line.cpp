@@ -1,8 +1,10 @@
 #include "command_line.h"
 
 #include <QList>
+#include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,6 +35,20 @@ std::optional<int> WholeNumber(const QString& Name, const QString& Value, int Lo
   bool isNumber = false;
   const int number = Value.toInt(&isNumber);
   if (isNumber && number >= Lowest && number <= Highest) return number;
+  Refuse(Line, u"オプション %1 の値が正しくありません: %2"_s.arg(Name, Value),
+         u"wrong value for option %1: %2"_s.arg(Name, Value));
+  return std::nullopt;
+}
+
+// Value as seconds (a decimal point allowed) from Lowest to Highest milliseconds, in
+// milliseconds; the line's problem says what is wrong otherwise.
+std::optional<int> Seconds(const QString& Name, const QString& Value, int Lowest, int Highest,
+                           TCommandLine& Line) {
+  bool isNumber = false;
+  const double milliseconds = QLocale::c().toDouble(Value, &isNumber) * 1000;
+  // Compared before rounding, so that a huge value or "nan" is refused, never converted.
+  if (isNumber && milliseconds >= Lowest && milliseconds <= Highest)
+    return static_cast<int>(std::lround(milliseconds));
   Refuse(Line, u"オプション %1 の値が正しくありません: %2"_s.arg(Name, Value),
          u"wrong value for option %1: %2"_s.arg(Name, Value));
   return std::nullopt;
@@ -89,10 +105,11 @@ const QList<TOption>& Options() {
        [](TCommandLine& Line, const QString&) { Line.FullScreen = true; }},
       {{u"--burst"_s},
        {},
-       {u"連写: シャッターで 4 枚を約 1 秒おきに撮り、4 枚を縦に並べたストリップ"_s,
-        u"(2 x 6 インチ) も保存します。"_s},
-       {u"Burst: the shutter takes four photos about a second apart and"_s,
-        u"also saves a strip of the four, stacked (2 x 6 inches)."_s},
+       {u"連写: シャッターで続けて何枚か (既定は 4 枚を 1 秒おきに) 撮り、"_s,
+        u"縦に並べたストリップ (幅 2 インチ、日付入り) も保存します。"_s},
+       {u"Burst: the shutter takes a few photos in a row (four,"_s,
+        u"a second apart, by default) and also saves a strip of"_s,
+        u"them, stacked (2 inches wide, dated)."_s},
        [](TCommandLine& Line, const QString&) { Line.Burst = true; }},
       {{u"--careful"_s},
        {},
@@ -145,6 +162,35 @@ const QList<TOption>& Options() {
        [](TCommandLine& Line, const QString& Value) {
          Line.MaxClipSeconds = WholeNumber(u"--max-clip-seconds"_s, Value, 1, 86400, Line);
        }},
+      {{u"--burst-count"_s},
+       u"N"_s,
+       {u"連写 (--burst) で撮る枚数 (2 から 6、既定は 4)。"_s},
+       {u"The photos of a burst (--burst), 2 to 6 (4 by default)."_s},
+       [](TCommandLine& Line, const QString& Value) {
+         Line.BurstCount =
+             WholeNumber(u"--burst-count"_s, Value, BurstCountMinimum, BurstCountMaximum, Line);
+       }},
+      {{u"--burst-delay"_s},
+       u"SECONDS"_s,
+       {u"連写の 1 枚ごとの間隔の秒数 (0.5 から 3、既定は 1)。"_s},
+       {u"Seconds between the photos of a burst, 0.5 to 3"_s, u"(1 by default)."_s},
+       [](TCommandLine& Line, const QString& Value) {
+         Line.BurstDelayMilliseconds =
+             Seconds(u"--burst-delay"_s, Value, BurstDelayMinimum, BurstDelayMaximum, Line);
+       }},
+      {{u"--strip-caption"_s},
+       u"TEXT"_s,
+       {u"連写のストリップの下の行に、日付に続けて書く文字。"_s,
+        u"空の文字 (\"\") で日付だけにします。次の起動でも使います。"_s},
+       {u"The text after the date on the bottom line of a"_s,
+        u"burst's strip; an empty text (\"\") leaves the date"_s,
+        u"alone. It is kept for the next start."_s},
+       [](TCommandLine& Line, const QString& Value) { Line.StripCaption = Value; }},
+      {{u"--no-flash"_s},
+       {},
+       {u"撮影のときにプレビューを白く光らせません。"_s},
+       {u"No white flash over the preview when a photo is taken."_s},
+       [](TCommandLine& Line, const QString&) { Line.NoFlash = true; }},
       {{u"--screenshot"_s},
        u"FILE"_s,
        {},
@@ -287,6 +333,10 @@ TBoothOptions TCommandLine::AppliedTo(TBoothOptions Options) const {
   if (Burst) Options.Burst = true;
   if (NoSound) Options.Sound = false;
   if (MaxClipSeconds) Options.MaxClipSeconds = *MaxClipSeconds;
+  if (BurstCount) Options.BurstCount = *BurstCount;
+  if (BurstDelayMilliseconds) Options.BurstDelayMilliseconds = *BurstDelayMilliseconds;
+  if (StripCaption) Options.StripCaption = *StripCaption;
+  if (NoFlash) Options.Flash = false;
   return Options;
 }
 

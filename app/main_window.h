@@ -20,6 +20,7 @@ class QMenu;
 class QShortcut;
 class QTimer;
 class TCountdownDigits;
+class TPreviewFlash;
 class TFullScreenView;
 class THaar;
 class TOptionsMenu;
@@ -185,6 +186,8 @@ class TF_Pelmora : public QWidget {
   QImage PictureShown;
   TCaptureFault PictureTrouble;
   QShortcut* EscapeKey = nullptr;
+  // The white flash over the preview at each shot, unless switched off.
+  TPreviewFlash* PreviewFlash = nullptr;
 
   // Shown before its first paint, the window holds the first listing back until it has painted,
   // so that it never stands black while GStreamer looks for cameras.

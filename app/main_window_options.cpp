@@ -14,6 +14,7 @@
 #include "language.h"
 #include "main_window.h"
 #include "options_menu.h"
+#include "preview_flash.h"
 #include "recent_photos_view.h"
 #include "ui_main_window.h"
 #include "window_messages.h"
@@ -49,6 +50,7 @@ void TF_Pelmora::SetUpOptions() {
   }
 
   CountdownDigits = new TCountdownDigits(ui->ScrollBox1);
+  PreviewFlash = new TPreviewFlash(ui->ScrollBox1);
   connect(booth.get(), &TBoothCore::CountdownChanged, this, [this](int Remaining) {
     CountdownDigits->setGeometry(ui->ScrollBox1->viewport()->geometry());
     CountdownDigits->Show(Remaining);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QInputDialog>
 #include <QMenu>
 #include <QWidget>
 
@@ -44,6 +45,7 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
   });
   countdown->menuAction()->setShortcut(next->shortcut());
   fBurst = Toggle("ActionBurst", tr("連写"), QKeySequence(Qt::CTRL | Qt::Key_B));
+  AddBurstChoices();
 
   fFullScreen = Toggle("ActionFullScreen", tr("全画面表示"), QKeySequence(Qt::Key_F11));
   fFit = Toggle("ActionFit", tr("全体表示"), QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -139,10 +141,74 @@ void TOptionsMenu::Show(const TBoothOptions& Options) {
   fCareful->setChecked(Options.Careful);
   fFit->setChecked(Options.FitToWindow);
   fBurst->setChecked(Options.Burst);
+  for (QAction* action : fBurstCounts)
+    action->setChecked(action->data().toInt() == Options.BurstCount);
+  for (QAction* action : fBurstDelays)
+    action->setChecked(action->data().toInt() == Options.BurstDelayMilliseconds);
+  fFlash->setChecked(Options.Flash);
   fNoSound->setChecked(!Options.Sound);
   for (size_t i = 0; i < CountdownChoices.size(); ++i)
     fCountdowns[i]->setChecked(CountdownChoices[i] == Options.CountdownSeconds);
   // Before a choice, the language the window speaks is marked.
   const QString language = Options.Language.isEmpty() ? fSpoken : Options.Language;
   for (QAction* action : fLanguages) action->setChecked(action->data().toString() == language);
+}
+
+QAction* TOptionsMenu::Choice(QMenu* Menu, QActionGroup* Group, const QString& Name,
+                              const QString& Text, int Value,
+                              void (*Set)(TBoothOptions& Options, int Value)) {
+  QAction* action = Menu->addAction(Text);
+  action->setObjectName(Name);
+  action->setCheckable(true);
+  action->setData(Value);
+  Group->addAction(action);
+  connect(action, &QAction::triggered, this, [this, Set, Value] {
+    TBoothOptions options = fShown;
+    Set(options, Value);
+    Choose(options);
+  });
+  return action;
+}
+
+void TOptionsMenu::AddBurstChoices() {
+  QMenu* count = fMenu->addMenu(tr("連写の枚数"));
+  count->setObjectName(QStringLiteral("BurstCountMenu"));
+  auto* counts = new QActionGroup(this);
+  for (int shots = BurstCountMinimum; shots <= BurstCountMaximum; ++shots)
+    fBurstCounts.append(Choice(
+        count, counts, QStringLiteral("ActionBurstCount%1").arg(shots), tr("%1 枚").arg(shots),
+        shots, [](TBoothOptions& Options, int Shots) { Options.BurstCount = Shots; }));
+
+  QMenu* delay = fMenu->addMenu(tr("連写の間隔"));
+  delay->setObjectName(QStringLiteral("BurstDelayMenu"));
+  auto* delays = new QActionGroup(this);
+  for (int milliseconds : BurstDelayChoices)
+    fBurstDelays.append(Choice(delay, delays,
+                               QStringLiteral("ActionBurstDelay%1").arg(milliseconds),
+                               tr("%1 秒").arg(QString::number(milliseconds / 1000.0)),
+                               milliseconds, [](TBoothOptions& Options, int Milliseconds) {
+                                 Options.BurstDelayMilliseconds = Milliseconds;
+                               }));
+
+  // The caption asked for in a small dialog, the one remembered offered for editing.
+  QAction* caption = fMenu->addAction(tr("ストリップの文字..."));
+  caption->setObjectName(QStringLiteral("ActionStripCaption"));
+  connect(caption, &QAction::triggered, this, [this] {
+    bool given = false;
+    const QString text = QInputDialog::getText(
+        fMenu->parentWidget(), tr("ストリップの文字"),
+        tr("連写のストリップの下の行に、日付に続けて書く文字 (空なら日付だけ):"), QLineEdit::Normal,
+        fShown.StripCaption, &given);
+    if (!given) return;
+    TBoothOptions options = fShown;
+    options.StripCaption = text.simplified();
+    Choose(options);
+  });
+
+  fFlash = Toggle("ActionFlash", tr("フラッシュ"), QKeySequence());
+  connect(fFlash, &QAction::triggered, this, [this](bool On) {
+    TBoothOptions options = fShown;
+    options.Flash = On;
+    Choose(options);
+  });
 }

@@ -1,6 +1,7 @@
 // The preview's menu (right click on the preview, the menu key, Shift+F10): live preview, mirror,
-// countdown, burst, full screen, the careful face search, recording a clip and its sound, and the
-// language, each with its key where it has one, which works in the window and in full screen alike.
+// countdown, burst (its count, its delay, the strip's caption), the flash, full screen, the careful
+// face search, recording a clip and its sound, and the language, each with its key where it has
+// one, which works in the window and in full screen alike.
 #pragma once
 
 #include <QList>
@@ -11,6 +12,7 @@
 #include "booth/booth_options.h"
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QWidget;
 
@@ -37,6 +39,11 @@ class TOptionsMenu : public QObject {
 
  private:
   QAction* Toggle(const char* Name, const QString& Text, const QKeySequence& Key);
+  // The burst's count and delay, the strip's caption and the flash.
+  void AddBurstChoices();
+  // A checkable item Text of Menu, one of Group, that sets Value into the options through Set.
+  QAction* Choice(QMenu* Menu, QActionGroup* Group, const QString& Name, const QString& Text,
+                  int Value, void (*Set)(TBoothOptions& Options, int Value));
   void Choose(const TBoothOptions& Options) { emit Chosen(Options); }
 
   QMenu* fMenu;
@@ -52,4 +59,7 @@ class TOptionsMenu : public QObject {
   std::array<QAction*, CountdownChoices.size()> fCountdowns{};
   QString fSpoken;
   QList<QAction*> fLanguages;
+  QList<QAction*> fBurstCounts;
+  QList<QAction*> fBurstDelays;
+  QAction* fFlash = nullptr;
 };

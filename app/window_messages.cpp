@@ -46,6 +46,8 @@ QString OptionsChanged(const TBoothOptions& Old, const TBoothOptions& New) {
     changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "丁寧な顔探し"), New.Careful));
   if (Old.FitToWindow != New.FitToWindow)
     changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "全体表示"), New.FitToWindow));
+  if (Old.Flash != New.Flash)
+    changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "フラッシュ"), New.Flash));
   if (Old.Language != New.Language && !New.Language.isEmpty())
     changes.append(LanguageChanged(New.Language));
   return changes.join(QCoreApplication::translate("WindowText", "、"));

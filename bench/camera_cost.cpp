@@ -291,7 +291,7 @@ int main(int argc, char* argv[]) {
   }
   if (mode == "showcase") {
     const QDir folder(QString::fromLocal8Bit(argc > 2 ? argv[2] : "."));
-    window.SetOptions({.Burst = true});
+    window.SetOptions({.Burst = true, .StripCaption = QStringLiteral("Pelmora")});
     RunFor(1000);
     window.B_TakePictureClick();
     if (!QTest::qWaitFor([&] { return window.Core().LastPhoto().endsWith(u"-strip.jpg"); },

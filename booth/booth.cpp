@@ -97,6 +97,7 @@ const QImage& TBooth::ShowWithFaces(QImage Prepared, const std::vector<TRect>& F
   // the camera reuses once nobody else holds it.
   fSpare = fShownIsCopy ? std::move(fShownPicture) : QImage();
   fShownPicture = std::move(Prepared);
+  fShownFaces = Faces;
   fShownIsCopy = drawnOn;
   return fShownPicture;
 }

@@ -69,6 +69,9 @@ class TBooth {
   // Draws stamp number Stamp around each of Faces over Prepared and makes it the picture shown,
   // as ShowFrame does.
   const QImage& ShowWithFaces(QImage Prepared, const std::vector<TRect>& Faces, int Stamp);
+  // The faces of the picture shown, in its pixels, stamped or not: a burst's strip centres each
+  // photo's crop on them.
+  const std::vector<TRect>& ShownFaces() const { return fShownFaces; }
 
   // Lets the stamps and the detector go, at the window's end.
   void Clear();
@@ -86,6 +89,7 @@ class TBooth {
   // The decoded picture of the stamp drawn last; stamps are decoded when first drawn.
   TStampPictures fStampPictures;
   QImage fShownPicture;
+  std::vector<TRect> fShownFaces;
   // Whether the picture shown is the booth's own copy (stamps were drawn on it).
   bool fShownIsCopy = false;
   // The picture shown before the last one, whose memory the next stamped frame reuses.

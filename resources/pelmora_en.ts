@@ -533,6 +533,34 @@ pelmora --camera-file FILE</translation>
         <source>音声なし</source>
         <translation>No sound</translation>
     </message>
+    <message>
+        <source>連写の枚数</source>
+        <translation>Burst photos</translation>
+    </message>
+    <message>
+        <source>%1 枚</source>
+        <translation>%1 photos</translation>
+    </message>
+    <message>
+        <source>連写の間隔</source>
+        <translation>Burst delay</translation>
+    </message>
+    <message>
+        <source>ストリップの文字...</source>
+        <translation>Strip caption...</translation>
+    </message>
+    <message>
+        <source>ストリップの文字</source>
+        <translation>Strip caption</translation>
+    </message>
+    <message>
+        <source>連写のストリップの下の行に、日付に続けて書く文字 (空なら日付だけ):</source>
+        <translation>The text after the date on the bottom line of a burst's strip (empty: the date alone):</translation>
+    </message>
+    <message>
+        <source>フラッシュ</source>
+        <translation>Flash</translation>
+    </message>
 </context>
 <context>
     <name>WindowText</name>

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include "booth/choices.h"
 #include "booth/countdown.h"
 #include "capture/machine_devices.h"
 #include "countdown_digits.h"
@@ -125,7 +126,7 @@ class TBoothOptionsTest : public QObject {
   }
 
   // A right click on the preview, or on the box around it, opens the menu of the options, all
-  // off at first; choosing one there changes the option and its mark.
+  // off at first but the flash; choosing one there changes the option and its mark.
   void RightClickOpensTheOptionsMenu() {
     TWindowFixture fixture;
     TF_Pelmora& window = fixture.StartShowing(RedThenBlue(64, 48));
@@ -142,9 +143,11 @@ class TBoothOptionsTest : public QObject {
       menu->hide();
     }
     QCOMPARE(ActionTexts(menu),
-             (QStringList{"なめらか表示", "鏡像表示", "カウントダウン", "連写", "全画面表示",
+             (QStringList{"なめらか表示", "鏡像表示", "カウントダウン", "連写", "連写の枚数",
+                          "連写の間隔", "ストリップの文字...", "フラッシュ", "全画面表示",
                           "全体表示", "丁寧な顔探し", "録画", "音声なし", "言語"}));
-    for (const QAction* action : menu->actions()) QVERIFY(!action->isChecked());
+    for (const QAction* action : menu->actions())
+      QCOMPARE(action->isChecked(), action->objectName() == QStringLiteral("ActionFlash"));
     QVERIFY(window.findChild<QAction*>("ActionCountdown0")->isChecked());
     QCOMPARE(window.Options(), TBoothOptions{});
 
@@ -497,6 +500,49 @@ class TBoothOptionsTest : public QObject {
     QCOMPARE(stamps->currentIndex(), 0);
     QTest::keyClick(&window, Qt::Key_BracketLeft);
     QCOMPARE(stamps->currentIndex(), stamps->count() - 1);
+  }
+
+  // A shot flashes white over the preview in the window, the flash covering the preview and
+  // fading away; switched off in the menu (remembered), a shot flashes neither in the window nor
+  // in full screen.
+  void TheFlashShowsOverThePreviewUnlessSwitchedOff() {
+    TWindowFixture fixture;
+    TF_Pelmora& window = fixture.StartShowing(RedThenBlue(64, 48));
+    const QString file = QDir::home().filePath(QStringLiteral("flash.conf"));
+    QFile::remove(file);
+    window.RememberChoicesIn(file);
+    auto* flash = window.findChild<QWidget*>("PreviewFlash");
+    QVERIFY(flash);
+    QVERIFY(flash->isHidden());
+    auto* action = window.findChild<QAction*>("ActionFlash");
+    QVERIFY(action && action->isChecked());
+    QVERIFY(window.PreviewMenu()->actions().contains(action));
+
+    window.B_TakePictureClick();
+    QVERIFY(!flash->isHidden());
+    const QWidget* viewport = fixture.Control<QScrollArea>("ScrollBox1")->viewport();
+    QCOMPARE(flash->geometry(), viewport->geometry());
+    QTRY_VERIFY(flash->isHidden());
+    QTRY_VERIFY(!window.SavingPhotos());
+
+    action->trigger();
+    QVERIFY(!window.Options().Flash);
+    QVERIFY(!TChoiceFile(file).Choices().Options.Flash);
+    QTRY_VERIFY(fixture.Control<QPushButton>("B_TakePicture")->isEnabled());
+    window.B_TakePictureClick();
+    QVERIFY(flash->isHidden());
+    QTRY_VERIFY(!window.SavingPhotos());
+    QTRY_VERIFY(fixture.Control<QPushButton>("B_TakePicture")->isEnabled());
+    window.SetOptions({.FullScreen = true, .Flash = false});
+    QPointer<TFullScreenView> view = window.FullScreenView();
+    QVERIFY(view);
+    window.B_TakePictureClick();
+    QVERIFY(!view->Thumbnail().isNull());
+    QVERIFY(!view->Flashing());
+    QVERIFY(flash->isHidden());
+    QTRY_VERIFY(!window.SavingPhotos());
+    window.SetOptions({});
+    QCOMPARE(PhotoFiles().size(), 3);
   }
 };
 

@@ -2,7 +2,9 @@
 // note or message box it shows holds a Japanese character; in Japanese its texts are the ones it
 // was written with. Which language a start chooses, and that the choice is remembered.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cerrno>
 
@@ -144,7 +147,19 @@ struct TLanguageRun {
       texts.append(QStringLiteral("menu: ") + action->text() + QLatin1Char('|') +
                    action->toolTip());
       if (action->menu() || action->isSeparator()) continue;
+      // An entry that asks in a dialog (the strip's caption): its texts are read and it is
+      // closed without an answer.
+      QTimer readDialog;
+      readDialog.setSingleShot(true);
+      QObject::connect(&readDialog, &QTimer::timeout, [&texts] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+          CollectWidgetTexts(*dialog, texts);
+          dialog->reject();
+        }
+      });
+      readDialog.start(0);
       action->trigger();
+      readDialog.stop();
       if (TFullScreenView* view = Window->FullScreenView())
         texts.append(QStringLiteral("full screen: ") + view->Note());
       if (action->isCheckable() && action->actionGroup() == nullptr) action->trigger();
@@ -186,6 +201,7 @@ class TLanguageTest : public QObject {
     for (const char* expected :
          {"&Take photo", "Open photo folder", "box: Cannot read the stamp \"broken.png\"",
           "menu: Language", "menu: English|", "status: Language: Japanese (from the next start)",
+          "menu: Strip caption...", "title: Strip caption", "status: Flash: off",
           "full screen: Take photo: Space", "No camera found.", "Click to open the last photo",
           ".jpg"})
       QVERIFY2(all.contains(QLatin1String(expected)), expected);

@@ -73,6 +73,26 @@ class TProgramChoicesTest : public QObject {
     QVERIFY(ShowsMirrored({}));
   }
 
+  // The burst's count and delay, the strip's caption and the flash given on the command line are
+  // remembered for the next run; an empty caption given later leaves the date alone.
+  void BurstOptionsFromTheCommandLineAreRemembered() {
+    QDir(Config()).removeRecursively();
+    QVERIFY(!ShowsMirrored({"--burst-count", "6", "--burst-delay=1.5", "--strip-caption",
+                            "Aiko & Ren", "--no-flash"}));
+    {
+      const QSettings kept(ConfigFile(), QSettings::IniFormat);
+      QCOMPARE(kept.value(QStringLiteral("options/burst_count")).toInt(), 6);
+      QCOMPARE(kept.value(QStringLiteral("options/burst_delay_ms")).toInt(), 1500);
+      QCOMPARE(kept.value(QStringLiteral("options/strip_caption")).toString(),
+               QStringLiteral("Aiko & Ren"));
+      QCOMPARE(kept.value(QStringLiteral("options/flash")).toString(), QStringLiteral("false"));
+    }
+    QVERIFY(!ShowsMirrored({"--strip-caption", ""}));
+    const QSettings kept(ConfigFile(), QSettings::IniFormat);
+    QVERIFY(!kept.contains(QStringLiteral("options/strip_caption")));
+    QCOMPARE(kept.value(QStringLiteral("options/burst_count")).toInt(), 6);
+  }
+
   // A broken file: the program runs with the defaults, the file is kept aside as it was, and
   // remembering goes on in a new file.
   void ABrokenConfigurationFileIsMovedAside() {
