@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include "imaging/picture_effects.h"
+
 struct TBoothOptions {
   bool Live = false;    // なめらか表示: every frame shown, faces followed between searches
   bool Mirror = false;  // 鏡像表示: frames mirrored left to right before anything else
@@ -24,6 +26,8 @@ struct TBoothOptions {
   // 丁寧な顔探し: the careful search (a closer look, each face confirmed by a second cascade, in
   // the live preview a face found by two searches in a row); the hit filter then does not apply
   bool Careful = false;
+  // The picture effect (mono, sepia...) made on every picture shown, under the stamps
+  TPictureEffect Effect = TPictureEffect::None;
   friend bool operator==(const TBoothOptions&, const TBoothOptions&) = default;
 };
 

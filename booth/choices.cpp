@@ -25,6 +25,7 @@ const QString LanguageKey = QStringLiteral("options/language");
 const QString BurstKey = QStringLiteral("options/burst");
 const QString SoundKey = QStringLiteral("options/sound");
 const QString CarefulKey = QStringLiteral("options/careful");
+const QString EffectKey = QStringLiteral("options/effect");
 constexpr int MaxMinNeighbours = 1000;
 
 std::optional<int> Number(const QSettings& Settings, const QString& Key) {
@@ -114,6 +115,8 @@ void TChoiceFile::Read() {
   if (const auto n = Number(settings, MinNeighboursKey); n && *n >= 0 && *n <= MaxMinNeighbours)
     options.MinNeighbours = *n;
   options.Language = ReadLanguage(settings);
+  if (const auto effect = PictureEffectNamed(settings.value(EffectKey).toString()))
+    options.Effect = *effect;
 }
 
 void TChoiceFile::MoveAside() {
@@ -153,6 +156,7 @@ void TChoiceFile::Write(const TChoices& Choices) {
   settings.setValue(SoundKey, Choices.Options.Sound);
   settings.setValue(CarefulKey, Choices.Options.Careful);
   keep(LanguageKey, Choices.Options.Language);
+  settings.setValue(EffectKey, PictureEffectName(Choices.Options.Effect));
   settings.sync();
   if (settings.status() == QSettings::NoError) {
     fWriteFailedSaid = false;
