@@ -30,6 +30,8 @@ struct TCommandLine {
   bool Record = false;                  // --record: a clip starts with the first frame
   bool NoSound = false;                 // --no-sound
   std::optional<int> MaxClipSeconds;    // --max-clip-seconds N
+  // --effect NAME
+  std::optional<TPictureEffect> Effect;
 
   // Options with what this command line asks for put over them.
   TBoothOptions AppliedTo(TBoothOptions Options) const;

@@ -7,10 +7,12 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 
 #include "booth/booth_options.h"
 
 class QAction;
+class QImage;
 class QMenu;
 class QWidget;
 
@@ -28,6 +30,9 @@ class TOptionsMenu : public QObject {
   void Show(const TBoothOptions& Options);
   // Marks whether a clip is being recorded.
   void ShowRecording(bool On);
+  // Where the effects' previews come from: the camera's picture as the booth works on it, before
+  // any effect (null: no previews).
+  void SetPictureSource(std::function<QImage()> Source) { fPictureSource = std::move(Source); }
 
  signals:
   // The user chose Options.
@@ -52,4 +57,10 @@ class TOptionsMenu : public QObject {
   std::array<QAction*, CountdownChoices.size()> fCountdowns{};
   QString fSpoken;
   QList<QAction*> fLanguages;
+  // The effects' items, in the order of PictureEffects, each previewing its effect when the menu
+  // opens.
+  void ShowEffectPreviews();
+  static QString EffectText(TPictureEffect Effect);
+  std::array<QAction*, PictureEffects.size()> fEffects{};
+  std::function<QImage()> fPictureSource;
 };

@@ -35,7 +35,7 @@ head -n 1 "$work/help.out" | grep -qx "$usage_line" || fail "help: no usage line
 grep -q -- '--camera-file PATH' "$work/help.out" || fail "help: --camera-file not described"
 grep -q -- '--version' "$work/help.out" || fail "help: --version not described"
 for option in '--live' '--mirror' '--countdown N' '--burst' '--fullscreen' '--careful' '--min-neighbours N' \
-  '--record' '--no-sound' '--max-clip-seconds N'; do
+  '--record' '--no-sound' '--max-clip-seconds N' '--effect NAME'; do
   grep -q -- "^  $option " "$work/help.out" || fail "help: $option not described"
 done
 # The screenshot option is for the project's own documentation, not for users.
@@ -123,6 +123,8 @@ clip of no length|オプション --max-clip-seconds の値が正しくありま
 clip over a day|オプション --max-clip-seconds の値が正しくありません: 86401|--max-clip-seconds 86401
 clip length not a number|オプション --max-clip-seconds の値が正しくありません: long|--max-clip-seconds long
 no clip length|オプション --max-clip-seconds には値が必要です|--max-clip-seconds
+effect not offered|オプション --effect の値は none, mono, sepia, negative, poster, cool のどれかです: Sepia|--effect Sepia
+no effect named|オプション --effect には値が必要です|--effect
 CASES
 
 # Started with no display at all (as from a script on a console), the program says so in a
