@@ -5,14 +5,27 @@
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QWidget>
 
 #include <tuple>
 
 namespace {
 
-// The size the effects' previews are made at, before the menu fits them to its icons.
+// The size the effects' previews are made at, and the side of the square their menu shows them
+// in (its usual icons are too small to show a picture).
 const QSize EffectPreviewSize(64, 48);
+constexpr int EffectIconSide = 40;
+
+// The style of the effects' submenu: the application's, with icons large enough for a preview.
+class TPreviewIconStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric Metric, const QStyleOption* Option,
+                  const QWidget* Widget) const override {
+    if (Metric == PM_SmallIconSize) return EffectIconSide;
+    return QProxyStyle::pixelMetric(Metric, Option, Widget);
+  }
+};
 
 }  // namespace
 
@@ -127,6 +140,9 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
   // effect, made when the menu opens.
   QMenu* effectMenu = new QMenu(tr("効果"), fMenu);
   effectMenu->setObjectName(QStringLiteral("EffectMenu"));
+  auto* iconStyle = new TPreviewIconStyle;
+  iconStyle->setParent(effectMenu);
+  effectMenu->setStyle(iconStyle);
   fMenu->insertMenu(countdown->menuAction(), effectMenu);
   auto* effects = new QActionGroup(this);
   for (size_t i = 0; i < PictureEffects.size(); ++i) {
@@ -207,6 +223,12 @@ void TOptionsMenu::Show(const TBoothOptions& Options) {
   // Before a choice, the language the window speaks is marked.
   const QString language = Options.Language.isEmpty() ? fSpoken : Options.Language;
   for (QAction* action : fLanguages) action->setChecked(action->data().toString() == language);
-  for (size_t i = 0; i < PictureEffects.size(); ++i)
-    fEffects[i]->setChecked(PictureEffects[i] == Options.Effect);
+  for (size_t i = 0; i < PictureEffects.size(); ++i) {
+    const bool chosen = PictureEffects[i] == Options.Effect;
+    fEffects[i]->setChecked(chosen);
+    // An item with an icon shows no check mark: the chosen effect's name is bold instead.
+    QFont font = fEffects[i]->font();
+    font.setBold(chosen);
+    fEffects[i]->setFont(font);
+  }
 }

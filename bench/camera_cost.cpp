@@ -25,7 +25,7 @@
 //                                                 on a display, for instance under xvfb-run)
 //   pelmora_camera_bench docs FOLDER              the pictures of the booth options in the user's
 //                                                 guide, saved in FOLDER: menu.png, live.png,
-//                                                 fullscreen-countdown.png
+//                                                 fullscreen-countdown.png, effects.png
 //   pelmora_camera_bench showcase FOLDER          a burst's strip and a frame of a three-second
 //                                                 clip, as the README shows them, saved in FOLDER:
 //                                                 strip.jpg, clip-frame.jpg
@@ -285,6 +285,18 @@ int main(int argc, char* argv[]) {
              ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
              .save(folder.filePath(QStringLiteral("menu.png"))))
       return 1;
+    // The effects' submenu beside it, each item previewing its effect.
+    auto* effects = window.PreviewMenu()->findChild<QMenu*>(QStringLiteral("EffectMenu"));
+    const QRect item = window.PreviewMenu()->actionGeometry(effects->menuAction());
+    effects->popup(window.PreviewMenu()->mapToGlobal(item.topRight()));
+    RunFor(500);
+    const QRect withEffects = area | effects->geometry();
+    if (!window.screen()
+             ->grabWindow(0, withEffects.x(), withEffects.y(), withEffects.width(),
+                          withEffects.height())
+             .save(folder.filePath(QStringLiteral("effects.png"))))
+      return 1;
+    effects->hide();
     window.PreviewMenu()->hide();
     window.SetOptions({.Live = true, .CountdownSeconds = 5, .FullScreen = true});
     RunFor(500);
