@@ -191,6 +191,21 @@ const QList<TOption>& Options() {
        {u"撮影のときにプレビューを白く光らせません。"_s},
        {u"No white flash over the preview when a photo is taken."_s},
        [](TCommandLine& Line, const QString&) { Line.NoFlash = true; }},
+      {{u"--effect"_s},
+       u"NAME"_s,
+       {u"映像の効果: none (なし)、mono (モノクロ)、sepia (セピア)、"_s,
+        u"negative (ネガ)、poster (ポスター)、cool (寒色)。スタンプには付きません。"_s},
+       {u"The picture effect: none, mono, sepia, negative, poster or cool"_s,
+        u"(a cool tint); the stamps keep their colours."_s},
+       [](TCommandLine& Line, const QString& Value) {
+         Line.Effect = PictureEffectNamed(Value);
+         if (Line.Effect) return;
+         QStringList names;
+         for (TPictureEffect effect : PictureEffects) names.append(PictureEffectName(effect));
+         Refuse(Line,
+                u"オプション --effect の値は %1 のどれかです: %2"_s.arg(names.join(u", "_s), Value),
+                u"the value of option --effect is one of %1: %2"_s.arg(names.join(u", "_s), Value));
+       }},
       {{u"--screenshot"_s},
        u"FILE"_s,
        {},
@@ -337,6 +352,7 @@ TBoothOptions TCommandLine::AppliedTo(TBoothOptions Options) const {
   if (BurstDelayMilliseconds) Options.BurstDelayMilliseconds = *BurstDelayMilliseconds;
   if (StripCaption) Options.StripCaption = *StripCaption;
   if (NoFlash) Options.Flash = false;
+  if (Effect) Options.Effect = *Effect;
   return Options;
 }
 

@@ -95,6 +95,9 @@ void TF_Pelmora::SetUpOptions() {
   // The zoom is kept once a drag ends, not at each of its steps (ScrollBar1Change).
   connect(ui->ScrollBar1, &QScrollBar::sliderReleased, this,
           [this] { Guard([this] { booth->SetZoom(Zoom); }); });
+
+  // The effects' previews in the menu are made of the camera's picture as the booth has it.
+  OptionsMenu->SetPictureSource([this] { return booth->Engine().PlainFrame(); });
 }
 
 QMenu* TF_Pelmora::PreviewMenu() const { return OptionsMenu->Menu(); }

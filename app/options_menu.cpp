@@ -2,11 +2,33 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QIcon>
+#include <QImage>
 #include <QInputDialog>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QWidget>
 
 #include <tuple>
+
+namespace {
+
+// The size the effects' previews are made at, and the side of the square their menu shows them
+// in (its usual icons are too small to show a picture).
+const QSize EffectPreviewSize(64, 48);
+constexpr int EffectIconSide = 40;
+
+// The style of the effects' submenu: the application's, with icons large enough for a preview.
+class TPreviewIconStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric Metric, const QStyleOption* Option,
+                  const QWidget* Widget) const override {
+    if (Metric == PM_SmallIconSize) return EffectIconSide;
+    return QProxyStyle::pixelMetric(Metric, Option, Widget);
+  }
+};
+
+}  // namespace
 
 TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
     : QObject(Window), fMenu(new QMenu(Window)), fSpoken(std::move(Spoken)) {
@@ -115,7 +137,63 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
     options.Careful = On;
     Choose(options);
   });
+
+  // The picture effects, listed after the mirror; each item shows the camera's picture with its
+  // effect, made when the menu opens.
+  QMenu* effectMenu = new QMenu(tr("効果"), fMenu);
+  effectMenu->setObjectName(QStringLiteral("EffectMenu"));
+  auto* iconStyle = new TPreviewIconStyle;
+  iconStyle->setParent(effectMenu);
+  effectMenu->setStyle(iconStyle);
+  fMenu->insertMenu(countdown->menuAction(), effectMenu);
+  auto* effects = new QActionGroup(this);
+  for (size_t i = 0; i < PictureEffects.size(); ++i) {
+    const TPictureEffect effect = PictureEffects[i];
+    QAction* action = effectMenu->addAction(EffectText(effect));
+    QString name = PictureEffectName(effect);
+    name[0] = name[0].toUpper();
+    action->setObjectName(QStringLiteral("ActionEffect") + name);
+    action->setCheckable(true);
+    effects->addAction(action);
+    connect(action, &QAction::triggered, this, [this, effect] {
+      TBoothOptions options = fShown;
+      options.Effect = effect;
+      Choose(options);
+    });
+    fEffects[i] = action;
+  }
+  connect(effectMenu, &QMenu::aboutToShow, this, &TOptionsMenu::ShowEffectPreviews);
   Show(fShown);
+}
+
+QString TOptionsMenu::EffectText(TPictureEffect Effect) {
+  switch (Effect) {
+    case TPictureEffect::None:
+      return tr("なし");
+    case TPictureEffect::Mono:
+      return tr("モノクロ");
+    case TPictureEffect::Sepia:
+      return tr("セピア");
+    case TPictureEffect::Negative:
+      return tr("ネガ");
+    case TPictureEffect::Poster:
+      return tr("ポスター");
+    case TPictureEffect::Cool:
+      return tr("寒色");
+  }
+  return {};
+}
+
+void TOptionsMenu::ShowEffectPreviews() {
+  const QImage picture = fPictureSource ? fPictureSource() : QImage();
+  // Made small first: each effect of a small picture costs next to nothing.
+  const QImage small = picture.isNull() ? QImage()
+                                        : picture.scaled(EffectPreviewSize, Qt::KeepAspectRatio,
+                                                         Qt::SmoothTransformation);
+  for (size_t i = 0; i < PictureEffects.size(); ++i)
+    fEffects[i]->setIcon(
+        small.isNull() ? QIcon()
+                       : QIcon(QPixmap::fromImage(WithPictureEffect(small, PictureEffects[i]))));
 }
 
 TOptionsMenu::~TOptionsMenu() = default;
@@ -152,6 +230,14 @@ void TOptionsMenu::Show(const TBoothOptions& Options) {
   // Before a choice, the language the window speaks is marked.
   const QString language = Options.Language.isEmpty() ? fSpoken : Options.Language;
   for (QAction* action : fLanguages) action->setChecked(action->data().toString() == language);
+  for (size_t i = 0; i < PictureEffects.size(); ++i) {
+    const bool chosen = PictureEffects[i] == Options.Effect;
+    fEffects[i]->setChecked(chosen);
+    // An item with an icon shows no check mark: the chosen effect's name is bold instead.
+    QFont font = fEffects[i]->font();
+    font.setBold(chosen);
+    fEffects[i]->setFont(font);
+  }
 }
 
 QAction* TOptionsMenu::Choice(QMenu* Menu, QActionGroup* Group, const QString& Name,

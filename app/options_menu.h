@@ -8,11 +8,13 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 
 #include "booth/booth_options.h"
 
 class QAction;
 class QActionGroup;
+class QImage;
 class QMenu;
 class QWidget;
 
@@ -30,6 +32,9 @@ class TOptionsMenu : public QObject {
   void Show(const TBoothOptions& Options);
   // Marks whether a clip is being recorded.
   void ShowRecording(bool On);
+  // Where the effects' previews come from: the camera's picture as the booth works on it, before
+  // any effect (null: no previews).
+  void SetPictureSource(std::function<QImage()> Source) { fPictureSource = std::move(Source); }
 
  signals:
   // The user chose Options.
@@ -62,4 +67,10 @@ class TOptionsMenu : public QObject {
   QList<QAction*> fBurstCounts;
   QList<QAction*> fBurstDelays;
   QAction* fFlash = nullptr;
+  // The effects' items, in the order of PictureEffects, each previewing its effect when the menu
+  // opens.
+  void ShowEffectPreviews();
+  static QString EffectText(TPictureEffect Effect);
+  std::array<QAction*, PictureEffects.size()> fEffects{};
+  std::function<QImage()> fPictureSource;
 };

@@ -230,6 +230,7 @@ void TBoothCore::SetOptions(const TBoothOptions& Options) {
   fEngine.SetMirror(Options.Mirror);
   fEngine.SetMinNeighbours(Options.MinNeighbours);
   fEngine.SetCareful(Options.Careful);
+  fEngine.SetEffect(Options.Effect);
   if (Options.Careful) SayCarefulMissing();
   // A clip holds every frame, whatever the preview shows otherwise.
   fEngine.SetLive(Options.Live || fClip.Running());

@@ -16,6 +16,7 @@ inline constexpr int BurstDelayMinimum = 500;
 inline constexpr int BurstDelayMaximum = 3000;
 inline constexpr int BurstDelayDefault = 1000;
 inline constexpr std::array<int, 6> BurstDelayChoices{500, 1000, 1500, 2000, 2500, 3000};
+#include "imaging/picture_effects.h"
 
 struct TBoothOptions {
   bool Live = false;    // なめらか表示: every frame shown, faces followed between searches
@@ -41,6 +42,8 @@ struct TBoothOptions {
   // The user's words on a strip's caption line, after the date; empty: the date alone
   QString StripCaption = {};
   bool Flash = true;  // a short white flash over the preview at each shot
+  // The picture effect (mono, sepia...) made on every picture shown, under the stamps
+  TPictureEffect Effect = TPictureEffect::None;
   friend bool operator==(const TBoothOptions&, const TBoothOptions&) = default;
 };
 

@@ -31,6 +31,7 @@ const QString StripCaptionKey = QStringLiteral("options/strip_caption");
 const QString FlashKey = QStringLiteral("options/flash");
 // A caption longer than this is no caption of ours; the strip shows a line of far fewer.
 constexpr qsizetype MaxStripCaption = 200;
+const QString EffectKey = QStringLiteral("options/effect");
 constexpr int MaxMinNeighbours = 1000;
 
 std::optional<int> Number(const QSettings& Settings, const QString& Key) {
@@ -130,6 +131,8 @@ void TChoiceFile::Read() {
       caption.size() <= MaxStripCaption)
     options.StripCaption = caption;
   ReadFlag(settings, FlashKey, options.Flash);
+  if (const auto effect = PictureEffectNamed(settings.value(EffectKey).toString()))
+    options.Effect = *effect;
 }
 
 void TChoiceFile::MoveAside() {
@@ -173,6 +176,7 @@ void TChoiceFile::Write(const TChoices& Choices) {
   settings.setValue(BurstDelayKey, Choices.Options.BurstDelayMilliseconds);
   keep(StripCaptionKey, Choices.Options.StripCaption);
   settings.setValue(FlashKey, Choices.Options.Flash);
+  settings.setValue(EffectKey, PictureEffectName(Choices.Options.Effect));
   settings.sync();
   if (settings.status() == QSettings::NoError) {
     fWriteFailedSaid = false;

@@ -561,6 +561,30 @@ pelmora --camera-file FILE</translation>
         <source>フラッシュ</source>
         <translation>Flash</translation>
     </message>
+    <message>
+        <source>効果</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <source>モノクロ</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>セピア</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>ネガ</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>ポスター</source>
+        <translation>Poster</translation>
+    </message>
+    <message>
+        <source>寒色</source>
+        <translation>Cool tint</translation>
+    </message>
 </context>
 <context>
     <name>WindowText</name>

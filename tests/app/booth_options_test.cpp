@@ -143,9 +143,9 @@ class TBoothOptionsTest : public QObject {
       menu->hide();
     }
     QCOMPARE(ActionTexts(menu),
-             (QStringList{"なめらか表示", "鏡像表示", "カウントダウン", "連写", "連写の枚数",
-                          "連写の間隔", "ストリップの文字...", "フラッシュ", "全画面表示",
-                          "全体表示", "丁寧な顔探し", "録画", "音声なし", "言語"}));
+             (QStringList{"なめらか表示", "鏡像表示", "効果", "カウントダウン", "連写",
+                          "連写の枚数", "連写の間隔", "ストリップの文字...", "フラッシュ",
+                          "全画面表示", "全体表示", "丁寧な顔探し", "録画", "音声なし", "言語"}));
     for (const QAction* action : menu->actions())
       QCOMPARE(action->isChecked(), action->objectName() == QStringLiteral("ActionFlash"));
     QVERIFY(window.findChild<QAction*>("ActionCountdown0")->isChecked());
@@ -160,6 +160,42 @@ class TBoothOptionsTest : public QObject {
     window.SetOptions({});
     QVERIFY(!window.findChild<QAction*>("ActionMirror")->isChecked());
     QVERIFY(window.findChild<QAction*>("ActionCountdown0")->isChecked());
+  }
+
+  // The effects' submenu previews each effect on the camera's picture when it opens (red and
+  // blue in none, cyan and yellow in negative), and the effect chosen there is shown and marked.
+  void EffectsArePreviewedAndChosenInTheMenu() {
+    TWindowFixture fixture;
+    TF_Pelmora& window = fixture.StartShowing(RedThenBlue(64, 48));
+    auto* effects = window.findChild<QMenu*>("EffectMenu");
+    QVERIFY(effects);
+    effects->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitFor([&] { return effects->isVisible(); }, 2000));
+    effects->hide();
+    const auto preview = [&](const char* Action) {
+      return window.findChild<QAction*>(Action)->icon().pixmap(QSize(64, 48)).toImage();
+    };
+    const struct {
+      const char* Action;
+      QColor Left;
+      QColor Right;
+    } previews[] = {{"ActionEffectNone", Qt::red, Qt::blue},
+                    {"ActionEffectNegative", Qt::cyan, Qt::yellow},
+                    {"ActionEffectMono", QColor(77, 77, 77), QColor(29, 29, 29)}};
+    for (const auto& one : previews) {
+      const QImage icon = preview(one.Action);
+      QVERIFY2(icon.size() == QSize(64, 48), one.Action);
+      QVERIFY2(icon.pixelColor(8, 24) == one.Left, one.Action);
+      QVERIFY2(icon.pixelColor(56, 24) == one.Right, one.Action);
+    }
+    QVERIFY(window.findChild<QAction*>("ActionEffectNone")->isChecked());
+
+    window.findChild<QAction*>("ActionEffectNegative")->trigger();
+    QCOMPARE(window.Options().Effect, TPictureEffect::Negative);
+    window.TimerGrabTimer();
+    QCOMPARE(Shown(fixture).pixelColor(0, 0), QColor(Qt::cyan));
+    QVERIFY(window.findChild<QAction*>("ActionEffectNegative")->isChecked());
+    QVERIFY(!window.findChild<QAction*>("ActionEffectNone")->isChecked());
   }
 
   // Every option has its key, and Shift+F10 opens the menu.

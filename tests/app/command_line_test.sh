@@ -36,7 +36,7 @@ grep -q -- '--camera-file PATH' "$work/help.out" || fail "help: --camera-file no
 grep -q -- '--version' "$work/help.out" || fail "help: --version not described"
 for option in '--live' '--mirror' '--countdown N' '--burst' '--fullscreen' '--careful' '--min-neighbours N' \
   '--record' '--no-sound' '--max-clip-seconds N' '--burst-count N' '--burst-delay SECONDS' \
-  '--strip-caption TEXT' '--no-flash'; do
+  '--strip-caption TEXT' '--no-flash' '--effect NAME'; do
   grep -q -- "^  $option " "$work/help.out" || fail "help: $option not described"
 done
 # The screenshot option is for the project's own documentation, not for users.
@@ -132,6 +132,8 @@ burst delay too long|オプション --burst-delay の値が正しくありま�
 burst delay not a number|オプション --burst-delay の値が正しくありません: nan|--burst-delay nan
 burst delay with a comma|オプション --burst-delay の値が正しくありません: 1,5|--burst-delay 1,5
 no caption|オプション --strip-caption には値が必要です|--strip-caption
+effect not offered|オプション --effect の値は none, mono, sepia, negative, poster, cool のどれかです: Sepia|--effect Sepia
+no effect named|オプション --effect には値が必要です|--effect
 CASES
 
 # Started with no display at all (as from a script on a console), the program says so in a

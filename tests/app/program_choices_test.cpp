@@ -110,6 +110,26 @@ class TProgramChoicesTest : public QObject {
     QVERIFY(ShowsMirrored({"--mirror"}));
     QVERIFY(ShowsMirrored({}));
   }
+
+  // --effect negative shows the camera's red half cyan and its blue half yellow, and is
+  // remembered for the next run, which shows the negative without the option.
+  void TheEffectFromTheCommandLineIsRemembered() {
+    QDir(Config()).removeRecursively();
+    const QString shot = Work.filePath(QStringLiteral("effect.png"));
+    for (const QStringList& arguments : {QStringList{"--effect", "negative"}, QStringList{}}) {
+      QFile::remove(shot);
+      const TProgramRun run = RunPelmora(
+          QStringList{"--camera-file", Camera, "--screenshot", shot} + arguments, Config());
+      QCOMPARE(run.ExitCode, 0);
+      const QImage picture(shot);
+      const QString what = arguments.join(u' ') + u'\n' + run.Errors;
+      QVERIFY2(LeftmostOf(picture, qRgb(0, 255, 255)) >= 0, qPrintable(what));
+      QVERIFY2(LeftmostOf(picture, qRgb(255, 255, 0)) >= 0, qPrintable(what));
+      QVERIFY2(LeftmostOf(picture, qRgb(255, 0, 0)) < 0, qPrintable(what));
+    }
+    const QSettings kept(ConfigFile(), QSettings::IniFormat);
+    QCOMPARE(kept.value(QStringLiteral("options/effect")).toString(), QStringLiteral("negative"));
+  }
 };
 
 PELMORA_TEST_MAIN(TProgramChoicesTest)

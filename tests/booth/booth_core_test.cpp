@@ -242,6 +242,7 @@ TEST(ChoiceFile, ABrokenFileIsMovedAsideAndANewOneWritten) {
   chosen.CameraName = QStringLiteral("Side");
   chosen.Zoom = 85;
   chosen.Options.CountdownSeconds = 5;
+  chosen.Options.Effect = TPictureEffect::Sepia;
   choices.Write(chosen);
   EXPECT_EQ(TChoiceFile(path).Choices(), chosen);
 }
