@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -28,8 +29,18 @@ TTrashResult MoveToTrash(const QString& Path) {
   // A file gone meanwhile: the system's words for it come from an attempt to open it.
   if (!QFileInfo::exists(Path) && !file.open(QIODevice::ReadOnly))
     return Outcome(TTrashResult::TWhy::Failed, {Path, {}}, file.errorString());
+  const QString homeTrash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            QStringLiteral("/Trash");
+  if (!QDir().mkpath(homeTrash))
+    return Outcome(TTrashResult::TWhy::NoTrash, {Path, {}}, QDir::toNativeSeparators(homeTrash));
   if (!file.moveToTrash())
     return Outcome(TTrashResult::TWhy::Failed, {Path, {}}, file.errorString());
+  // Never into a trash of a relative path, the working folder's: the file goes back.
+  if (QDir::isRelativePath(file.fileName())) {
+    QFile::rename(file.fileName(), Path);
+    QFile::remove(NoteOf(file.fileName()));
+    return Outcome(TTrashResult::TWhy::NoTrash, {Path, {}}, QDir::toNativeSeparators(homeTrash));
+  }
   return Outcome(TTrashResult::TWhy::Done, {Path, file.fileName()});
 }
 

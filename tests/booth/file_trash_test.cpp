@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <utility>
+
 namespace {
 
 class FileTrash : public testing::Test {
@@ -82,4 +84,31 @@ TEST_F(FileTrash, FailuresLoseNothing) {
   ASSERT_TRUE(QFile::remove(trashed.File.InTrash));
   EXPECT_EQ(RestoreFromTrash(trashed.File).Why, TTrashResult::TWhy::NotInTrash);
   EXPECT_FALSE(QFile::exists(photo));
+}
+
+// A trash that cannot be made (a file where its folder would be, or no folder above it that can
+// be made) is said with its path; the photo stays, and nothing goes to the working folder.
+TEST_F(FileTrash, NoTrashLeavesTheFile) {
+  const QString photo = Write("20261217150805665.jpg", "the photo's bytes");
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  const QString oldWork = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  // The file in the way, and the data folder the trash goes into.
+  const std::pair<QString, QString> cases[] = {
+      {fData.filePath("Trash"), fData.path()},
+      {fData.filePath("blocked"), fData.filePath("blocked/share")}};
+  for (const auto& [blocking, dataHome] : cases) {
+    QFile blocker(blocking);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
+    const TTrashResult result = MoveToTrash(photo);
+    EXPECT_EQ(result.Why, TTrashResult::TWhy::NoTrash) << dataHome.toStdString();
+    EXPECT_EQ(result.Reason, dataHome + "/Trash");
+    EXPECT_EQ(Read(photo), "the photo's bytes");
+    EXPECT_TRUE(QDir(work.path()).isEmpty());
+    ASSERT_TRUE(blocker.remove());
+  }
+  ASSERT_TRUE(QDir::setCurrent(oldWork));
 }
