@@ -202,7 +202,7 @@ void TRecentPhotosView::ShowMenu(int Index, const QPoint& Global) {
     return action;
   };
   menu->setDefaultAction(entry(tr("開く"),
-                               QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText),
+                               QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText),
                                &TRecentPhotosView::Opened));
   entry(tr("フォルダに表示"), {}, &TRecentPhotosView::ShowInFolderAsked);
   entry(tr("コピー"), QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -88,6 +89,8 @@ TImage* Thumbnail(TWindowFixture& Fixture, int Index) {
 class TGalleryTest : public QObject {
   Q_OBJECT
 
+  QList<QUrl> OpenedUrls;
+
   static bool Active(TF_Pelmora& Window) {
     Window.show();
     Window.activateWindow();
@@ -112,6 +115,9 @@ class TGalleryTest : public QObject {
       if (action->text().section('\t', 0, 0) == Text) return action;
     return nullptr;
   }
+
+ public slots:
+  void OpenUrl(const QUrl& Url) { OpenedUrls.append(Url); }
 
  private slots:
   void init() {
@@ -239,6 +245,28 @@ class TGalleryTest : public QObject {
     QVERIFY(QFile::exists(older));
     QCOMPARE(window.RecentPhotos(), QStringList{older});
     QVERIFY(blocker.remove());
+  }
+
+  // Enter opens the file with the focus, a clip as a photo; the menu's entry shows it in its
+  // folder, which opens alone where no file manager offers to select it (no session bus here).
+  void OpenAndShowInFolder() {
+    Put(QStringLiteral("20240101120000000.webm"), "a clip", 200);
+    Put(QStringLiteral("20240101120100000.jpg"), Jpeg(Qt::red), 100);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    TWindowFixture fixture;
+    TF_Pelmora& window = fixture.StartShowing(Plain(Qt::cyan));
+    QVERIFY(Active(window));
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenUrl");
+    OpenedUrls.clear();
+    Thumbnail(fixture, 1)->setFocus();
+    QTest::keyClick(Thumbnail(fixture, 1), Qt::Key_Return);
+    QTest::keyClick(Thumbnail(fixture, 1), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    Entry(MenuOf(fixture, 1), QStringLiteral("フォルダに表示"))->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(OpenedUrls, (QList<QUrl>{QUrl::fromLocalFile(InFolder("20240101120000000.webm")),
+                                      QUrl::fromLocalFile(InFolder("20240101120100000.jpg")),
+                                      QUrl::fromLocalFile(PhotoFolder())}));
   }
 
   // Ctrl+C puts a photo on the clipboard as its file and its picture; a clip as its file alone.
