@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -31,8 +30,10 @@ namespace {
 constexpr int UndoOfferMilliseconds = 10000;
 // The largest photo put on the clipboard as a picture too (else as its file alone): 50 megapixels.
 constexpr qint64 LargestCopiedPicture = 50'000'000;
-// The desktop's file manager, asked to show a file selected in its folder.
+// The desktop's file manager, asked to show a file selected in its folder, and how long it may
+// take to answer.
 const QString FileManager = QStringLiteral("org.freedesktop.FileManager1");
+constexpr int FileManagerWait = 5000;
 
 QString NameOf(const QString& Path) { return QFileInfo(Path).fileName(); }
 
@@ -102,6 +103,7 @@ void TF_Pelmora::Undo() {
     case TTrashResult::TWhy::NotInTrash:
       ShowStatus(WindowText::PutBackNotInTrash(name));
       break;
+    case TTrashResult::TWhy::NoTrash:
     case TTrashResult::TWhy::Failed:
       ShowStatus(WindowText::PutBackFailed(name, result.Reason));
       break;
@@ -121,11 +123,9 @@ void TF_Pelmora::ShowInFolder(const QString& Path) {
     return;
   }
   // The file manager selects the file when the desktop has one that offers it; the call does not
-  // wait, and the folder alone opens when it fails.
+  // wait, and the folder alone opens when it fails (no such service, no answer in time).
   QDBusConnection bus = QDBusConnection::sessionBus();
-  const QDBusConnectionInterface* names = bus.isConnected() ? bus.interface() : nullptr;
-  if (!names || (!names->isServiceRegistered(FileManager).value() &&
-                 !names->activatableServiceNames().value().contains(FileManager))) {
+  if (!bus.isConnected()) {
     openFolder();
     return;
   }
@@ -133,7 +133,7 @@ void TF_Pelmora::ShowInFolder(const QString& Path) {
       QDBusMessage::createMethodCall(FileManager, QStringLiteral("/org/freedesktop/FileManager1"),
                                      FileManager, QStringLiteral("ShowItems"));
   call << QStringList{QUrl::fromLocalFile(Path).toString()} << QString();
-  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, FileManagerWait), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
           [openFolder](QDBusPendingCallWatcher* Call) {
             if (Call->isError()) openFolder();
