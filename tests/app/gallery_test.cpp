@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QStatusBar>
 
 #include "capture/gst_support.h"
@@ -85,6 +87,18 @@ TImage* Thumbnail(TWindowFixture& Fixture, int Index) {
 }
 
 }  // namespace
+
+// The desktop's file manager as the session bus offers it: what it was asked to show.
+class TFileManager : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+
+ public:
+  QStringList Shown;
+
+ public slots:
+  void ShowItems(const QStringList& Uris, const QString&) { Shown += Uris; }
+};
 
 class TGalleryTest : public QObject {
   Q_OBJECT
@@ -248,11 +262,17 @@ class TGalleryTest : public QObject {
   }
 
   // Enter opens the file with the focus, a clip as a photo; the menu's entry shows it in its
-  // folder, which opens alone where no file manager offers to select it (no session bus here).
+  // folder: selected by the desktop's file manager where one answers on the session bus (a bus
+  // of the test's own), else the folder opens alone.
   void OpenAndShowInFolder() {
     Put(QStringLiteral("20240101120000000.webm"), "a clip", 200);
     Put(QStringLiteral("20240101120100000.jpg"), Jpeg(Qt::red), 100);
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    QProcess daemon;
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                  QStringLiteral("--print-address")});
+    QVERIFY(daemon.waitForReadyRead(10000));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", daemon.readLine().trimmed());
     TWindowFixture fixture;
     TF_Pelmora& window = fixture.StartShowing(Plain(Qt::cyan));
     QVERIFY(Active(window));
@@ -262,11 +282,25 @@ class TGalleryTest : public QObject {
     QTest::keyClick(Thumbnail(fixture, 1), Qt::Key_Return);
     QTest::keyClick(Thumbnail(fixture, 1), Qt::Key_Up);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    const QList<QUrl> opened = {QUrl::fromLocalFile(InFolder("20240101120000000.webm")),
+                                QUrl::fromLocalFile(InFolder("20240101120100000.jpg"))};
+    QCOMPARE(OpenedUrls, opened);
+
+    TFileManager fileManager;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &fileManager,
+                               QDBusConnection::ExportAllSlots));
+    QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
     Entry(MenuOf(fixture, 1), QStringLiteral("フォルダに表示"))->trigger();
+    QTRY_COMPARE(fileManager.Shown,
+                 QStringList{QUrl::fromLocalFile(InFolder("20240101120000000.webm")).toString()});
+    QVERIFY(bus.unregisterService(QStringLiteral("org.freedesktop.FileManager1")));
+    Entry(MenuOf(fixture, 1), QStringLiteral("フォルダに表示"))->trigger();
+    QTRY_COMPARE(OpenedUrls, opened + QList<QUrl>{QUrl::fromLocalFile(PhotoFolder())});
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(OpenedUrls, (QList<QUrl>{QUrl::fromLocalFile(InFolder("20240101120000000.webm")),
-                                      QUrl::fromLocalFile(InFolder("20240101120100000.jpg")),
-                                      QUrl::fromLocalFile(PhotoFolder())}));
+    bus.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
+    daemon.kill();
+    daemon.waitForFinished();
   }
 
   // Ctrl+C puts a photo on the clipboard as its file and its picture; a clip as its file alone.
