@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "booth/booth_core.h"
+#include "booth/file_trash.h"
 #include "capture/capture_device.h"
 #include "error_boundary.h"
 
@@ -194,4 +195,19 @@ class TF_Pelmora : public QWidget {
   bool ListingWaitsForPaint = false;
   bool FittedToScreen = false;
   int64_t ShownCount = 0;
+
+  // The recent list's files shown in their folder, copied, moved to the trash and back
+  // (main_window_gallery.cpp).
+  void SetUpGallery();
+  void ShowInFolder(const QString& Path);
+  void Copy(const QString& Path);
+  void Trash(const QString& Path);
+  // Puts the file moved to the trash last back, while the status bar offers it.
+  void Undo();
+  void OfferUndo(bool On);
+  // The status bar's link that undoes the last move to the trash, and its key, Ctrl+Z.
+  QLabel* l_Undo = nullptr;
+  QShortcut* UndoKey = nullptr;
+  QTimer* UndoTimer = nullptr;
+  TTrashedFile Trashed;
 };

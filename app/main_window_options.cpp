@@ -82,6 +82,7 @@ void TF_Pelmora::SetUpOptions() {
   RecentPhotosView = new TRecentPhotosView(ui->Panel6, ui->img_prev->height(),
                                            ui->img_prev->width(), ui->img_prev);
   connect(RecentPhotosView, &TRecentPhotosView::Opened, this, &TF_Pelmora::OpenPhoto);
+  SetUpGallery();
   connect(booth.get(), &TBoothCore::PhotoSaved, this, [this] { ShowRecentPhotos(); });
   connect(booth.get(), &TBoothCore::StripTaken, this, &TF_Pelmora::ShowStrip);
   connect(booth.get(), &TBoothCore::ShotAnswered, this, &TF_Pelmora::ShotAnswered);

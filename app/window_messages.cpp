@@ -85,4 +85,57 @@ QString NoDisplayEnglish() {
       "or set DISPLAY.");
 }
 
+QString Trashed(const QString& Name) {
+  return QCoreApplication::translate("WindowText", "「%1」をゴミ箱に移動しました。").arg(Name);
+}
+
+QString UndoTrash() { return QCoreApplication::translate("WindowText", "元に戻す (Ctrl+Z)"); }
+
+QString TrashFailed(const QString& Name, const QString& Reason) {
+  return QCoreApplication::translate("WindowText", "「%1」をゴミ箱に移動できません: %2")
+      .arg(Name, Reason);
+}
+
+QString NoTrash(const QString& Name, const QString& Trash) {
+  return QCoreApplication::translate(
+             "WindowText", "「%1」をゴミ箱に移動できません。ゴミ箱のフォルダ「%2」を作れません。")
+      .arg(Name, Trash);
+}
+
+QString PutBack(const QString& Name) {
+  return QCoreApplication::translate("WindowText", "「%1」を元に戻しました。").arg(Name);
+}
+
+QString PutBackNameTaken(const QString& Name) {
+  return QCoreApplication::translate(
+             "WindowText",
+             "「%1」を元に戻せません。同じ名前のファイルがあります。ゴミ箱に残してあります。")
+      .arg(Name);
+}
+
+QString PutBackNotInTrash(const QString& Name) {
+  return QCoreApplication::translate("WindowText",
+                                     "「%1」を元に戻せません。ゴミ箱にもうありません。")
+      .arg(Name);
+}
+
+QString PutBackFailed(const QString& Name, const QString& Reason) {
+  return QCoreApplication::translate("WindowText", "「%1」を元に戻せません: %2").arg(Name, Reason);
+}
+
+QString Copied(const QString& Name) {
+  return QCoreApplication::translate("WindowText", "「%1」をコピーしました。").arg(Name);
+}
+
+QString FileGone(const QString& Name) {
+  return QCoreApplication::translate("WindowText", "「%1」はもうありません。").arg(Name);
+}
+
+QString ClipWithoutPicture(const QString& Reason) {
+  return Reason.isEmpty()
+             ? QCoreApplication::translate("WindowText", "録画の画面を読み込めません。")
+             : QCoreApplication::translate("WindowText", "録画の画面を読み込めません: %1")
+                   .arg(Reason);
+}
+
 }  // namespace WindowText

@@ -24,5 +24,19 @@ QString FullScreenHint();
 // English is given apart.
 QString NoDisplay();
 QString NoDisplayEnglish();
+// The recent list's files: moved to the trash (Name, its file name) and put back, copied, and
+// why not (Reason, the system's words).
+QString Trashed(const QString& Name);
+QString UndoTrash();
+QString TrashFailed(const QString& Name, const QString& Reason);
+QString NoTrash(const QString& Name, const QString& Trash);
+QString PutBack(const QString& Name);
+QString PutBackNameTaken(const QString& Name);
+QString PutBackNotInTrash(const QString& Name);
+QString PutBackFailed(const QString& Name, const QString& Reason);
+QString Copied(const QString& Name);
+QString FileGone(const QString& Name);
+// The tooltip's line of a clip whose picture cannot be read; Reason is GStreamer's, may be "".
+QString ClipWithoutPicture(const QString& Reason);
 
 }  // namespace WindowText

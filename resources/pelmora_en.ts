@@ -587,6 +587,25 @@ pelmora --camera-file FILE</translation>
     </message>
 </context>
 <context>
+    <name>TRecentPhotosView</name>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>フォルダに表示</source>
+        <translation>Show in Folder</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>ゴミ箱に移動</source>
+        <translation>Move to Trash</translation>
+    </message>
+</context>
+<context>
     <name>WindowText</name>
     <message>
         <source>保存先フォルダ「%1」を開けません。フォルダを表示するファイルマネージャーが見つかりません。</source>
@@ -635,6 +654,54 @@ pelmora --camera-file FILE</translation>
     <message>
         <source>pelmora: 画面（ディスプレイ）が見つからないため、ウィンドウを開けません。デスクトップから起動するか、DISPLAY を設定してください。</source>
         <translation>pelmora: cannot open the window: no display was found. Start Pelmora from the desktop, or set DISPLAY.</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動しました。</source>
+        <translation>Moved &quot;%1&quot; to the trash.</translation>
+    </message>
+    <message>
+        <source>元に戻す (Ctrl+Z)</source>
+        <translation>Undo (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動できません: %2</source>
+        <translation>Cannot move &quot;%1&quot; to the trash: %2</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動できません。ゴミ箱のフォルダ「%2」を作れません。</source>
+        <translation>Cannot move &quot;%1&quot; to the trash: the trash folder &quot;%2&quot; cannot be made.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻しました。</source>
+        <translation>Put &quot;%1&quot; back.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません。同じ名前のファイルがあります。ゴミ箱に残してあります。</source>
+        <translation>Cannot put &quot;%1&quot; back: a file of that name is there now. It stays in the trash.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません。ゴミ箱にもうありません。</source>
+        <translation>Cannot put &quot;%1&quot; back: it is no longer in the trash.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません: %2</source>
+        <translation>Cannot put &quot;%1&quot; back: %2</translation>
+    </message>
+    <message>
+        <source>「%1」をコピーしました。</source>
+        <translation>Copied &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>「%1」はもうありません。</source>
+        <translation>&quot;%1&quot; is no longer there.</translation>
+    </message>
+    <message>
+        <source>録画の画面を読み込めません。</source>
+        <translation>Cannot read a picture of the clip.</translation>
+    </message>
+    <message>
+        <source>録画の画面を読み込めません: %1</source>
+        <translation>Cannot read a picture of the clip: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMenu>
 #include <QPushButton>
@@ -63,6 +64,19 @@ QList<double> PartDifferences(const QImage& Strip, const QList<QImage>& Photos) 
         Photos[i].copy(crop).scaled(cell.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
   }
   return differences;
+}
+
+// Dates the file Path at the moment its name gives, as the booth writes a photo at the moment
+// it names it after, and a strip a moment after its burst's first photo.
+void WrittenAtItsMoment(const QString& Path) {
+  const QString name = QFileInfo(Path).fileName();
+  const QDateTime moment =
+      QDateTime::fromString(name.left(17), QStringLiteral("yyyyMMddHHmmsszzz"));
+  if (!moment.isValid()) return;
+  QFile file(Path);
+  QVERIFY(file.open(QIODevice::ReadWrite));
+  QVERIFY(file.setFileTime(moment.addMSecs(name.contains(QStringLiteral("-strip")) ? 1 : 0),
+                           QFileDevice::FileModificationTime));
 }
 
 QString Status(TWindowFixture& Fixture) {
@@ -355,8 +369,8 @@ class TBurstTest : public QObject {
     window.SetOptions({});
   }
 
-  // The recent photos: right after start the folder's newest photos (by the names of their
-  // moments, newest first, strips too, other files left out) fill the strip from its top; a
+  // The recent photos: right after start the folder's newest photos (by the time they were
+  // written, newest first, strips too, other files left out) fill the strip from its top; a
   // click opens the one clicked; after a shot they are listed again below the slide's end, the
   // new photo being the slide's; a taller window has room for more.
   void RecentPhotosShowTheNewestAndOpen() {
@@ -366,8 +380,11 @@ class TBurstTest : public QObject {
         {"20250101120000000-strip.jpg", Qt::white}, {"20230101120000000.jpg", Qt::blue},
         {"20220101120000000.jpg", Qt::yellow},      {"holiday.jpg", Qt::black},
     };
-    for (const auto& [name, colour] : existing)
-      QVERIFY(Plain(colour, 400, 300).save(QDir(PhotoFolder()).filePath(name), "JPG"));
+    for (const auto& [name, colour] : existing) {
+      const QString path = QDir(PhotoFolder()).filePath(name);
+      QVERIFY(Plain(colour, 400, 300).save(path, "JPG"));
+      WrittenAtItsMoment(path);
+    }
     const QStringList newest = {"20250101120000000-strip.jpg", "20250101120000000.jpg",
                                 "20240101120000000.jpg", "20230101120000000.jpg",
                                 "20220101120000000.jpg"};
@@ -440,6 +457,8 @@ class TBurstTest : public QObject {
       QFile file(QDir(PhotoFolder()).filePath(name));
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(bytes);
+      file.close();
+      WrittenAtItsMoment(file.fileName());
     }
     const QStringList why = {QStringLiteral("16384 x 12288 ピクセルで"),
                              QStringLiteral("16384 x 12288 ピクセルで"),
