@@ -34,19 +34,7 @@ struct TCommandLine {
   std::optional<int> BurstDelayMilliseconds;  // --burst-delay SECONDS
   std::optional<QString> StripCaption;        // --strip-caption TEXT ("" for the date alone)
   bool NoFlash = false;                       // --no-flash
-  bool Live = false;                          // --live
-  bool Mirror = false;                        // --mirror
-  bool FullScreen = false;                    // --fullscreen
-  std::optional<int> CountdownSeconds;        // --countdown N
-  std::optional<int> MinNeighbours;           // --min-neighbours N
-  bool Careful = false;                       // --careful
-  QString Language;                           // --language ja|en; empty when not given
-  bool Burst = false;                         // --burst
-  bool Record = false;                        // --record: a clip starts with the first frame
-  bool NoSound = false;                       // --no-sound
-  std::optional<int> MaxClipSeconds;          // --max-clip-seconds N
-  // --effect NAME
-  std::optional<TPictureEffect> Effect;
+  std::optional<TPictureEffect> Effect;       // --effect NAME
 
   // Options with what this command line asks for put over them.
   TBoothOptions AppliedTo(TBoothOptions Options) const;
