@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <array>
+#include <optional>
 
 #include "booth/booth_options.h"
 
@@ -28,6 +29,8 @@ class TOptionsMenu : public QObject {
   void Show(const TBoothOptions& Options);
   // Marks whether a clip is being recorded.
   void ShowRecording(bool On);
+  // Gives every entry the text of the language installed now.
+  void Retranslate();
 
  signals:
   // The user chose Options.
@@ -37,6 +40,11 @@ class TOptionsMenu : public QObject {
 
  private:
   QAction* Toggle(const char* Name, const QString& Text, const QKeySequence& Key);
+  // An entry whose text follows the language: Source is its Japanese text, marked with
+  // QT_TR_NOOP.
+  QAction* Toggle(const char* Name, const char* Source, const QKeySequence& Key);
+  // Keeps Source (and the Number its %1 names) on Action and gives it its translated text.
+  static void KeepSource(QAction* Action, const char* Source, std::optional<int> Number = {});
   void Choose(const TBoothOptions& Options) { emit Chosen(Options); }
 
   QMenu* fMenu;

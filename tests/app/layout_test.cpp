@@ -2,6 +2,8 @@
 // that matter, and docked controls following the window when it is resized.
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -140,6 +142,13 @@ class TLayoutTest : public QObject {
     QCOMPARE(Fixture.Control<QLabel>("Label1")->font().pixelSize(), 15);
     QVERIFY2(QFontInfo(window.font()).family().startsWith("IPA"),
              qPrintable(QFontInfo(window.font()).family()));
+    // The menu and a message box, windows of their own, show the window's family too, not the
+    // desktop's monospaced Japanese one.
+    QMessageBox question(QMessageBox::Information, QStringLiteral("Pelmora"),
+                         QStringLiteral("テスト"));
+    for (const QWidget* other : {static_cast<const QWidget*>(window.PreviewMenu()),
+                                 static_cast<const QWidget*>(&question)})
+      QCOMPARE(QFontInfo(other->font()).family(), QFontInfo(window.font()).family());
     QCOMPARE(Fixture.Control<TListBox>("lb_video")->itemHeight(), 18);
 
     auto* zoom = Fixture.Control<QScrollBar>("ScrollBar1");
