@@ -219,15 +219,22 @@ class TLayoutTest : public QObject {
   }
 
   // The folder button's caption breaks between its words (保存先 | フォルダ | を開く), never inside
-  // フォルダ.
+  // フォルダ, and is condensed into lines that keep clear of the button's top and bottom edges
+  // (three lines of the window's characters would fill it from edge to edge).
   void FolderCaptionBreaksAfterTheWord() {
     auto* button = Fixture.Control<TButton>("B_Show");
     const QRect area = button->CaptionArea();
     const QString laidOut = button->LaidOutCaption(button->text(), area);
-    QCOMPARE(laidOut, QStringLiteral("保存先\nフォルダ\nを開く"));
+    QCOMPARE(laidOut, QStringLiteral("保存先\nフォルダを開く"));
+    const QFontMetrics drawn(button->CaptionFont(button->text(), area));
+    QCOMPARE(QFontInfo(button->CaptionFont(button->text(), area)).pixelSize(), 15);
+    QVERIFY2(
+        laidOut.count('\n') * drawn.lineSpacing() + drawn.height() < area.height(),
+        qPrintable(
+            QString("%1 pixels of lines in %2").arg(2 * drawn.lineSpacing()).arg(area.height())));
     // Each line fits whole, so the style's own wrapping never cuts a word.
     for (const QString& line : laidOut.split('\n'))
-      QVERIFY2(button->fontMetrics().horizontalAdvance(line) <= area.width(), qPrintable(line));
+      QVERIFY2(drawn.horizontalAdvance(line) <= area.width(), qPrintable(line));
     // Wide enough, the caption stays on one line; a little narrower, whole words fill the lines.
     QCOMPARE(button->LaidOutCaption(button->text(), area.adjusted(0, 0, 400, 0)), button->text());
     const int twoWords = button->fontMetrics().horizontalAdvance(QStringLiteral("保存先フォルダ"));
