@@ -8,10 +8,14 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStringListModel>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 #include "test_main.h"
 #include "visual_style.h"
@@ -62,6 +66,19 @@ int ChangedEdgePixels(const QImage& A, const QImage& B, int& RingPixels) {
       if (A.pixel(x, y) != B.pixel(x, y)) ++changed;
     }
   return changed;
+}
+
+// The contrast of two colours as WCAG reckons it, from 1 (the same) to 21 (black on white).
+double Contrast(const QColor& A, const QColor& B) {
+  const auto luminance = [](const QColor& Colour) {
+    const auto linear = [](double Channel) {
+      return Channel <= 0.03928 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(Colour.redF()) + 0.7152 * linear(Colour.greenF()) +
+           0.0722 * linear(Colour.blueF());
+  };
+  const double a = luminance(A), b = luminance(B);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 }  // namespace
@@ -287,6 +304,29 @@ class TLayoutTest : public QObject {
          {"B_TakePicture", "B_Show", "cb_stamps", "ScrollBar1", "lb_video", "ScrollBox1"})
       QTest::newRow(name) << "lb_media";
     QTest::newRow("lb_media") << "lb_video";
+  }
+
+  // The chosen row of a list reads as well with the list focused as the window's text does: its
+  // text stands out from its background by a contrast of 4.5 at least (WCAG's AA level).
+  void ChosenRowReadsWithFocus() {
+    TListBox list(Fixture.Control<QWidget>("Panel1"));
+    QStringListModel rows({QStringLiteral("WWWW Camera"), QStringLiteral("Other")});
+    list.setModel(&rows);
+    list.setGeometry(Fixture.Control<QWidget>("lb_video")->geometry());
+    list.show();
+    list.SetCurrentRow(0);
+    list.setFocus(Qt::TabFocusReason);
+    QVERIFY(list.hasFocus());
+    const QImage shown = list.grab().toImage();
+    const QRect row = list.visualRect(rows.index(0, 0)) & shown.rect();
+    // The background is the colour at the row's left end; the text's the one farthest from it.
+    const QColor background = shown.pixelColor(row.left() + 1, row.center().y());
+    double best = 1;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+      for (int x = row.left(); x <= row.right(); ++x)
+        best = std::max(best, Contrast(shown.pixelColor(x, y), background));
+    QVERIFY2(best >= 4.5,
+             qPrintable(QString("contrast %1 on %2").arg(best).arg(background.name())));
   }
 
   // Keyboard users see where Space and the arrows go: the focused control's edge changes.
