@@ -280,9 +280,10 @@ const QString JapaneseHelpTail =
     "                    順に切り替えます。\n"
     "  F11               全画面表示 (--fullscreen) を切り替えます。\n"
     "  Ctrl+F            全体表示を切り替えます。\n"
-    "  Ctrl+R            丁寧な顔探し (--careful) を切り替えます。\n"
+    "  Ctrl+D            丁寧な顔探し (--careful) を切り替えます。\n"
     "  Ctrl+Shift+R      録画 (--record) を始め、止めます。\n"
-    "  Ctrl+B            連写 (--burst) を切り替えます。\n"_s;
+    "  Ctrl+B            連写 (--burst) を切り替えます。\n"
+    "  F1                使い方の説明を開きます。\n"_s;
 const QString EnglishHelpHead =
     u"usage: pelmora [options] [file...]\n"
     "A photo booth that puts stamps on the faces in the webcam's picture.\n"
@@ -317,9 +318,10 @@ const QString EnglishHelpTail =
     "  Ctrl+K            Steps the countdown (--countdown): none, 3, 5, 10 seconds.\n"
     "  F11               Turns full screen (--fullscreen) on or off.\n"
     "  Ctrl+F            Turns whole view on or off.\n"
-    "  Ctrl+R            Turns the careful face search (--careful) on or off.\n"
+    "  Ctrl+D            Turns the careful face search (--careful) on or off.\n"
     "  Ctrl+Shift+R      Starts and stops a clip (--record).\n"
-    "  Ctrl+B            Turns burst (--burst) on or off.\n"_s;
+    "  Ctrl+B            Turns burst (--burst) on or off.\n"
+    "  F1                Opens the user's guide.\n"_s;
 
 // The option Argument names, and its value when written "--name=VALUE"; nullptr for none.
 const TOption* FindOption(const QString& Argument, std::optional<QString>& InlineValue) {

@@ -20,6 +20,7 @@
 #include "caption_fit.h"
 #include "data_folders.h"
 #include "pelmora/haar.h"
+#include "visual_style.h"
 #include "widgets/dock.h"
 #include "window_messages.h"
 
@@ -36,8 +37,7 @@ constexpr int FrameAllowance = 24;
 QFont JapaneseFont(int Pixels) {
   QFont font;
   // Proportional kana keep the captions nearly within the places the layout gives them.
-  font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                    QStringLiteral("Noto Sans CJK JP")});
+  font.setFamilies(WindowFontFamilies());
   font.setPixelSize(Pixels);
   return font;
 }
@@ -138,6 +138,7 @@ void TF_Pelmora::SetUpControls() {
 
   SetUpOptions();
   SetUpRecording();
+  SetUpHelp();
 }
 
 void TF_Pelmora::ShowCore() {

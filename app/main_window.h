@@ -16,6 +16,7 @@
 #include "capture/capture_device.h"
 #include "error_boundary.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 class QShortcut;
@@ -100,6 +101,8 @@ class TF_Pelmora : public QWidget {
   void showEvent(QShowEvent* Event) override;
   void paintEvent(QPaintEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
+  // A new language installed: every text of the window and its menu is made again.
+  void changeEvent(QEvent* Event) override;
 
  private:
   void SetUpControls();
@@ -150,6 +153,14 @@ class TF_Pelmora : public QWidget {
   void ShowRecording(bool On);
   void ShowRecordingTime(int Seconds);
   void PlaceRecordingMark();
+  // The help entry and F1 (main_window_language.cpp); the window's texts in the language
+  // installed now; the language chosen in the menu, installed at once.
+  void SetUpHelp();
+  void RetranslateWindow();
+  void ApplyLanguage(const QString& Language);
+  // Whether the camera of Row may be chosen: while a clip is recorded, which another camera
+  // would end, only when the user says so.
+  bool CameraSwitchAllowed(int Row);
 
   TWindowServices Services;
   std::unique_ptr<TBoothCore> booth;
@@ -189,6 +200,7 @@ class TF_Pelmora : public QWidget {
   QShortcut* EscapeKey = nullptr;
   // The white flash over the preview at each shot, unless switched off.
   TPreviewFlash* PreviewFlash = nullptr;
+  QAction* HelpAction = nullptr;
 
   // Shown before its first paint, the window holds the first listing back until it has painted,
   // so that it never stands black while GStreamer looks for cameras.

@@ -23,6 +23,9 @@ void TF_Pelmora::SetUpOptions() {
   OptionsMenu = new TOptionsMenu(this, SpokenLanguage());
   // A change made with a key is said in a few words, as the menu is not there to show it.
   connect(OptionsMenu, &TOptionsMenu::Chosen, this, [this](const TBoothOptions& Options) {
+    // A language chosen speaks at once, the note about it too.
+    if (!Options.Language.isEmpty() && Options.Language != SpokenLanguage())
+      ApplyLanguage(Options.Language);
     const QString note = WindowText::OptionsChanged(booth->Options(), Options);
     SetOptions(Options);
     if (note.isEmpty()) return;

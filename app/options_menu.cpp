@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
 #include <QInputDialog>
@@ -28,20 +29,45 @@ class TPreviewIconStyle : public QProxyStyle {
   }
 };
 
+// The Japanese text an entry was made with, and the number it names, for a change of language.
+constexpr char SourceProperty[] = "pelmoraSource";
+constexpr char NumberProperty[] = "pelmoraNumber";
+
+QString TranslatedText(const QAction& Action) {
+  const QByteArray source = Action.property(SourceProperty).toByteArray();
+  const QString text = QCoreApplication::translate("TOptionsMenu", source.constData());
+  const QVariant number = Action.property(NumberProperty);
+  return number.isValid() ? text.arg(number.toString()) : text;
+}
+
+// The entries of Menu and of its submenus, the submenus' own included.
+QList<QAction*> AllEntries(const QMenu& Menu) {
+  QList<QAction*> entries;
+  for (QAction* action : Menu.actions()) {
+    entries.append(action);
+    if (action->menu()) entries.append(AllEntries(*action->menu()));
+  }
+  return entries;
+}
 }  // namespace
 
 TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
     : QObject(Window), fMenu(new QMenu(Window)), fSpoken(std::move(Spoken)) {
   fMenu->setObjectName(QStringLiteral("PreviewMenu"));
-  fLive = Toggle("ActionLive", tr("なめらか表示"), QKeySequence(Qt::CTRL | Qt::Key_L));
-  fMirror = Toggle("ActionMirror", tr("鏡像表示"), QKeySequence(Qt::CTRL | Qt::Key_M));
+  fLive = Toggle("ActionLive", QT_TR_NOOP("なめらか表示"), QKeySequence(Qt::CTRL | Qt::Key_L));
+  fMirror = Toggle("ActionMirror", QT_TR_NOOP("鏡像表示"), QKeySequence(Qt::CTRL | Qt::Key_M));
 
   QMenu* countdown = fMenu->addMenu(tr("カウントダウン"));
+  KeepSource(countdown->menuAction(), QT_TR_NOOP("カウントダウン"));
   countdown->setObjectName(QStringLiteral("CountdownMenu"));
   auto* group = new QActionGroup(this);
   for (size_t i = 0; i < CountdownChoices.size(); ++i) {
     const int seconds = CountdownChoices[i];
-    QAction* action = countdown->addAction(seconds == 0 ? tr("なし") : tr("%1 秒").arg(seconds));
+    QAction* action = countdown->addAction(QString());
+    if (seconds == 0)
+      KeepSource(action, QT_TR_NOOP("なし"));
+    else
+      KeepSource(action, QT_TR_NOOP("%1 秒"), QString::number(seconds));
     action->setObjectName(QStringLiteral("ActionCountdown%1").arg(seconds));
     action->setCheckable(true);
     group->addAction(action);
@@ -53,7 +79,8 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
     fCountdowns[i] = action;
   }
   // Ctrl+K steps through the countdowns, from none to the longest and round again.
-  auto* next = new QAction(tr("次のカウントダウン"), Window);
+  auto* next = new QAction(Window);
+  KeepSource(next, QT_TR_NOOP("次のカウントダウン"));
   next->setObjectName(QStringLiteral("ActionNextCountdown"));
   next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
   next->setShortcutContext(Qt::ApplicationShortcut);
@@ -66,18 +93,20 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
     Choose(options);
   });
   countdown->menuAction()->setShortcut(next->shortcut());
-  fBurst = Toggle("ActionBurst", tr("連写"), QKeySequence(Qt::CTRL | Qt::Key_B));
+  fBurst = Toggle("ActionBurst", QT_TR_NOOP("連写"), QKeySequence(Qt::CTRL | Qt::Key_B));
   AddBurstChoices();
 
-  fFullScreen = Toggle("ActionFullScreen", tr("全画面表示"), QKeySequence(Qt::Key_F11));
-  fFit = Toggle("ActionFit", tr("全体表示"), QKeySequence(Qt::CTRL | Qt::Key_F));
+  fFullScreen = Toggle("ActionFullScreen", QT_TR_NOOP("全画面表示"), QKeySequence(Qt::Key_F11));
+  fFit = Toggle("ActionFit", QT_TR_NOOP("全体表示"), QKeySequence(Qt::CTRL | Qt::Key_F));
   fMenu->addSeparator();
-  fCareful = Toggle("ActionCareful", tr("丁寧な顔探し"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  fCareful =
+      Toggle("ActionCareful", QT_TR_NOOP("丁寧な顔探し"), QKeySequence(Qt::CTRL | Qt::Key_D));
 
   // A clip: started and stopped here, with or without the microphone's sound.
   fMenu->addSeparator();
-  fRecord = Toggle("ActionRecord", tr("録画"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
-  fNoSound = Toggle("ActionNoSound", tr("音声なし"), QKeySequence());
+  fRecord =
+      Toggle("ActionRecord", QT_TR_NOOP("録画"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+  fNoSound = Toggle("ActionNoSound", QT_TR_NOOP("音声なし"), QKeySequence());
   connect(fRecord, &QAction::triggered, this, [this](bool On) { emit RecordAsked(On); });
   connect(fNoSound, &QAction::triggered, this, [this](bool On) {
     TBoothOptions options = fShown;
@@ -86,9 +115,10 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
   });
 
   // The languages, each named in itself (not translated), so that a user who cannot read the
-  // window's language still finds their own; the choice takes effect at the next start.
+  // window's language still finds their own; the window speaks the one chosen at once.
   fMenu->addSeparator();
   QMenu* language = fMenu->addMenu(tr("言語"));
+  KeepSource(language->menuAction(), QT_TR_NOOP("言語"));
   language->setObjectName(QStringLiteral("LanguageMenu"));
   auto* languages = new QActionGroup(this);
   for (const auto& [name, code, text] :
@@ -140,7 +170,8 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
 
   // The picture effects, listed after the mirror; each item shows the camera's picture with its
   // effect, made when the menu opens.
-  QMenu* effectMenu = new QMenu(tr("効果"), fMenu);
+  QMenu* effectMenu = new QMenu(fMenu);
+  KeepSource(effectMenu->menuAction(), QT_TR_NOOP("効果"));
   effectMenu->setObjectName(QStringLiteral("EffectMenu"));
   auto* iconStyle = new TPreviewIconStyle;
   iconStyle->setParent(effectMenu);
@@ -149,7 +180,8 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
   auto* effects = new QActionGroup(this);
   for (size_t i = 0; i < PictureEffects.size(); ++i) {
     const TPictureEffect effect = PictureEffects[i];
-    QAction* action = effectMenu->addAction(EffectText(effect));
+    QAction* action = effectMenu->addAction(QString());
+    KeepSource(action, EffectSource(effect));
     QString name = PictureEffectName(effect);
     name[0] = name[0].toUpper();
     action->setObjectName(QStringLiteral("ActionEffect") + name);
@@ -166,22 +198,22 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
   Show(fShown);
 }
 
-QString TOptionsMenu::EffectText(TPictureEffect Effect) {
+const char* TOptionsMenu::EffectSource(TPictureEffect Effect) {
   switch (Effect) {
     case TPictureEffect::None:
-      return tr("なし");
+      return QT_TR_NOOP("なし");
     case TPictureEffect::Mono:
-      return tr("モノクロ");
+      return QT_TR_NOOP("モノクロ");
     case TPictureEffect::Sepia:
-      return tr("セピア");
+      return QT_TR_NOOP("セピア");
     case TPictureEffect::Negative:
-      return tr("ネガ");
+      return QT_TR_NOOP("ネガ");
     case TPictureEffect::Poster:
-      return tr("ポスター");
+      return QT_TR_NOOP("ポスター");
     case TPictureEffect::Cool:
-      return tr("寒色");
+      return QT_TR_NOOP("寒色");
   }
-  return {};
+  return "";
 }
 
 void TOptionsMenu::ShowEffectPreviews() {
@@ -197,6 +229,12 @@ void TOptionsMenu::ShowEffectPreviews() {
 }
 
 TOptionsMenu::~TOptionsMenu() = default;
+
+QAction* TOptionsMenu::Toggle(const char* Name, const char* Source, const QKeySequence& Key) {
+  QAction* action = Toggle(Name, QString(), Key);
+  KeepSource(action, Source);
+  return action;
+}
 
 QAction* TOptionsMenu::Toggle(const char* Name, const QString& Text, const QKeySequence& Key) {
   QAction* action = fMenu->addAction(Text);
@@ -240,10 +278,9 @@ void TOptionsMenu::Show(const TBoothOptions& Options) {
   }
 }
 
-QAction* TOptionsMenu::Choice(QMenu* Menu, QActionGroup* Group, const QString& Name,
-                              const QString& Text, int Value,
+QAction* TOptionsMenu::Choice(QMenu* Menu, QActionGroup* Group, const QString& Name, int Value,
                               void (*Set)(TBoothOptions& Options, int Value)) {
-  QAction* action = Menu->addAction(Text);
+  QAction* action = Menu->addAction(QString());
   action->setObjectName(Name);
   action->setCheckable(true);
   action->setData(Value);
@@ -257,27 +294,33 @@ QAction* TOptionsMenu::Choice(QMenu* Menu, QActionGroup* Group, const QString& N
 }
 
 void TOptionsMenu::AddBurstChoices() {
-  QMenu* count = fMenu->addMenu(tr("連写の枚数"));
+  QMenu* count = fMenu->addMenu(QString());
+  KeepSource(count->menuAction(), QT_TR_NOOP("連写の枚数"));
   count->setObjectName(QStringLiteral("BurstCountMenu"));
   auto* counts = new QActionGroup(this);
-  for (int shots = BurstCountMinimum; shots <= BurstCountMaximum; ++shots)
-    fBurstCounts.append(Choice(
-        count, counts, QStringLiteral("ActionBurstCount%1").arg(shots), tr("%1 枚").arg(shots),
-        shots, [](TBoothOptions& Options, int Shots) { Options.BurstCount = Shots; }));
+  for (int shots = BurstCountMinimum; shots <= BurstCountMaximum; ++shots) {
+    QAction* action = Choice(count, counts, QStringLiteral("ActionBurstCount%1").arg(shots), shots,
+                             [](TBoothOptions& Options, int Shots) { Options.BurstCount = Shots; });
+    KeepSource(action, QT_TR_NOOP("%1 枚"), QString::number(shots));
+    fBurstCounts.append(action);
+  }
 
-  QMenu* delay = fMenu->addMenu(tr("連写の間隔"));
+  QMenu* delay = fMenu->addMenu(QString());
+  KeepSource(delay->menuAction(), QT_TR_NOOP("連写の間隔"));
   delay->setObjectName(QStringLiteral("BurstDelayMenu"));
   auto* delays = new QActionGroup(this);
-  for (int milliseconds : BurstDelayChoices)
-    fBurstDelays.append(Choice(delay, delays,
-                               QStringLiteral("ActionBurstDelay%1").arg(milliseconds),
-                               tr("%1 秒").arg(QString::number(milliseconds / 1000.0)),
-                               milliseconds, [](TBoothOptions& Options, int Milliseconds) {
-                                 Options.BurstDelayMilliseconds = Milliseconds;
-                               }));
+  for (int milliseconds : BurstDelayChoices) {
+    QAction* action = Choice(delay, delays, QStringLiteral("ActionBurstDelay%1").arg(milliseconds),
+                             milliseconds, [](TBoothOptions& Options, int Milliseconds) {
+                               Options.BurstDelayMilliseconds = Milliseconds;
+                             });
+    KeepSource(action, QT_TR_NOOP("%1 秒"), QString::number(milliseconds / 1000.0));
+    fBurstDelays.append(action);
+  }
 
   // The caption asked for in a small dialog, the one remembered offered for editing.
-  QAction* caption = fMenu->addAction(tr("ストリップの文字..."));
+  QAction* caption = fMenu->addAction(QString());
+  KeepSource(caption, QT_TR_NOOP("ストリップの文字..."));
   caption->setObjectName(QStringLiteral("ActionStripCaption"));
   connect(caption, &QAction::triggered, this, [this] {
     bool given = false;
@@ -291,10 +334,23 @@ void TOptionsMenu::AddBurstChoices() {
     Choose(options);
   });
 
-  fFlash = Toggle("ActionFlash", tr("フラッシュ"), QKeySequence());
+  fFlash = Toggle("ActionFlash", QT_TR_NOOP("フラッシュ"), QKeySequence());
   connect(fFlash, &QAction::triggered, this, [this](bool On) {
     TBoothOptions options = fShown;
     options.Flash = On;
     Choose(options);
   });
+}
+
+void TOptionsMenu::KeepSource(QAction* Action, const char* Source, const QString& Number) {
+  Action->setProperty(SourceProperty, QByteArray(Source));
+  if (!Number.isEmpty()) Action->setProperty(NumberProperty, Number);
+  Action->setText(TranslatedText(*Action));
+}
+
+void TOptionsMenu::Retranslate() {
+  QList<QAction*> entries = AllEntries(*fMenu);
+  entries.append(fMenu->parentWidget()->actions());
+  for (QAction* action : entries)
+    if (action->property(SourceProperty).isValid()) action->setText(TranslatedText(*action));
 }

@@ -35,6 +35,8 @@ class TOptionsMenu : public QObject {
   // Where the effects' previews come from: the camera's picture as the booth works on it, before
   // any effect (null: no previews).
   void SetPictureSource(std::function<QImage()> Source) { fPictureSource = std::move(Source); }
+  // Gives every entry the text of the language installed now.
+  void Retranslate();
 
  signals:
   // The user chose Options.
@@ -46,9 +48,15 @@ class TOptionsMenu : public QObject {
   QAction* Toggle(const char* Name, const QString& Text, const QKeySequence& Key);
   // The burst's count and delay, the strip's caption and the flash.
   void AddBurstChoices();
-  // A checkable item Text of Menu, one of Group, that sets Value into the options through Set.
-  QAction* Choice(QMenu* Menu, QActionGroup* Group, const QString& Name, const QString& Text,
-                  int Value, void (*Set)(TBoothOptions& Options, int Value));
+  // A checkable item of Menu, one of Group, that sets Value into the options through Set; its
+  // text is given with KeepSource, so that it follows the language.
+  QAction* Choice(QMenu* Menu, QActionGroup* Group, const QString& Name, int Value,
+                  void (*Set)(TBoothOptions& Options, int Value));
+  // An entry whose text follows the language: Source is its Japanese text, marked with
+  // QT_TR_NOOP.
+  QAction* Toggle(const char* Name, const char* Source, const QKeySequence& Key);
+  // Keeps Source (and the Number its %1 names) on Action and gives it its translated text.
+  static void KeepSource(QAction* Action, const char* Source, const QString& Number = {});
   void Choose(const TBoothOptions& Options) { emit Chosen(Options); }
 
   QMenu* fMenu;
@@ -70,7 +78,8 @@ class TOptionsMenu : public QObject {
   // The effects' items, in the order of PictureEffects, each previewing its effect when the menu
   // opens.
   void ShowEffectPreviews();
-  static QString EffectText(TPictureEffect Effect);
+  // The Japanese name of Effect, marked for translation.
+  static const char* EffectSource(TPictureEffect Effect);
   std::array<QAction*, PictureEffects.size()> fEffects{};
   std::function<QImage()> fPictureSource;
 };

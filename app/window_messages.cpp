@@ -54,9 +54,8 @@ QString OptionsChanged(const TBoothOptions& Old, const TBoothOptions& New) {
 }
 
 QString LanguageChanged(const QString& Language) {
-  return Language == LanguageEnglish
-             ? QCoreApplication::translate("WindowText", "言語: 英語（次の起動から）")
-             : QCoreApplication::translate("WindowText", "言語: 日本語（次の起動から）");
+  return Language == LanguageEnglish ? QCoreApplication::translate("WindowText", "言語: 英語")
+                                     : QCoreApplication::translate("WindowText", "言語: 日本語");
 }
 
 QString StampName(const QString& Name) {
@@ -136,6 +135,29 @@ QString ClipWithoutPicture(const QString& Reason) {
              ? QCoreApplication::translate("WindowText", "録画の画面を読み込めません。")
              : QCoreApplication::translate("WindowText", "録画の画面を読み込めません: %1")
                    .arg(Reason);
+}
+
+QString GuideMissing(const QString& Page) {
+  return QCoreApplication::translate(
+             "WindowText",
+             "使い方の説明「%1」が見つかりません。Pelmora をインストールし直してください。")
+      .arg(Page);
+}
+
+QString GuideCannotOpen(const QString& Page) {
+  return QCoreApplication::translate(
+             "WindowText",
+             "使い方の説明「%1」を開けません。ページを表示するブラウザーが見つかりません。")
+      .arg(Page);
+}
+
+QString SwitchCameraTitle() {
+  return QCoreApplication::translate("WindowText", "カメラの切り替え");
+}
+
+QString SwitchCameraWhileRecording() {
+  return QCoreApplication::translate(
+      "WindowText", "録画中です。カメラを切り替えると録画が終わります。切り替えますか？");
 }
 
 }  // namespace WindowText

@@ -13,7 +13,7 @@ QString PhotoCannotOpen(const QString& Photo);
 QString StyleMissing();
 // What changed from Old to New, in a few words ("" when nothing did).
 QString OptionsChanged(const TBoothOptions& Old, const TBoothOptions& New);
-// The window's language becomes Language ("ja" or "en") at the next start.
+// The window speaks Language ("ja" or "en") from now on.
 QString LanguageChanged(const QString& Language);
 // The name a stamp's list item shows for the stamp named Name: the shipped stamps' names are
 // translated, the user's own are shown as they are.
@@ -38,5 +38,11 @@ QString Copied(const QString& Name);
 QString FileGone(const QString& Name);
 // The tooltip's line of a clip whose picture cannot be read; Reason is GStreamer's, may be "".
 QString ClipWithoutPicture(const QString& Reason);
+// The user's guide is not where it is installed (Page), or nothing opens it.
+QString GuideMissing(const QString& Page);
+QString GuideCannotOpen(const QString& Page);
+// A clip is being recorded: switching the camera ends it. The question's title and text.
+QString SwitchCameraTitle();
+QString SwitchCameraWhileRecording();
 
 }  // namespace WindowText

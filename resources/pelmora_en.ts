@@ -47,11 +47,11 @@
     </message>
     <message>
         <source>%1 ファイル（連写のストリップ）を保存しました</source>
-        <translation>Saved the burst's strip %1</translation>
+        <translation>Saved the burst&apos;s strip %1</translation>
     </message>
     <message>
         <source>連写のストリップを保存できませんでした</source>
-        <translation>The burst's strip could not be saved</translation>
+        <translation>The burst&apos;s strip could not be saved</translation>
     </message>
     <message>
         <source>連写を取り消しました。撮った %1 枚の写真は残します。4 枚そろわないため、ストリップは作りません</source>
@@ -306,6 +306,21 @@
     </message>
 </context>
 <context>
+    <name>FormatWords</name>
+    <message>
+        <source>不明な形式</source>
+        <translation>Unknown format</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3</source>
+        <translation>%1 %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3、毎秒 %4 コマ</source>
+        <translation>%1 %2 × %3, %4 fps</translation>
+    </message>
+</context>
+<context>
     <name>ImagingText</name>
     <message>
         <source>%1 x %2 ピクセルのカメラ画像から顔を探すためのメモリが足りません</source>
@@ -478,6 +493,10 @@ pelmora --camera-file FILE</translation>
         <source>クリックすると最後の写真を開きます</source>
         <translation>Click to open the last photo</translation>
     </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsMenu</name>
@@ -640,14 +659,6 @@ pelmora --camera-file FILE</translation>
         <translation>, </translation>
     </message>
     <message>
-        <source>言語: 英語（次の起動から）</source>
-        <translation>Language: English (from the next start)</translation>
-    </message>
-    <message>
-        <source>言語: 日本語（次の起動から）</source>
-        <translation>Language: Japanese (from the next start)</translation>
-    </message>
-    <message>
         <source>撮影: Space&#x3000;戻る: Esc</source>
         <translation>Take photo: Space   Back: Esc</translation>
     </message>
@@ -702,6 +713,30 @@ pelmora --camera-file FILE</translation>
     <message>
         <source>録画の画面を読み込めません: %1</source>
         <translation>Cannot read a picture of the clip: %1</translation>
+    </message>
+    <message>
+        <source>言語: 英語</source>
+        <translation>Language: English</translation>
+    </message>
+    <message>
+        <source>言語: 日本語</source>
+        <translation>Language: Japanese</translation>
+    </message>
+    <message>
+        <source>使い方の説明「%1」が見つかりません。Pelmora をインストールし直してください。</source>
+        <translation>The user&apos;s guide &quot;%1&quot; is missing. Please install Pelmora again.</translation>
+    </message>
+    <message>
+        <source>使い方の説明「%1」を開けません。ページを表示するブラウザーが見つかりません。</source>
+        <translation>Cannot open the user&apos;s guide &quot;%1&quot;: no browser was found to show the page.</translation>
+    </message>
+    <message>
+        <source>カメラの切り替え</source>
+        <translation>Switch camera</translation>
+    </message>
+    <message>
+        <source>録画中です。カメラを切り替えると録画が終わります。切り替えますか？</source>
+        <translation>A clip is being recorded. Switching the camera ends it. Switch the camera?</translation>
     </message>
 </context>
 </TS>

@@ -142,10 +142,11 @@ class TBoothOptionsTest : public QObject {
                qPrintable(target->objectName()));
       menu->hide();
     }
-    QCOMPARE(ActionTexts(menu),
-             (QStringList{"なめらか表示", "鏡像表示", "効果", "カウントダウン", "連写",
-                          "連写の枚数", "連写の間隔", "ストリップの文字...", "フラッシュ",
-                          "全画面表示", "全体表示", "丁寧な顔探し", "録画", "音声なし", "言語"}));
+    QCOMPARE(
+        ActionTexts(menu),
+        (QStringList{"なめらか表示", "鏡像表示", "効果", "カウントダウン", "連写", "連写の枚数",
+                     "連写の間隔", "ストリップの文字...", "フラッシュ", "全画面表示", "全体表示",
+                     "丁寧な顔探し", "録画", "音声なし", "言語", "ヘルプ"}));
     for (const QAction* action : menu->actions())
       QCOMPARE(action->isChecked(), action->objectName() == QStringLiteral("ActionFlash"));
     QVERIFY(window.findChild<QAction*>("ActionCountdown0")->isChecked());
@@ -217,8 +218,8 @@ class TBoothOptionsTest : public QObject {
         {Qt::CTRL | Qt::Key_K, {.Mirror = true, .CountdownSeconds = 5}, "カウントダウン: 5 秒"},
         {Qt::CTRL | Qt::Key_K, {.Mirror = true, .CountdownSeconds = 10}, "カウントダウン: 10 秒"},
         {Qt::CTRL | Qt::Key_K, {.Mirror = true}, "カウントダウン: なし"},
-        {Qt::CTRL | Qt::Key_R, {.Mirror = true, .Careful = true}, "丁寧な顔探し: オン"},
-        {Qt::CTRL | Qt::Key_R, {.Mirror = true}, "丁寧な顔探し: オフ"},
+        {Qt::CTRL | Qt::Key_D, {.Mirror = true, .Careful = true}, "丁寧な顔探し: オン"},
+        {Qt::CTRL | Qt::Key_D, {.Mirror = true}, "丁寧な顔探し: オフ"},
         {Qt::CTRL | Qt::Key_F, {.Mirror = true, .FitToWindow = true}, "全体表示: オン"},
         {Qt::CTRL | Qt::Key_F, {.Mirror = true}, "全体表示: オフ"},
         {Qt::CTRL | Qt::Key_M, {}, "鏡像表示: オフ"},
