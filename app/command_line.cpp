@@ -1,8 +1,10 @@
 #include "command_line.h"
 
 #include <QList>
+#include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "booth/window_languages.h"
@@ -39,6 +41,20 @@ std::optional<int> WholeNumber(const QString& Name, const QString& Value, int Lo
   bool isNumber = false;
   const int number = Value.toInt(&isNumber);
   if (isNumber && number >= Lowest && number <= Highest) return number;
+  Refuse(Line, QT_TRANSLATE_NOOP("CommandLine", "オプション %1 の値が正しくありません: %2"),
+         {Name, Value});
+  return std::nullopt;
+}
+
+// Value as seconds (a decimal point allowed) from Lowest to Highest milliseconds, in
+// milliseconds; the line's problem says what is wrong otherwise.
+std::optional<int> Seconds(const QString& Name, const QString& Value, int Lowest, int Highest,
+                           TCommandLine& Line) {
+  bool isNumber = false;
+  const double milliseconds = QLocale::c().toDouble(Value, &isNumber) * 1000;
+  // Compared before rounding, so that a huge value or "nan" is refused, never converted.
+  if (isNumber && milliseconds >= Lowest && milliseconds <= Highest)
+    return static_cast<int>(std::lround(milliseconds));
   Refuse(Line, QT_TRANSLATE_NOOP("CommandLine", "オプション %1 の値が正しくありません: %2"),
          {Name, Value});
   return std::nullopt;
@@ -91,8 +107,8 @@ const QList<TOption>& Options() {
       {{u"--burst"_s},
        {},
        QT_TRANSLATE_NOOP("CommandLine",
-                         "連写: シャッターで 4 枚を約 1 秒おきに撮り、4 枚を縦に並べたストリップ\n"
-                         "(2 x 6 インチ) も保存します。"),
+                         "連写: シャッターで続けて何枚か (既定は 4 枚を 1 秒おきに) 撮り、\n"
+                         "縦に並べたストリップ (幅 2 インチ、日付入り) も保存します。"),
        [](TCommandLine& Line, const QString&) { Line.Burst = true; }},
       {{u"--careful"_s},
        {},
@@ -144,6 +160,45 @@ const QList<TOption>& Options() {
                          "上限に達すると録画を終えて保存します。"),
        [](TCommandLine& Line, const QString& Value) {
          Line.MaxClipSeconds = WholeNumber(u"--max-clip-seconds"_s, Value, 1, 86400, Line);
+       }},
+      {{u"--burst-count"_s},
+       u"N"_s,
+       QT_TRANSLATE_NOOP("CommandLine", "連写 (--burst) で撮る枚数 (2 から 6、既定は 4)。"),
+       [](TCommandLine& Line, const QString& Value) {
+         Line.BurstCount =
+             WholeNumber(u"--burst-count"_s, Value, BurstCountMinimum, BurstCountMaximum, Line);
+       }},
+      {{u"--burst-delay"_s},
+       u"SECONDS"_s,
+       QT_TRANSLATE_NOOP("CommandLine", "連写の 1 枚ごとの間隔の秒数 (0.5 から 3、既定は 1)。"),
+       [](TCommandLine& Line, const QString& Value) {
+         Line.BurstDelayMilliseconds =
+             Seconds(u"--burst-delay"_s, Value, BurstDelayMinimum, BurstDelayMaximum, Line);
+       }},
+      {{u"--strip-caption"_s},
+       u"TEXT"_s,
+       QT_TRANSLATE_NOOP("CommandLine",
+                         "連写のストリップの下の行に、日付に続けて書く文字。\n"
+                         "空の文字 (\"\") で日付だけにします。次の起動でも使います。"),
+       [](TCommandLine& Line, const QString& Value) { Line.StripCaption = Value; }},
+      {{u"--no-flash"_s},
+       {},
+       QT_TRANSLATE_NOOP("CommandLine", "撮影のときにプレビューを白く光らせません。"),
+       [](TCommandLine& Line, const QString&) { Line.NoFlash = true; }},
+      {{u"--effect"_s},
+       u"NAME"_s,
+       QT_TRANSLATE_NOOP(
+           "CommandLine",
+           "映像の効果: none (なし)、mono (モノクロ)、sepia (セピア)、\n"
+           "negative (ネガ)、poster (ポスター)、cool (寒色)。スタンプには付きません。"),
+       [](TCommandLine& Line, const QString& Value) {
+         Line.Effect = PictureEffectNamed(Value);
+         if (Line.Effect) return;
+         QStringList names;
+         for (TPictureEffect effect : PictureEffects) names.append(PictureEffectName(effect));
+         Refuse(Line,
+                QT_TRANSLATE_NOOP("CommandLine", "オプション --effect の値は %1 のどれかです: %2"),
+                {names.join(u", "_s), Value});
        }},
       {{u"--screenshot"_s},
        u"FILE"_s,
@@ -219,9 +274,10 @@ const char* const HelpTail = QT_TRANSLATE_NOOP(
     "                    順に切り替えます。\n"
     "  F11               全画面表示 (--fullscreen) を切り替えます。\n"
     "  Ctrl+F            全体表示を切り替えます。\n"
-    "  Ctrl+R            丁寧な顔探し (--careful) を切り替えます。\n"
+    "  Ctrl+D            丁寧な顔探し (--careful) を切り替えます。\n"
     "  Ctrl+Shift+R      録画 (--record) を始め、止めます。\n"
-    "  Ctrl+B            連写 (--burst) を切り替えます。\n");
+    "  Ctrl+B            連写 (--burst) を切り替えます。\n"
+    "  F1                使い方の説明を開きます。\n");
 
 // The option Argument names, and its value when written "--name=VALUE"; nullptr for none.
 const TOption* FindOption(const QString& Argument, std::optional<QString>& InlineValue) {
@@ -250,6 +306,11 @@ TBoothOptions TCommandLine::AppliedTo(TBoothOptions Options) const {
   if (Burst) Options.Burst = true;
   if (NoSound) Options.Sound = false;
   if (MaxClipSeconds) Options.MaxClipSeconds = *MaxClipSeconds;
+  if (BurstCount) Options.BurstCount = *BurstCount;
+  if (BurstDelayMilliseconds) Options.BurstDelayMilliseconds = *BurstDelayMilliseconds;
+  if (StripCaption) Options.StripCaption = *StripCaption;
+  if (NoFlash) Options.Flash = false;
+  if (Effect) Options.Effect = *Effect;
   return Options;
 }
 

@@ -20,17 +20,22 @@ struct TCommandLine {
   const char* Problem = nullptr;
   QStringList ProblemValues;
   // The booth's options asked for; those not given keep the remembered (or default) choice.
-  bool Live = false;                    // --live
-  bool Mirror = false;                  // --mirror
-  bool FullScreen = false;              // --fullscreen
-  std::optional<int> CountdownSeconds;  // --countdown N
-  std::optional<int> MinNeighbours;     // --min-neighbours N
-  bool Careful = false;                 // --careful
-  QString Language;                     // --language CODE; empty when not given
-  bool Burst = false;                   // --burst
-  bool Record = false;                  // --record: a clip starts with the first frame
-  bool NoSound = false;                 // --no-sound
-  std::optional<int> MaxClipSeconds;    // --max-clip-seconds N
+  bool Live = false;                          // --live
+  bool Mirror = false;                        // --mirror
+  bool FullScreen = false;                    // --fullscreen
+  std::optional<int> CountdownSeconds;        // --countdown N
+  std::optional<int> MinNeighbours;           // --min-neighbours N
+  bool Careful = false;                       // --careful
+  QString Language;                           // --language CODE; empty when not given
+  bool Burst = false;                         // --burst
+  bool Record = false;                        // --record: a clip starts with the first frame
+  bool NoSound = false;                       // --no-sound
+  std::optional<int> MaxClipSeconds;          // --max-clip-seconds N
+  std::optional<int> BurstCount;              // --burst-count N
+  std::optional<int> BurstDelayMilliseconds;  // --burst-delay SECONDS
+  std::optional<QString> StripCaption;        // --strip-caption TEXT ("" for the date alone)
+  bool NoFlash = false;                       // --no-flash
+  std::optional<TPictureEffect> Effect;       // --effect NAME
 
   // Options with what this command line asks for put over them.
   TBoothOptions AppliedTo(TBoothOptions Options) const;

@@ -61,12 +61,14 @@ void TFullScreenView::SetRecording(int Seconds) {
   update();
 }
 
-void TFullScreenView::ShowShot(const QImage& Photo) {
+void TFullScreenView::ShowShot(const QImage& Photo, bool WithFlash) {
   if (!Photo.isNull())
     fThumbnail =
         Photo.scaledToWidth(std::max(1, width() / ThumbnailFraction), Qt::SmoothTransformation);
-  fFlashAge.start();
-  fFlash.start();
+  if (WithFlash) {
+    fFlashAge.start();
+    fFlash.start();
+  }
   update();
 }
 

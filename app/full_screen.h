@@ -28,8 +28,8 @@ class TFullScreenView : public QWidget {
   // A clip is being recorded for Seconds (a red mark and the time in a corner); -1 for none.
   void SetRecording(int Seconds);
   int RecordingSeconds() const { return fRecording; }
-  // A photo was taken: the flash starts and Photo becomes the thumbnail.
-  void ShowShot(const QImage& Photo);
+  // A photo was taken: the flash starts (unless switched off) and Photo becomes the thumbnail.
+  void ShowShot(const QImage& Photo, bool WithFlash = true);
   // Picture becomes the thumbnail, without a flash (a burst's strip).
   void ShowThumbnail(const QImage& Picture);
   bool Flashing() const { return fFlash.isActive(); }

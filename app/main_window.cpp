@@ -3,6 +3,7 @@
 #include "full_screen.h"
 #include "ui_main_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFont>
@@ -21,6 +22,7 @@
 #include "data_folders.h"
 #include "language.h"
 #include "pelmora/haar.h"
+#include "visual_style.h"
 #include "widgets/dock.h"
 #include "window_font.h"
 #include "window_messages.h"
@@ -65,11 +67,19 @@ TF_Pelmora::~TF_Pelmora() {
   ui->lb_media->setModel(nullptr);
 }
 
+void TF_Pelmora::ApplyWindowFont() {
+  const QString language = SpokenLanguage();
+  QFont application = QApplication::font();
+  application.setFamilies(WindowFontFamilies(language));
+  QApplication::setFont(application);
+  setFont(WindowFont(WindowFontPixels, language));
+  ui->lb_media->setFont(WindowFont(FormatListFontPixels, language));
+}
+
 void TF_Pelmora::SetUpControls() {
   ui = std::make_unique<Ui::TF_Pelmora>();
   ui->setupUi(this);
-  setFont(WindowFont(WindowFontPixels, SpokenLanguage()));
-  ui->lb_media->setFont(WindowFont(FormatListFontPixels, SpokenLanguage()));
+  ApplyWindowFont();
   // The photo folder's label sizes itself to its text instead, and the hint wraps its lines.
   for (QLabel* caption : findChildren<QLabel*>()) {
     if (caption != ui->l_SavePath && !caption->wordWrap()) FitCaptionWidth(*caption);
@@ -131,6 +141,7 @@ void TF_Pelmora::SetUpControls() {
 
   SetUpOptions();
   SetUpRecording();
+  SetUpHelp();
 }
 
 void TF_Pelmora::ShowCore() {

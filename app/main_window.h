@@ -12,14 +12,17 @@
 #include <utility>
 
 #include "booth/booth_core.h"
+#include "booth/file_trash.h"
 #include "capture/capture_device.h"
 #include "error_boundary.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 class QShortcut;
 class QTimer;
 class TCountdownDigits;
+class TPreviewFlash;
 class TFullScreenView;
 class THaar;
 class TOptionsMenu;
@@ -98,6 +101,8 @@ class TF_Pelmora : public QWidget {
   void showEvent(QShowEvent* Event) override;
   void paintEvent(QPaintEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
+  // A new language installed: every text of the window and its menu is made again.
+  void changeEvent(QEvent* Event) override;
 
  private:
   void SetUpControls();
@@ -148,6 +153,16 @@ class TF_Pelmora : public QWidget {
   void ShowRecording(bool On);
   void ShowRecordingTime(int Seconds);
   void PlaceRecordingMark();
+  // The help entry and F1 (main_window_language.cpp); the window's texts in the language
+  // installed now; the language chosen in the menu, installed at once.
+  void SetUpHelp();
+  void RetranslateWindow();
+  // The fonts of the window, its menus and its message boxes, in the faces of the language spoken.
+  void ApplyWindowFont();
+  void ApplyLanguage(const QString& Language);
+  // Whether the camera of Row may be chosen: while a clip is recorded, which another camera
+  // would end, only when the user says so.
+  bool CameraSwitchAllowed(int Row);
 
   TWindowServices Services;
   std::unique_ptr<TBoothCore> booth;
@@ -185,10 +200,28 @@ class TF_Pelmora : public QWidget {
   QImage PictureShown;
   TCaptureFault PictureTrouble;
   QShortcut* EscapeKey = nullptr;
+  // The white flash over the preview at each shot, unless switched off.
+  TPreviewFlash* PreviewFlash = nullptr;
+  QAction* HelpAction = nullptr;
 
   // Shown before its first paint, the window holds the first listing back until it has painted,
   // so that it never stands black while GStreamer looks for cameras.
   bool ListingWaitsForPaint = false;
   bool FittedToScreen = false;
   int64_t ShownCount = 0;
+
+  // The recent list's files shown in their folder, copied, moved to the trash and back
+  // (main_window_gallery.cpp).
+  void SetUpGallery();
+  void ShowInFolder(const QString& Path);
+  void Copy(const QString& Path);
+  void Trash(const QString& Path);
+  // Puts the file moved to the trash last back, while the status bar offers it.
+  void Undo();
+  void OfferUndo(bool On);
+  // The status bar's link that undoes the last move to the trash, and its key, Ctrl+Z.
+  QLabel* l_Undo = nullptr;
+  QShortcut* UndoKey = nullptr;
+  QTimer* UndoTimer = nullptr;
+  TTrashedFile Trashed;
 };

@@ -1,10 +1,14 @@
 // The camera and format lists: views on the core's camera and format models, the chosen rows as
-// their current rows, and the user's choices.
+// their current rows, and the user's choices (a clip being recorded asks before another camera ends
+// it).
 #include "main_window.h"
 #include "ui_main_window.h"
 
 #include <QAbstractItemModel>
+#include <QMessageBox>
 #include <QTimer>
+
+#include "window_messages.h"
 
 void TF_Pelmora::Timer_FirstTimer() {
   Guard([this] {
@@ -14,7 +18,22 @@ void TF_Pelmora::Timer_FirstTimer() {
 }
 
 void TF_Pelmora::lb_videoClick() {
-  Guard([this] { booth->ChooseCamera(ui->lb_video->CurrentRow()); });
+  Guard([this] {
+    const int row = ui->lb_video->CurrentRow();
+    if (!CameraSwitchAllowed(row)) {
+      // The clip goes on, and the list shows its camera again.
+      ShowChosenCamera();
+      return;
+    }
+    booth->ChooseCamera(row);
+  });
+}
+
+bool TF_Pelmora::CameraSwitchAllowed(int Row) {
+  if (!booth->Recording() || Row == booth->Cameras().Chosen()) return true;
+  return QMessageBox::question(
+             this, WindowText::SwitchCameraTitle(), WindowText::SwitchCameraWhileRecording(),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TF_Pelmora::lb_mediaClick() {

@@ -14,6 +14,7 @@
 #include "language.h"
 #include "main_window.h"
 #include "options_menu.h"
+#include "preview_flash.h"
 #include "recent_photos_view.h"
 #include "ui_main_window.h"
 #include "window_messages.h"
@@ -22,6 +23,9 @@ void TF_Pelmora::SetUpOptions() {
   OptionsMenu = new TOptionsMenu(this, SpokenLanguage());
   // A change made with a key is said in a few words, as the menu is not there to show it.
   connect(OptionsMenu, &TOptionsMenu::Chosen, this, [this](const TBoothOptions& Options) {
+    // A language chosen speaks at once, the note about it too.
+    if (!Options.Language.isEmpty() && Options.Language != SpokenLanguage())
+      ApplyLanguage(Options.Language);
     const QString note = WindowText::OptionsChanged(booth->Options(), Options);
     SetOptions(Options);
     if (note.isEmpty()) return;
@@ -49,6 +53,7 @@ void TF_Pelmora::SetUpOptions() {
   }
 
   CountdownDigits = new TCountdownDigits(ui->ScrollBox1);
+  PreviewFlash = new TPreviewFlash(ui->ScrollBox1);
   connect(booth.get(), &TBoothCore::CountdownChanged, this, [this](int Remaining) {
     CountdownDigits->setGeometry(ui->ScrollBox1->viewport()->geometry());
     CountdownDigits->Show(Remaining);
@@ -80,6 +85,7 @@ void TF_Pelmora::SetUpOptions() {
   RecentPhotosView = new TRecentPhotosView(ui->Panel6, ui->img_prev->height(),
                                            ui->img_prev->width(), ui->img_prev);
   connect(RecentPhotosView, &TRecentPhotosView::Opened, this, &TF_Pelmora::OpenPhoto);
+  SetUpGallery();
   connect(booth.get(), &TBoothCore::PhotoSaved, this, [this] { ShowRecentPhotos(); });
   connect(booth.get(), &TBoothCore::StripTaken, this, &TF_Pelmora::ShowStrip);
   connect(booth.get(), &TBoothCore::ShotAnswered, this, &TF_Pelmora::ShotAnswered);
@@ -93,6 +99,9 @@ void TF_Pelmora::SetUpOptions() {
   // The zoom is kept once a drag ends, not at each of its steps (ScrollBar1Change).
   connect(ui->ScrollBar1, &QScrollBar::sliderReleased, this,
           [this] { Guard([this] { booth->SetZoom(Zoom); }); });
+
+  // The effects' previews in the menu are made of the camera's picture as the booth has it.
+  OptionsMenu->SetPictureSource([this] { return booth->Engine().PlainFrame(); });
 }
 
 QMenu* TF_Pelmora::PreviewMenu() const { return OptionsMenu->Menu(); }

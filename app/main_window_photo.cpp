@@ -16,6 +16,7 @@
 #include "booth/photo_folder.h"
 #include "full_screen.h"
 #include "main_window.h"
+#include "preview_flash.h"
 #include "recent_photos_view.h"
 #include "ui_main_window.h"
 #include "window_messages.h"
@@ -41,7 +42,11 @@ void TF_Pelmora::ShowShot(const QImage& Picture) {
   StartSlide(Picture);
   SlidingShot = ++ShotsTaken;
   UnsavedShots.emplace_back(SlidingShot, Picture);
-  if (FullScreen) FullScreen->ShowShot(Picture);
+  if (FullScreen) {
+    FullScreen->ShowShot(Picture, booth->Options().Flash);
+  } else if (booth->Options().Flash) {
+    PreviewFlash->Flash(ui->ScrollBox1->viewport()->geometry());
+  }
 }
 
 void TF_Pelmora::ShowStrip(const QImage& Strip) {

@@ -4,6 +4,10 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
-// A font of Pixels pixels for the window speaking Language (a code of WindowLanguages()).
+// The one font family of the window, its menus and its message boxes speaking Language (a code
+// of WindowLanguages()), first found first.
+QStringList WindowFontFamilies(const QString& Language);
+// A font of Pixels pixels of those families.
 QFont WindowFont(int Pixels, const QString& Language);

@@ -50,6 +50,8 @@ QString OptionsChanged(const TBoothOptions& Old, const TBoothOptions& New) {
     changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "丁寧な顔探し"), New.Careful));
   if (Old.FitToWindow != New.FitToWindow)
     changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "全体表示"), New.FitToWindow));
+  if (Old.Flash != New.Flash)
+    changes.append(onOff(QT_TRANSLATE_NOOP("TOptionsMenu", "フラッシュ"), New.Flash));
   if (Old.Language != New.Language && !New.Language.isEmpty())
     changes.append(LanguageChanged(New.Language));
   return changes.join(QCoreApplication::translate("WindowText", "、"));
@@ -66,7 +68,7 @@ QString LanguageChanged(const QString& Language) {
       {QStringLiteral("fr"), QT_TRANSLATE_NOOP("WindowText", "フランス語")},
       {QStringLiteral("es"), QT_TRANSLATE_NOOP("WindowText", "スペイン語")}};
   const auto name = names.find(Language);
-  return QCoreApplication::translate("WindowText", "言語: %1（次の起動から）")
+  return QCoreApplication::translate("WindowText", "言語: %1")
       .arg(name == names.end() ? Language
                                : QCoreApplication::translate("WindowText", name->second));
 }
@@ -91,6 +93,82 @@ QString NoDisplay(const QString& Language) {
                         "pelmora: 画面（ディスプレイ）が見つからないため、ウィンドウ"
                         "を開けません。デスクトップから起動するか、DISPLAY を設定"
                         "してください。"));
+}
+
+QString Trashed(const QString& Name) {
+  return QCoreApplication::translate("WindowText", "「%1」をゴミ箱に移動しました。").arg(Name);
+}
+
+QString UndoTrash() { return QCoreApplication::translate("WindowText", "元に戻す (Ctrl+Z)"); }
+
+QString TrashFailed(const QString& Name, const QString& Reason) {
+  return QCoreApplication::translate("WindowText", "「%1」をゴミ箱に移動できません: %2")
+      .arg(Name, Reason);
+}
+
+QString NoTrash(const QString& Name, const QString& Trash) {
+  return QCoreApplication::translate(
+             "WindowText", "「%1」をゴミ箱に移動できません。ゴミ箱のフォルダ「%2」を作れません。")
+      .arg(Name, Trash);
+}
+
+QString PutBack(const QString& Name) {
+  return QCoreApplication::translate("WindowText", "「%1」を元に戻しました。").arg(Name);
+}
+
+QString PutBackNameTaken(const QString& Name) {
+  return QCoreApplication::translate(
+             "WindowText",
+             "「%1」を元に戻せません。同じ名前のファイルがあります。ゴミ箱に残してあります。")
+      .arg(Name);
+}
+
+QString PutBackNotInTrash(const QString& Name) {
+  return QCoreApplication::translate("WindowText",
+                                     "「%1」を元に戻せません。ゴミ箱にもうありません。")
+      .arg(Name);
+}
+
+QString PutBackFailed(const QString& Name, const QString& Reason) {
+  return QCoreApplication::translate("WindowText", "「%1」を元に戻せません: %2").arg(Name, Reason);
+}
+
+QString Copied(const QString& Name) {
+  return QCoreApplication::translate("WindowText", "「%1」をコピーしました。").arg(Name);
+}
+
+QString FileGone(const QString& Name) {
+  return QCoreApplication::translate("WindowText", "「%1」はもうありません。").arg(Name);
+}
+
+QString ClipWithoutPicture(const QString& Reason) {
+  return Reason.isEmpty()
+             ? QCoreApplication::translate("WindowText", "録画の画面を読み込めません。")
+             : QCoreApplication::translate("WindowText", "録画の画面を読み込めません: %1")
+                   .arg(Reason);
+}
+
+QString GuideMissing(const QString& Page) {
+  return QCoreApplication::translate(
+             "WindowText",
+             "使い方の説明「%1」が見つかりません。Pelmora をインストールし直してください。")
+      .arg(Page);
+}
+
+QString GuideCannotOpen(const QString& Page) {
+  return QCoreApplication::translate(
+             "WindowText",
+             "使い方の説明「%1」を開けません。ページを表示するブラウザーが見つかりません。")
+      .arg(Page);
+}
+
+QString SwitchCameraTitle() {
+  return QCoreApplication::translate("WindowText", "カメラの切り替え");
+}
+
+QString SwitchCameraWhileRecording() {
+  return QCoreApplication::translate(
+      "WindowText", "録画中です。カメラを切り替えると録画が終わります。切り替えますか？");
 }
 
 }  // namespace WindowText

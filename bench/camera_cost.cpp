@@ -5,7 +5,7 @@
 // times a second, so that the camera itself costs next to nothing. The preview stays at its
 // default zoom.
 //
-//   pelmora_camera_bench cpu [SECONDS] [WxH] [live] [record]
+//   pelmora_camera_bench cpu [SECONDS] [WxH] [live] [record] [EFFECT]
 //                                                 CPU time (user + system, from /proc) per second
 //                                                 of the whole process over SECONDS (60) after a
 //                                                 short warm-up, with a W x H camera (1280x720),
@@ -14,7 +14,9 @@
 //                                                 following faces), "record" a clip being recorded
 //                                                 (the live preview, the encoder and GStreamer's
 //                                                 test sound as the microphone; the clip goes to a
-//                                                 temporary folder)
+//                                                 temporary folder); EFFECT, a name that
+//                                                 --effect takes such as sepia, measures with
+//                                                 that picture effect on
 //   pelmora_camera_bench stream [SECONDS] [WxH]  the same for the camera's stream alone, without
 //                                                 the window: what the camera costs between ticks
 //   pelmora_camera_bench startup                 milliseconds from the start of main() to the
@@ -23,7 +25,7 @@
 //                                                 on a display, for instance under xvfb-run)
 //   pelmora_camera_bench docs FOLDER              the pictures of the booth options in the user's
 //                                                 guide, saved in FOLDER: menu.png, live.png,
-//                                                 fullscreen-countdown.png
+//                                                 fullscreen-countdown.png, effects.png
 //   pelmora_camera_bench showcase FOLDER          a burst's strip and a frame of a three-second
 //                                                 clip, as the README shows them, saved in FOLDER:
 //                                                 strip.jpg, clip-frame.jpg
@@ -54,6 +56,7 @@
 #include "error_boundary.h"
 #include "full_screen.h"
 #include "imaging/jpeg_writer.h"
+#include "imaging/picture_effects.h"
 #include "main_window.h"
 #include "virtual_camera.h"
 #include "visual_style.h"
@@ -204,11 +207,14 @@ int main(int argc, char* argv[]) {
   const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
   bool live = false;
   bool record = false;
+  TPictureEffect effect = TPictureEffect::None;
   for (int i = 3; i < argc; ++i) {
     if (QByteArray(argv[i]) == "live") {
       live = true;
     } else if (QByteArray(argv[i]) == "record") {
       record = true;
+    } else if (const auto named = PictureEffectNamed(QString::fromLocal8Bit(argv[i]))) {
+      effect = *named;
     } else if (std::sscanf(argv[i], "%dx%d", &Width, &Height) != 2) {
       std::fprintf(stderr, "the camera's size is WIDTHxHEIGHT, such as 3840x2160\n");
       return 2;
@@ -254,7 +260,7 @@ int main(int argc, char* argv[]) {
   TF_Pelmora window({std::make_shared<TMachineDevices>(QStringList{}), reporter,
                      QStringLiteral(PELMORA_SHARE_DIR), QString()});
   window.show();
-  if (live) window.SetOptions({.Live = true});
+  if (live || effect != TPictureEffect::None) window.SetOptions({.Live = live, .Effect = effect});
   if (!WaitForFirstFrame(window)) {
     std::fprintf(stderr, "no camera frame within 10 s\n");
     return 1;
@@ -279,6 +285,18 @@ int main(int argc, char* argv[]) {
              ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
              .save(folder.filePath(QStringLiteral("menu.png"))))
       return 1;
+    // The effects' submenu beside it, each item previewing its effect.
+    auto* effects = window.PreviewMenu()->findChild<QMenu*>(QStringLiteral("EffectMenu"));
+    const QRect item = window.PreviewMenu()->actionGeometry(effects->menuAction());
+    effects->popup(window.PreviewMenu()->mapToGlobal(item.topRight()));
+    RunFor(500);
+    const QRect withEffects = area | effects->geometry();
+    if (!window.screen()
+             ->grabWindow(0, withEffects.x(), withEffects.y(), withEffects.width(),
+                          withEffects.height())
+             .save(folder.filePath(QStringLiteral("effects.png"))))
+      return 1;
+    effects->hide();
     window.PreviewMenu()->hide();
     window.SetOptions({.Live = true, .CountdownSeconds = 5, .FullScreen = true});
     RunFor(500);
@@ -291,7 +309,7 @@ int main(int argc, char* argv[]) {
   }
   if (mode == "showcase") {
     const QDir folder(QString::fromLocal8Bit(argc > 2 ? argv[2] : "."));
-    window.SetOptions({.Burst = true});
+    window.SetOptions({.Burst = true, .StripCaption = QStringLiteral("Pelmora")});
     RunFor(1000);
     window.B_TakePictureClick();
     if (!QTest::qWaitFor([&] { return window.Core().LastPhoto().endsWith(u"-strip.jpg"); },

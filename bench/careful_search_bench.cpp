@@ -9,12 +9,17 @@
 //   pelmora_careful_bench [--threads N] [--no-usual] [--width W] [--scale-factor F]
 //                         [--min-scale S] [--move-rate R] [--drop-stages N] [--no-confirm]
 //                         [--confirm-scale-factor F] [--confirm-move-rate R]
-//                         [--own-support N] [--frames DIR] [--list]
+//                         [--own-support N] [--steps-only] [--large-min-scale S]
+//                         [--large-move-rate R] [--frames DIR] [--list]
 //
 // prints, for each search, the frontal faces found of those marked, the false faces (a face whose
 // centre lies in no marked face, or a second face on one already found) and the time per frame,
-// also as a part of the peer's time in the same run (the fastest of three passes over the set).
-// The options change the careful search's settings, to try others; --frames saves the frames
+// also as a part of the peer's time in the same run (the fastest of three passes over the set),
+// then the frontal faces the peer finds that the careful search misses, and the peer's false
+// faces that the careful search has at the same place.
+// The options change the careful search's settings, to try others (--steps-only: its windows
+// only at whole steps, none flush with the right and bottom edges; --large-min-scale 0: no large
+// look); --frames saves the frames
 // with the marked faces outlined (green, yellow when not frontal) and the faces found (blue: the
 // frame processing's search, red: careful, magenta: the peer); --list prints each frame's counts.
 #include <QBuffer>
@@ -210,7 +215,9 @@ struct TCount {
   double BestSeconds = 1e300;
 };
 
-void Score(const std::vector<TRect>& Found, const std::vector<TMark>& Marked, TCount& Count) {
+// Scores Found against Marked into Count; returns which of Marked were found.
+std::vector<bool> Score(const std::vector<TRect>& Found, const std::vector<TMark>& Marked,
+                        TCount& Count) {
   std::vector<bool> taken(Marked.size(), false);
   for (const TMark& mark : Marked) Count.Marked += mark.Frontal ? 1 : 0;
   for (const TRect& face : Found) {
@@ -225,6 +232,17 @@ void Score(const std::vector<TRect>& Found, const std::vector<TMark>& Marked, TC
     }
     if (!matched) ++Count.False;
   }
+  return taken;
+}
+
+// Whether one of Faces has its centre in Face, or holds Face's centre.
+bool AtTheSamePlace(const TRect& Face, const std::vector<TRect>& Faces) {
+  const auto holds = [](const TRect& Outer, const TRect& Inner) {
+    const int x = (Inner.Left + Inner.Right) / 2, y = (Inner.Top + Inner.Bottom) / 2;
+    return Outer.Left <= x && x < Outer.Right && Outer.Top <= y && y < Outer.Bottom;
+  };
+  return std::any_of(Faces.begin(), Faces.end(),
+                     [&](const TRect& other) { return holds(Face, other) || holds(other, Face); });
 }
 
 struct TSearch {
@@ -233,6 +251,42 @@ struct TSearch {
   TCount Count;
   std::vector<std::vector<TRect>> Faces;  // of each frame, in the last pass
 };
+
+// The careful search against the peer, frame by frame: the frontal faces the peer finds and the
+// careful search does not, and the peer's false faces the careful search has too.
+void CompareWithPeer(const TSearch& Careful, const TSearch& Peer,
+                     const std::vector<TLabelledFrame>& Set) {
+  int peerFound = 0, missed = 0, peerFalse = 0, shared = 0;
+  std::string missedNames, sharedNames;
+  for (size_t f = 0; f < Set.size(); ++f) {
+    TCount count;
+    const std::vector<bool> byPeer = Score(Peer.Faces[f], Set[f].Faces, count);
+    const std::vector<bool> byCareful = Score(Careful.Faces[f], Set[f].Faces, count);
+    for (size_t i = 0; i < Set[f].Faces.size(); ++i) {
+      if (!Set[f].Faces[i].Frontal || !byPeer[i]) continue;
+      ++peerFound;
+      if (!byCareful[i]) {
+        ++missed;
+        missedNames += "\n  " + Set[f].Name;
+      }
+    }
+    for (const TRect& face : Peer.Faces[f]) {
+      const QPoint centre((face.Left + face.Right) / 2, (face.Top + face.Bottom) / 2);
+      if (std::any_of(Set[f].Faces.begin(), Set[f].Faces.end(),
+                      [&](const TMark& mark) { return mark.Box.contains(centre); }))
+        continue;
+      ++peerFalse;
+      if (AtTheSamePlace(face, Careful.Faces[f])) {
+        ++shared;
+        sharedNames += "\n  " + Set[f].Name;
+      }
+    }
+  }
+  std::printf("careful misses %d of the peer's %d frontal faces found%s\n", missed, peerFound,
+              missedNames.c_str());
+  std::printf("careful has %d of the peer's %d faces outside every marked face too%s\n", shared,
+              peerFalse, sharedNames.c_str());
+}
 
 std::string Option(int Argc, char** Argv, const char* Name, const char* Default) {
   // The last one given counts.
@@ -265,6 +319,9 @@ int main(int Argc, char** Argv) {
   settings.ConfirmScaleFactor = number("--confirm-scale-factor", settings.ConfirmScaleFactor);
   settings.ConfirmMoveRate = number("--confirm-move-rate", settings.ConfirmMoveRate);
   settings.OwnSupport = static_cast<int32_t>(number("--own-support", settings.OwnSupport));
+  if (Flag(Argc, Argv, "--steps-only")) settings.Placement = TWindowPlacement::Steps;
+  settings.LargeMinScale = number("--large-min-scale", settings.LargeMinScale);
+  settings.LargeMoveRate = number("--large-move-rate", settings.LargeMoveRate);
   const std::string framesFolder = Option(Argc, Argv, "--frames", "");
 
   std::vector<TPhoto> photos = Photos();
@@ -372,6 +429,17 @@ int main(int Argc, char** Argv) {
       "left out; %s\n",
       settings.Usual ? "the usual search and " : "", settings.Width, settings.ScaleFactor,
       settings.MinScale, settings.WindowMoveRate, settings.DroppedStages, confirmation.c_str());
+  std::string large = "no large look";
+  if (settings.Usual && settings.LargeMinScale > 0) {
+    char text[96];
+    std::snprintf(text, sizeof text, "a large look from scale %.3g, step %.3g",
+                  settings.LargeMinScale, settings.LargeMoveRate);
+    large = text;
+  }
+  std::printf("careful: %s; windows %s\n", large.c_str(),
+              settings.Placement == TWindowPlacement::FlushEdges
+                  ? "also flush with the right and bottom edges"
+                  : "at whole steps only");
   std::printf("%-12s %9s %7s %10s %12s %9s\n", "search", "found", "false", "side faces",
               "ms a frame", "x peer");
   const double peerSeconds = searches.back().Count.BestSeconds;
@@ -380,5 +448,6 @@ int main(int Argc, char** Argv) {
                 search.Count.Marked, search.Count.False, search.Count.Others,
                 1000.0 * search.Count.BestSeconds / static_cast<double>(set.size()),
                 search.Count.BestSeconds / peerSeconds);
+  CompareWithPeer(searches[1], searches[2], set);
   return 0;
 }

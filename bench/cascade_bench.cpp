@@ -45,7 +45,9 @@ const TRunningCostCase RunningCostCases[] = {{1280, 720, TRunningMode::Plain, 2}
                                              {3840, 2160, TRunningMode::Plain, 8},
                                              {1280, 720, TRunningMode::Live, 15},
                                              {3840, 2160, TRunningMode::Live, 40},
-                                             {1280, 720, TRunningMode::Recording, 0}};
+                                             {1280, 720, TRunningMode::Recording, 0},
+                                             // Beside the live preview without an effect.
+                                             {1280, 720, TRunningMode::LiveSepia, 0}};
 
 cv::Mat GreyMatOf(const QImage& Work) {
   const TIntegralImages images = BuildIntegralImages(ViewOf(Work));

@@ -29,6 +29,8 @@ std::string RunningModeName(TRunningMode Mode) {
       return "live";
     case TRunningMode::Recording:
       return "record";
+    case TRunningMode::LiveSepia:
+      return "live sepia";
   }
   return "?";
 }
@@ -42,7 +44,8 @@ TRunningCost MeasureRunningCost(int Width, int Height, TRunningMode Mode, int Se
   }
   QStringList arguments = {QStringLiteral("cpu"), QString::number(Seconds),
                            QStringLiteral("%1x%2").arg(Width).arg(Height)};
-  if (Mode != TRunningMode::Plain) arguments << QString::fromStdString(RunningModeName(Mode));
+  if (Mode != TRunningMode::Plain)
+    arguments << QString::fromStdString(RunningModeName(Mode)).split(QLatin1Char(' '));
   // A clip is written under a home of its own, with GStreamer's test sound (the camera program
   // sees to both).
   QProcess program;

@@ -4,8 +4,9 @@
 #include <string>
 
 // How the window runs while it is measured: the plain booth (a picture and a search on each
-// tick), the live preview (every frame shown), or the live preview recording a clip.
-enum class TRunningMode { Plain, Live, Recording };
+// tick), the live preview (every frame shown), the live preview recording a clip, or the live
+// preview with the sepia effect (to set beside the live preview without one).
+enum class TRunningMode { Plain, Live, Recording, LiveSepia };
 
 struct TRunningCost {
   // Percentage of one core that the window's process used; negative when it could not be measured

@@ -10,6 +10,7 @@
 
 #include "imaging/careful_search.h"
 #include "imaging/face_search.h"
+#include "imaging/picture_effects.h"
 #include "imaging/row_bands.h"
 #include "imaging/stamp_drawing.h"
 #include "pelmora/haar.h"
@@ -82,6 +83,10 @@ std::function<std::vector<TRect>()> TBooth::FaceSearch(QImage Prepared) {
 
 const QImage& TBooth::ShowWithFaces(QImage Prepared, const std::vector<TRect>& Faces, int Stamp) {
   bool drawnOn = false;
+  if (fEffect != TPictureEffect::None) {
+    MakeEffect(Prepared);
+    drawnOn = true;
+  }
   if (Stamp >= 0) {
     for (const TRect& face : Faces) {
       if (const TStampPicture* picture =
@@ -97,6 +102,7 @@ const QImage& TBooth::ShowWithFaces(QImage Prepared, const std::vector<TRect>& F
   // the camera reuses once nobody else holds it.
   fSpare = fShownIsCopy ? std::move(fShownPicture) : QImage();
   fShownPicture = std::move(Prepared);
+  fShownFaces = Faces;
   fShownIsCopy = drawnOn;
   return fShownPicture;
 }
@@ -120,6 +126,22 @@ void TBooth::OwnPixels(QImage& Frame) {
   } else {
     Frame.detach();
   }
+}
+
+void TBooth::MakeEffect(QImage& Frame) {
+  if (Frame.isDetached()) {
+    ApplyPictureEffect(fEffect, Frame, Frame);
+    return;
+  }
+  // The camera keeps its frame: the effect is written from it straight into the spare picture's
+  // memory (or fresh memory), one pass over the pixels instead of a copy and then the effect.
+  QImage target;
+  if (fSpare.size() == Frame.size() && fSpare.format() == Frame.format() && fSpare.isDetached())
+    target = std::exchange(fSpare, QImage());
+  else
+    target = QImage(Frame.size(), Frame.format());
+  ApplyPictureEffect(fEffect, Frame, target);
+  Frame = std::move(target);
 }
 
 void TBooth::Clear() {

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <vector>
 
+#include "imaging/picture_effects.h"
 #include "imaging/stamp_set.h"
 #include "pelmora/haar.h"
 
@@ -55,6 +56,9 @@ class TBooth {
   void SetCarefulSearch(std::unique_ptr<TCarefulSearch> Search);
   void SetCareful(bool On) { fCarefulOn = On; }
   bool Careful() const { return fCarefulOn && fCareful; }
+  // The effect made on every picture shown, before the stamps are drawn over it; the faces are
+  // still searched on the frame as it came (a negative has no faces a cascade knows).
+  void SetEffect(TPictureEffect Effect) { fEffect = Effect; }
   // Threads of the face search: by default one per logical processor, so that a tick's search
   // ends soon; a search apart from the shown frames is cheaper on one. 0 restores the default.
   void SetSearchThreads(int Threads);
@@ -69,6 +73,9 @@ class TBooth {
   // Draws stamp number Stamp around each of Faces over Prepared and makes it the picture shown,
   // as ShowFrame does.
   const QImage& ShowWithFaces(QImage Prepared, const std::vector<TRect>& Faces, int Stamp);
+  // The faces of the picture shown, in its pixels, stamped or not: a burst's strip centres each
+  // photo's crop on them.
+  const std::vector<TRect>& ShownFaces() const { return fShownFaces; }
 
   // Lets the stamps and the detector go, at the window's end.
   void Clear();
@@ -76,6 +83,8 @@ class TBooth {
  private:
   // Makes Frame's pixels its own before a stamp is drawn on them.
   void OwnPixels(QImage& Frame);
+  // Makes the effect on Frame, on pixels of the booth's own.
+  void MakeEffect(QImage& Frame);
 
   std::unique_ptr<THaar> fHaar;
   // Held by every search and every change of the detector's settings: two searches never run
@@ -86,6 +95,7 @@ class TBooth {
   // The decoded picture of the stamp drawn last; stamps are decoded when first drawn.
   TStampPictures fStampPictures;
   QImage fShownPicture;
+  std::vector<TRect> fShownFaces;
   // Whether the picture shown is the booth's own copy (stamps were drawn on it).
   bool fShownIsCopy = false;
   // The picture shown before the last one, whose memory the next stamped frame reuses.
@@ -95,4 +105,5 @@ class TBooth {
   // Used under fDetectorInUse, as the detector is.
   std::unique_ptr<TCarefulSearch> fCareful;
   bool fCarefulOn = false;
+  TPictureEffect fEffect = TPictureEffect::None;
 };

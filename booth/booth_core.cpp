@@ -230,11 +230,15 @@ void TBoothCore::SetOptions(const TBoothOptions& Options) {
   fEngine.SetMirror(Options.Mirror);
   fEngine.SetMinNeighbours(Options.MinNeighbours);
   fEngine.SetCareful(Options.Careful);
+  fEngine.SetEffect(Options.Effect);
   if (Options.Careful) SayCarefulMissing();
   // A clip holds every frame, whatever the preview shows otherwise.
   fEngine.SetLive(Options.Live || fClip.Running());
   fShutter.SetCountdown(Options.CountdownSeconds);
   fShutter.SetBurst(Options.Burst);
+  fShutter.SetBurstCount(Options.BurstCount);
+  fShutter.SetBurstDelay(Options.BurstDelayMilliseconds);
+  fShutter.SetStripCaption(Options.StripCaption);
   TChoices choices = fChoices;
   choices.Options = Options;
   Remember(choices);
@@ -265,7 +269,10 @@ TShotSource TBoothCore::PictureToShoot() const {
   if (GraphState() != TGraphState::Playing) return {};
   const QImage shown = fShown.Saveable();
   if (shown.width() == 0) return {};
-  return {shown, {}};
+  std::vector<QRect> faces;
+  for (const TRect& face : fBooth.ShownFaces())
+    faces.emplace_back(face.Left, face.Top, face.Right - face.Left, face.Bottom - face.Top);
+  return {shown, {}, std::move(faces)};
 }
 
 void TBoothCore::Tell(const TShutterNews& News) {

@@ -7,6 +7,17 @@
 
 #include <array>
 
+// The bursts offered: from two to six shots, and pauses of half a second to three seconds; the
+// menu offers those below, the command line and the choices file any in between.
+inline constexpr int BurstCountMinimum = 2;
+inline constexpr int BurstCountMaximum = 6;
+inline constexpr int BurstCountDefault = 4;
+inline constexpr int BurstDelayMinimum = 500;
+inline constexpr int BurstDelayMaximum = 3000;
+inline constexpr int BurstDelayDefault = 1000;
+inline constexpr std::array<int, 6> BurstDelayChoices{500, 1000, 1500, 2000, 2500, 3000};
+#include "imaging/picture_effects.h"
+
 struct TBoothOptions {
   bool Live = false;    // なめらか表示: every frame shown, faces followed between searches
   bool Mirror = false;  // 鏡像表示: frames mirrored left to right before anything else
@@ -18,13 +29,22 @@ struct TBoothOptions {
   // follows the desktop.
   // It is read at start-up: a change takes effect at the next start.
   QString Language = {};
-  bool Burst = false;  // 連写: the shutter takes four photos a second apart and a strip of them
+  bool Burst = false;  // 連写: the shutter takes a burst of photos and a strip of them
   bool Sound = true;   // clips carry the microphone's sound when there is one
   // The longest clip; a recording ends by itself after it.
   int MaxClipSeconds = 600;
   // 丁寧な顔探し: the careful search (a closer look, each face confirmed by a second cascade, in
   // the live preview a face found by two searches in a row); the hit filter then does not apply
   bool Careful = false;
+  // 連写: the shots of a burst and the pause before each after the first (BurstCountMinimum to
+  // BurstCountMaximum; BurstDelayMinimum to BurstDelayMaximum milliseconds)
+  int BurstCount = BurstCountDefault;
+  int BurstDelayMilliseconds = BurstDelayDefault;
+  // The user's words on a strip's caption line, after the date; empty: the date alone
+  QString StripCaption = {};
+  bool Flash = true;  // a short white flash over the preview at each shot
+  // The picture effect (mono, sepia...) made on every picture shown, under the stamps
+  TPictureEffect Effect = TPictureEffect::None;
   friend bool operator==(const TBoothOptions&, const TBoothOptions&) = default;
 };
 

@@ -26,6 +26,13 @@ const QString LanguageKey = QStringLiteral("options/language");
 const QString BurstKey = QStringLiteral("options/burst");
 const QString SoundKey = QStringLiteral("options/sound");
 const QString CarefulKey = QStringLiteral("options/careful");
+const QString BurstCountKey = QStringLiteral("options/burst_count");
+const QString BurstDelayKey = QStringLiteral("options/burst_delay_ms");
+const QString StripCaptionKey = QStringLiteral("options/strip_caption");
+const QString FlashKey = QStringLiteral("options/flash");
+// A caption longer than this is no caption of ours; the strip shows a line of far fewer.
+constexpr qsizetype MaxStripCaption = 200;
+const QString EffectKey = QStringLiteral("options/effect");
 constexpr int MaxMinNeighbours = 1000;
 
 std::optional<int> Number(const QSettings& Settings, const QString& Key) {
@@ -115,6 +122,18 @@ void TChoiceFile::Read() {
   if (const auto n = Number(settings, MinNeighboursKey); n && *n >= 0 && *n <= MaxMinNeighbours)
     options.MinNeighbours = *n;
   options.Language = ReadLanguage(settings);
+  if (const auto n = Number(settings, BurstCountKey);
+      n && *n >= BurstCountMinimum && *n <= BurstCountMaximum)
+    options.BurstCount = *n;
+  if (const auto ms = Number(settings, BurstDelayKey);
+      ms && *ms >= BurstDelayMinimum && *ms <= BurstDelayMaximum)
+    options.BurstDelayMilliseconds = *ms;
+  if (const QString caption = settings.value(StripCaptionKey).toString();
+      caption.size() <= MaxStripCaption)
+    options.StripCaption = caption;
+  ReadFlag(settings, FlashKey, options.Flash);
+  if (const auto effect = PictureEffectNamed(settings.value(EffectKey).toString()))
+    options.Effect = *effect;
 }
 
 void TChoiceFile::MoveAside() {
@@ -154,6 +173,11 @@ void TChoiceFile::Write(const TChoices& Choices) {
   settings.setValue(SoundKey, Choices.Options.Sound);
   settings.setValue(CarefulKey, Choices.Options.Careful);
   keep(LanguageKey, Choices.Options.Language);
+  settings.setValue(BurstCountKey, Choices.Options.BurstCount);
+  settings.setValue(BurstDelayKey, Choices.Options.BurstDelayMilliseconds);
+  keep(StripCaptionKey, Choices.Options.StripCaption);
+  settings.setValue(FlashKey, Choices.Options.Flash);
+  settings.setValue(EffectKey, PictureEffectName(Choices.Options.Effect));
   settings.sync();
   if (settings.status() == QSettings::NoError) {
     fWriteFailedSaid = false;

@@ -1,4 +1,4 @@
-// The shutter's countdown: whole seconds counted down once a second, the shot at zero.
+// The shutter's countdown: the seconds left counted down once a second, the shot at zero.
 #pragma once
 
 #include <QObject>
@@ -15,7 +15,10 @@ class TCountdown : public QObject {
   explicit TCountdown(TBoothClock& Clock, QObject* Parent = nullptr);
 
   // Counts down from Seconds (more than 0); a countdown that runs already starts again.
-  void Start(int Seconds);
+  void Start(int Seconds) { StartMilliseconds(Seconds * 1000); }
+  // Counts down Milliseconds (more than 0): the seconds shown are those begun, so 1500 shows 2
+  // for half a second, then 1 for a second.
+  void StartMilliseconds(int Milliseconds);
   // Stops a running countdown without a shot.
   void Cancel();
   bool Running() const { return fAlarm->Active(); }

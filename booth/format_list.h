@@ -1,6 +1,6 @@
 // The chosen camera's formats as a list model, for the window's format list: each row is a format,
-// shown by its short description. The list is replaced whole when another camera is chosen or its
-// formats are found.
+// said in people's words (booth/format_words.h), its short description in its tooltip. The list is
+// replaced whole when another camera is chosen or its formats are found.
 #pragma once
 
 #include <QAbstractListModel>

@@ -69,6 +69,20 @@ void TFrameEngine::SetMirror(bool On) {
   if (fLive) LiveFrame();
 }
 
+void TFrameEngine::SetEffect(TPictureEffect Effect) {
+  if (Effect == fEffect) return;
+  fEffect = Effect;
+  fBooth.SetEffect(Effect);
+  // A still frame shows the new effect at once, not at the next frame.
+  if (fLive && !fFrame.isNull() && !fHeld) Redraw(true);
+}
+
+QImage TFrameEngine::PlainFrame() {
+  if (fLive && !fFrame.isNull() && !fHeld) return fFrame;
+  std::optional<QImage> frame = TakeFrame();
+  return frame ? fBooth.Prepare(std::move(*frame)) : QImage();
+}
+
 void TFrameEngine::SetMinNeighbours(int N) { fBooth.SetMinNeighbours(N); }
 
 void TFrameEngine::SetCareful(bool On) { fBooth.SetCareful(On); }

@@ -19,6 +19,7 @@
 #include "booth/face_tracking.h"
 #include "booth/search_worker.h"
 #include "capture/capture_device.h"
+#include "imaging/picture_effects.h"
 
 class TBooth;
 
@@ -44,6 +45,8 @@ class TFrameEngine : public QObject {
   // The careful search; in the live preview a face then gets its stamp once two searches in a
   // row have found it.
   void SetCareful(bool On);
+  // The picture effect made on every picture shown, under the stamps.
+  void SetEffect(TPictureEffect Effect);
   // While held (the camera in trouble) frames are still taken, so that the camera sees whether
   // they decode again, but none is shown.
   void SetHeld(bool On) { fHeld = On; }
@@ -53,6 +56,10 @@ class TFrameEngine : public QObject {
   void Tick();
   // A new frame has arrived from the source (the source's FrameArrived leads here).
   void FrameArrived();
+
+  // The newest frame of the source as the booth works on it (mirrored when asked), without
+  // stamps or effect; null when none is shown.
+  QImage PlainFrame();
 
   // Whether the search worker is searching (or its result is on its way).
   bool Searching() const { return fWorker.Busy(); }
@@ -86,6 +93,7 @@ class TFrameEngine : public QObject {
   bool fHeld = false;
   bool fMirror = false;
   int fStamp = -1;
+  TPictureEffect fEffect = TPictureEffect::None;
   // Whether a picture of the source's stream has been shown; until then arrivals show at once.
   bool fFirstShown = false;
 

@@ -1,6 +1,6 @@
 #include "booth/photo_burst.h"
 
-void TPhotoBurst::Taken(QImage Picture) { fPictures.push_back(std::move(Picture)); }
+void TPhotoBurst::Taken(TStripPhoto Photo) { fPhotos.push_back(std::move(Photo)); }
 
 void TPhotoBurst::Finish(TEnd End, TCaptureFault Why) {
   if (fEnd != TEnd::Running) return;
@@ -15,5 +15,5 @@ void TPhotoBurst::Saved(int Index, bool Saved, const QString& Name) {
 }
 
 bool TPhotoBurst::StripReady() const {
-  return fEnd == TEnd::Complete && TakenCount() == BurstShots && AllAnswered() && !fSaveFailed;
+  return fEnd == TEnd::Complete && TakenCount() == fShots && AllAnswered() && !fSaveFailed;
 }

@@ -26,10 +26,11 @@ void TPhotoSaving::Take(QImage Picture, QString Folder, QDateTime Moment, TDone 
          std::move(Done)});
 }
 
-void TPhotoSaving::TakeStrip(std::vector<QImage> Photos, QString Folder, QString FirstPhoto,
-                             TDone Done) {
-  Queue({[photos = std::move(Photos), folder = std::move(Folder), first = std::move(FirstPhoto)] {
-           const QImage strip = TakePhotoStrip(photos, folder, first);
+void TPhotoSaving::TakeStrip(std::vector<TStripPhoto> Photos, TStripCaption Caption, QString Folder,
+                             QString FirstPhoto, TDone Done) {
+  Queue({[photos = std::move(Photos), caption = std::move(Caption), folder = std::move(Folder),
+          first = std::move(FirstPhoto)] {
+           const QImage strip = TakePhotoStrip(photos, caption, folder, first);
            return TResult{.Saved = true, .Name = PhotoStripFileName(first), .Strip = strip};
          },
          std::move(Done)});

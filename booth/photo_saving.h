@@ -14,6 +14,8 @@
 #include <future>
 #include <vector>
 
+#include "imaging/photo_strip.h"
+
 class TPhotoSaving {
  public:
   // What became of one save.
@@ -38,9 +40,10 @@ class TPhotoSaving {
   void Take(QImage Picture, QString Folder, QDateTime Moment);
   // The same, answered by Done instead of the answer given at construction.
   void Take(QImage Picture, QString Folder, QDateTime Moment, TDone Done);
-  // Saves the strip of Photos in Folder beside the photo FirstPhoto (TakePhotoStrip), after
-  // the shots before it; Done answers.
-  void TakeStrip(std::vector<QImage> Photos, QString Folder, QString FirstPhoto, TDone Done);
+  // Saves the strip of Photos with Caption in Folder beside the photo FirstPhoto
+  // (TakePhotoStrip), after the shots before it; Done answers.
+  void TakeStrip(std::vector<TStripPhoto> Photos, TStripCaption Caption, QString Folder,
+                 QString FirstPhoto, TDone Done);
   // Whether a shot is being saved or waits.
   bool Busy() const { return fSaving || !fWaiting.empty(); }
 

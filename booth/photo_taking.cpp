@@ -12,9 +12,9 @@ QString TakePhoto(const QImage& Picture, const QString& Folder, const QDateTime&
   return SavePhoto(jpeg, Folder, Moment);
 }
 
-QImage TakePhotoStrip(const std::vector<QImage>& Photos, const QString& Folder,
-                      const QString& FirstPhoto) {
-  const QImage strip = ComposePhotoStrip(Photos);
+QImage TakePhotoStrip(const std::vector<TStripPhoto>& Photos, const TStripCaption& Caption,
+                      const QString& Folder, const QString& FirstPhoto) {
+  const QImage strip = ComposePhotoStrip(Photos, Caption);
   const QByteArray jpeg = EncodeJpeg(strip, PhotoJpegQuality, PhotoStripDotsPerInch);
   MakePhotoFolder(Folder);
   SavePictureAs(jpeg, Folder, PhotoStripFileName(FirstPhoto));

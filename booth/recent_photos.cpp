@@ -1,34 +1,42 @@
 #include "booth/recent_photos.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "booth/clip_thumbnail.h"
 #include "capture/owner_thread.h"
+
+bool IsClipName(const QString& Name) {
+  static const QRegularExpression clipName(QStringLiteral("^\\d{17}(-unfinished)?\\.webm$"));
+  return clipName.match(Name).hasMatch();
+}
 
 QStringList NewestPhotos(const QString& Folder, int Count, const QString& Except) {
   if (Count <= 0) return {};
-  static const QRegularExpression photoName(QStringLiteral("^(\\d{17})(-strip)?\\.jpg$"));
-  // Names alone: the file system need not look at each file.
-  const QStringList names = QDir(Folder).entryList(
-      {QStringLiteral("*.jpg")}, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
-  // Sorted by the moment, and a strip after its burst's first photo.
-  std::vector<std::pair<QString, QString>> photos;
-  for (const QString& name : names) {
+  static const QRegularExpression photoName(QStringLiteral("^\\d{17}(-strip)?\\.jpg$"));
+  const QFileInfoList entries =
+      QDir(Folder).entryInfoList({QStringLiteral("*.jpg"), QStringLiteral("*.webm")},
+                                 QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+  // By the time the file was last written, which a restart does not change: a strip is written
+  // after its burst's photos and a clip when it ends, so the newest file is always the first.
+  // Files of the same millisecond go by name, the later name first.
+  std::vector<std::pair<qint64, QString>> saved;
+  for (const QFileInfo& entry : entries) {
+    const QString name = entry.fileName();
     if (name == Except) continue;
-    const QRegularExpressionMatch match = photoName.match(name);
-    if (!match.hasMatch()) continue;
-    photos.emplace_back(
-        match.captured(1) + (match.hasCaptured(2) ? QLatin1Char('1') : QLatin1Char('0')), name);
+    if (!photoName.match(name).hasMatch() && !IsClipName(name)) continue;
+    saved.emplace_back(entry.lastModified().toMSecsSinceEpoch(), name);
   }
-  const auto shown = std::min<size_t>(photos.size(), static_cast<size_t>(Count));
-  std::partial_sort(photos.begin(), photos.begin() + static_cast<std::ptrdiff_t>(shown),
-                    photos.end(), [](const auto& A, const auto& B) { return A.first > B.first; });
+  const auto shown = std::min<size_t>(saved.size(), static_cast<size_t>(Count));
+  std::partial_sort(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(shown), saved.end(),
+                    [](const auto& A, const auto& B) { return A > B; });
   QStringList newest;
-  for (size_t i = 0; i < shown; ++i) newest.append(photos[i].second);
+  for (size_t i = 0; i < shown; ++i) newest.append(saved[i].second);
   return newest;
 }
 
@@ -63,7 +71,8 @@ void TThumbnailReader::Work() {
       path = std::move(fWaiting.front());
       fWaiting.pop_front();
     }
-    TThumbnail thumbnail = ReadThumbnail(path, fSide);
+    TThumbnail thumbnail = IsClipName(QFileInfo(path).fileName()) ? ReadClipThumbnail(path, fSide)
+                                                                  : ReadThumbnail(path, fSide);
     // Answers still on their way when the reader goes are dropped with it.
     PostToOwnerThread(this, [this, path = std::move(path), thumbnail = std::move(thumbnail)] {
       emit Ready(path, thumbnail);

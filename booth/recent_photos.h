@@ -1,4 +1,4 @@
-// The newest photos of the photo folder, for the list of recent photos beside the preview.
+// The newest photos, strips and clips of the photo folder, for the list beside the preview.
 #pragma once
 
 #include <QObject>
@@ -12,17 +12,21 @@
 
 #include "imaging/thumbnail.h"
 
-// The names of at most Count photos in Folder, newest first: the files named after the moment
-// they were taken ("20261217150805665.jpg") and the strips of bursts beside them
-// ("20261217150805665-strip.jpg"), a strip counting just after its burst's first photo. Only the
-// folder's names are read, so that a folder of thousands of photos is listed quickly; other
-// files are left out, and so is the file named Except.
+// The names of at most Count files that this program saved in Folder, newest first: the photos
+// named after the moment they were taken ("20261217150805665.jpg"), the strips of bursts
+// ("20261217150805665-strip.jpg") and the clips ("20261217150805665.webm", and
+// "...-unfinished.webm"). Newest is the file's time of its last write, ties by the later name, so
+// that the order is the same before a restart and after one; other files are left out, and so is
+// the file named Except.
 QStringList NewestPhotos(const QString& Folder, int Count, const QString& Except = {});
 
-// Reads the thumbnails of photos on a thread of its own, one at a time, so that a large or
-// hostile file (a header claiming 16384 x 12288 pixels) never holds up the window and at most one
-// thumbnail's decoding memory (ThumbnailMemoryLimitMB) is taken at once. The answers come back
-// on the thread that made the reader, through Ready, in the order asked.
+// Whether the file name Name is one of a clip this program recorded.
+bool IsClipName(const QString& Name);
+
+// Reads the thumbnails of photos and clips (a frame of each) on a thread of its own, one at a time,
+// so that a large or hostile file (a header claiming 16384 x 12288 pixels) never holds up the
+// window and at most one thumbnail's decoding memory (ThumbnailMemoryLimitMB) is taken at once. The
+// answers come back on the thread that made the reader, through Ready, in the order asked.
 class TThumbnailReader : public QObject {
   Q_OBJECT
 

@@ -44,7 +44,7 @@ void TShutter::Fire() {
     ShootNow();
     return;
   }
-  fBurst = std::make_shared<TPhotoBurst>();
+  fBurst = std::make_shared<TPhotoBurst>(fBurstCount);
   BurstShot();
 }
 
@@ -79,7 +79,7 @@ void TShutter::BurstShot() {
     return;
   }
   const int index = burst->TakenCount();
-  burst->Taken(source.Picture);
+  burst->Taken({source.Picture, source.Faces});
   emit ShotTaken(source.Picture);
   // Each saved as a single shot is, and counted for the strip.
   fSaving.Take(source.Picture, fFolder, QDateTime::currentDateTime(),
@@ -87,8 +87,8 @@ void TShutter::BurstShot() {
                  Saved(Result);
                  BurstPhotoSaved(burst, index, Result);
                });
-  if (burst->TakenCount() < BurstShots) {
-    fCountdown.Start(BurstIntervalSeconds);
+  if (burst->TakenCount() < burst->Shots()) {
+    fCountdown.StartMilliseconds(fBurstDelay);
     return;
   }
   burst->Finish(TPhotoBurst::TEnd::Complete);
@@ -116,7 +116,8 @@ void TShutter::BurstPhotoSaved(const std::shared_ptr<TPhotoBurst>& Burst, int In
     SayBurstEnd(*Burst);
     return;
   }
-  fSaving.TakeStrip(Burst->Pictures(), fFolder, Burst->FirstPhoto(),
+  fSaving.TakeStrip(Burst->Photos(), {QDate::currentDate(), fStripCaption}, fFolder,
+                    Burst->FirstPhoto(),
                     [this](const TPhotoSaving::TResult& Result) { StripSaved(Result); });
 }
 

@@ -7,10 +7,12 @@
 #include <QDateTime>
 #include <QImage>
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "booth/booth_clock.h"
 #include "booth/countdown.h"
@@ -19,10 +21,12 @@
 #include "capture/capture_fault.h"
 
 // The picture a shot would take now, or a null picture; Why tells why there is none when the
-// camera is in trouble (no fault: there is simply no live picture).
+// camera is in trouble (no fault: there is simply no live picture). Faces are the faces found in
+// the picture, in its pixels.
 struct TShotSource {
   QImage Picture;
   TCaptureFault Why;
+  std::vector<QRect> Faces = {};
 };
 
 // What became of a shot, a burst or a strip.
@@ -67,9 +71,15 @@ class TShutter : public QObject {
   // countdown off stops one that runs, unless it is a burst's pause.
   void SetCountdown(int Seconds);
   void SetBurst(bool On) { fBurstOn = On; }
+  // A burst's shots (BurstCountMinimum to BurstCountMaximum) and the pause before each shot after
+  // the first; a burst that runs keeps its count.
+  void SetBurstCount(int Shots) { fBurstCount = Shots; }
+  void SetBurstDelay(int Milliseconds) { fBurstDelay = Milliseconds; }
+  // The user's words on the strip's caption line, after the date.
+  void SetStripCaption(const QString& Text) { fStripCaption = Text; }
 
   // The shutter: the countdown first when one is chosen, else the shot at once; with the burst
-  // on, BurstShots shots BurstIntervalSeconds apart (counted down), then their strip. A press
+  // on, the burst's shots its delay apart (counted down), then their strip. A press
   // while counting down or during a burst changes nothing; without a picture nothing is counted.
   void Shoot();
   // The single shot at once. Returns the picture taken, or a null picture when there was none.
@@ -112,6 +122,9 @@ class TShutter : public QObject {
   QString fFolder;
   int fCountdownSeconds = 0;
   bool fBurstOn = false;
+  int fBurstCount = BurstCountDefault;
+  int fBurstDelay = BurstDelayDefault;
+  QString fStripCaption;
   TCountdown fCountdown;
   // The burst still taking shots; its saves keep it until the strip is made.
   std::shared_ptr<TPhotoBurst> fBurst;

@@ -22,6 +22,7 @@ struct TMediaType {
   int32_t Width = 0;     // the bitmap header's width
   int32_t Height = 0;    // the bitmap header's height, as stored (negative for a top-down format)
   int NativeIndex = -1;  // which of the device's own formats this is; meaningful to the device only
+  int FramesPerSecond = 0;  // the frame rate the device is asked for, 0 when not known
 };
 
 using TMediaTypeList = std::vector<TMediaType>;

@@ -11,6 +11,18 @@ namespace {
 // exposures, and no cost to speak of, since only the frames the window shows are decoded.
 constexpr int PreferredFramesPerSecond = 30;
 
+// The frame rate SetFormat asks for in a format the device offers (Structure), rounded to whole
+// frames a second; 0 when the format names none.
+int AskedFramesPerSecond(const GstStructure* Structure) {
+  GstStructure* asked = gst_structure_copy(Structure);
+  gst_structure_fixate_field_nearest_fraction(asked, "framerate", PreferredFramesPerSecond, 1);
+  int numerator = 0, denominator = 0;
+  const bool known =
+      gst_structure_get_fraction(asked, "framerate", &numerator, &denominator) && denominator > 0;
+  gst_structure_free(asked);
+  return known ? (numerator + denominator / 2) / denominator : 0;
+}
+
 // The first of the device's properties Keys that its provider sets, or "".
 QString FirstProperty(GstDevice* Device, std::initializer_list<const char*> Keys) {
   GstStructure* properties = gst_device_get_properties(Device);
@@ -75,8 +87,8 @@ TMediaTypeList TWebcam::MediaTypes() {
   for (guint i = 0; i < gst_caps_get_size(caps.get()); ++i) {
     const std::optional<TVideoInfo> info = VideoInfoOf(gst_caps_get_structure(caps.get(), i));
     if (info)
-      types.push_back(
-          {VideoInfoDescription(*info), info->Width, info->Height, static_cast<int>(i)});
+      types.push_back({VideoInfoDescription(*info), info->Width, info->Height, static_cast<int>(i),
+                       AskedFramesPerSecond(gst_caps_get_structure(caps.get(), i))});
   }
   return types;
 }

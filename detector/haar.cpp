@@ -24,12 +24,12 @@ THaar::~THaar() = default;
 void THaar::SetThreadCount(int32_t Threads) { fScan->SetThreads(Threads); }
 
 void THaar::Cascade(const TImageView& Img, std::vector<TRect>& r, double ScaleFactor,
-                    double MinScale, double WindowMoveRate) {
+                    double MinScale, double WindowMoveRate, TWindowPlacement Placement) {
   r.clear();
   // Emptied first, so that hits of an earlier call never reach this one, even if this one fails.
   fHitRects.clear();
 
-  const TScanArguments args = ClampScanArguments(ScaleFactor, MinScale, WindowMoveRate);
+  const TScanArguments args = ClampScanArguments(ScaleFactor, MinScale, WindowMoveRate, Placement);
   const TScanPlan plan =
       PlanScan(Img.Width, Img.Height, fModel.FeaturesW, fModel.FeaturesH, args, fBatchLimit);
   fHitRects = fScan->Run(Img, plan);

@@ -20,8 +20,10 @@ int32_t Step(int32_t Size, double WindowMoveRate) {
 
 }  // namespace
 
-TScanArguments ClampScanArguments(double ScaleFactor, double MinScale, double WindowMoveRate) {
+TScanArguments ClampScanArguments(double ScaleFactor, double MinScale, double WindowMoveRate,
+                                  TWindowPlacement Placement) {
   TScanArguments args;
+  args.Placement = Placement;
   args.MinScale = Clamp(MinScale, 0.5, 5.0);
   args.ScaleFactor = Clamp(ScaleFactor, 1.01, 2.0);
   args.WindowMoveRate = Clamp(WindowMoveRate, 0.01, 1.0);
@@ -62,10 +64,21 @@ TScanPlan PlanScan(int32_t W, int32_t H, int32_t FeaturesW, int32_t FeaturesH,
     s.StepX = Step(s.w, Args.WindowMoveRate);
     s.StepY = Step(s.h, Args.WindowMoveRate);
 
-    // Only whole vertical steps count; a scale without windows needs no scaled cascade.
-    const int32_t rows = s.h < H ? (H - s.h) / s.StepY : 0;
-    if (rows < 1 || s.w >= W) continue;
+    if (s.h >= H || s.w >= W) continue;
     const auto scaleIndex = static_cast<uint32_t>(plan.Scales.size());
+    if (Args.Placement == TWindowPlacement::FlushEdges) {
+      s.LastY = H - s.h - 1;
+      const int32_t rows = s.LastY / s.StepY + 1 + (s.LastY % s.StepY != 0 ? 1 : 0);
+      plan.Scales.push_back(s);
+      const int32_t lastX = W - s.w - 1;
+      for (int32_t x = 0; x < lastX; x += s.StepX) plan.Columns.push_back({scaleIndex, x, rows});
+      plan.Columns.push_back({scaleIndex, lastX, rows});
+      continue;
+    }
+    // Only whole vertical steps count; a scale without windows needs no scaled cascade.
+    const int32_t rows = (H - s.h) / s.StepY;
+    if (rows < 1) continue;
+    s.LastY = (rows - 1) * s.StepY;
     plan.Scales.push_back(s);
     for (int32_t x = 0; x < W - s.w; x += s.StepX) plan.Columns.push_back({scaleIndex, x, rows});
   }

@@ -59,7 +59,7 @@ void TWindowScan::EvaluateColumns(const TScanPlan& Plan, uint32_t First, uint32_
   for (uint32_t c = First; c < End; ++c) {
     const TScanColumn& column = Plan.Columns[c];
     for (int32_t row = 0; row < column.Count; ++row, ++i) {
-      const int32_t y = row * scale.StepY;
+      const int32_t y = scale.RowY(row);
       const size_t origin = fImages.Index(column.x, y);
       const uint32_t* origin1 = fImages.Integ1.data() + origin;
       const uint32_t* origin2 = fImages.Integ2.data() + origin;

@@ -43,7 +43,8 @@ bool Confirmed(const QImage& Work, const TRect& Face, THaar& Confirm,
                             static_cast<ptrdiff_t>(view.Left) * 3};
   const double smallest = std::max(1.0, ConfirmSmallest * width / std::max(1, Confirm.FeaturesW()));
   std::vector<TRect> seen;
-  Confirm.Cascade(part, seen, Settings.ConfirmScaleFactor, smallest, Settings.ConfirmMoveRate);
+  Confirm.Cascade(part, seen, Settings.ConfirmScaleFactor, smallest, Settings.ConfirmMoveRate,
+                  Settings.Placement);
   for (const TRect& s : seen) {
     const TRect inWork{s.Left + view.Left, s.Top + view.Top, s.Right + view.Left,
                        s.Bottom + view.Top};
@@ -52,20 +53,27 @@ bool Confirmed(const QImage& Work, const TRect& Face, THaar& Confirm,
   return false;
 }
 
-// The faces of Haar's search of Work with the settings given that Confirm sees too (all of them
-// when no confirmation is asked for), added to Kept in frame pixels unless one there shows the
-// same face. A face merged from at least OwnSupport hits needs no confirmation (0: every face
-// needs it).
-void Search(const TWorkCopy& Work, THaar& Haar, double ScaleFactor, double MinScale,
-            double MoveRate, int32_t OwnSupport, THaar& Confirm, const TCarefulSettings& Settings,
-            std::vector<TRect>& Kept) {
+// How one look searches its copy, and how many of the cascade's hits a face needs to be kept
+// without the second cascade (0: none is).
+struct TLook {
+  double ScaleFactor;
+  double MinScale;
+  double MoveRate;
+  int32_t OwnSupport = 0;
+};
+
+// The faces of Haar's search of Work as Look says that Confirm sees too (all of them when no
+// confirmation is asked for), added to Kept in frame pixels unless one there shows the same face.
+void Search(const TWorkCopy& Work, THaar& Haar, const TLook& Look, THaar& Confirm,
+            const TCarefulSettings& Settings, std::vector<TRect>& Kept) {
   std::vector<TRect> faces;
-  Haar.Cascade(ViewOf(Work.Image), faces, ScaleFactor, MinScale, MoveRate);
+  Haar.Cascade(ViewOf(Work.Image), faces, Look.ScaleFactor, Look.MinScale, Look.MoveRate,
+               Settings.Placement);
   const std::vector<int32_t> support =
-      OwnSupport > 0 ? GroupSizes(Haar.LastHits()) : std::vector<int32_t>{};
+      Look.OwnSupport > 0 ? GroupSizes(Haar.LastHits()) : std::vector<int32_t>{};
   for (size_t i = 0; i < faces.size(); ++i) {
     const TRect& face = faces[i];
-    const bool standsAlone = i < support.size() && support[i] >= OwnSupport;
+    const bool standsAlone = i < support.size() && support[i] >= Look.OwnSupport;
     if (Settings.Confirm && !standsAlone && !Confirmed(Work.Image, face, Confirm, Settings))
       continue;
     const TRect inFrame = ScaleToFrame(face, Work.Factor);
@@ -96,12 +104,14 @@ TCarefulSearch::TCarefulSearch(const THaar& Haar, const std::string& ConfirmFile
                                const TCarefulSettings& Settings)
     : fSettings(Settings),
       fClose(std::make_unique<THaar>(WithoutLastStages(Haar, Settings.DroppedStages))),
+      fLarge(std::make_unique<THaar>(WithoutLastStages(Haar, 0))),
       fConfirm(std::make_unique<THaar>(ConfirmFile)) {}
 
 TCarefulSearch::~TCarefulSearch() = default;
 
 void TCarefulSearch::SetThreadCount(int32_t Threads) {
   fClose->SetThreadCount(Threads);
+  fLarge->SetThreadCount(Threads);
   fConfirm->SetThreadCount(Threads);
 }
 
@@ -110,14 +120,19 @@ std::vector<TRect> TCarefulSearch::Find(const QImage& Frame, THaar& Haar) {
   if (fSettings.Usual) {
     const TWorkCopy usual = MakeWorkCopy(Frame);
     if (usual.Image.isNull()) return kept;
-    Search(usual, Haar, DetectionScaleFactor, DetectionMinScale, DetectionWindowMoveRate,
-           fSettings.OwnSupport, *fConfirm, fSettings, kept);
+    Search(usual, Haar,
+           {DetectionScaleFactor, DetectionMinScale, DetectionWindowMoveRate, fSettings.OwnSupport},
+           *fConfirm, fSettings, kept);
+    if (fSettings.LargeMinScale > 0)
+      Search(usual, *fLarge,
+             {DetectionScaleFactor, fSettings.LargeMinScale, fSettings.LargeMoveRate}, *fConfirm,
+             fSettings, kept);
   }
   const TWorkCopy close = MakeWorkCopy(Frame, fSettings.Width);
   if (close.Image.isNull()) return kept;
   // The close look's faces always need the second cascade: its cascade, less its last stages,
   // lets more patterns through, and its own support found no face more on the benchmark's set.
-  Search(close, *fClose, fSettings.ScaleFactor, fSettings.MinScale, fSettings.WindowMoveRate, 0,
+  Search(close, *fClose, {fSettings.ScaleFactor, fSettings.MinScale, fSettings.WindowMoveRate},
          *fConfirm, fSettings, kept);
   return kept;
 }

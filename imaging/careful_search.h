@@ -2,7 +2,9 @@
 // and smaller windows, so that faces of groups and people further from the camera are found) with
 // a more permissive cascade, and then keeps only the faces that a second, differently trained
 // cascade also sees, so that patterns in the background lose their stamps; a face of the usual
-// search that many of the cascade's windows hit stands on its own. The frame processing's search
+// search that many of the cascade's windows hit stands on its own. A large look goes over the
+// usual copy again with windows closer together, for large faces between the usual steps, and
+// every look's windows reach the frame's right and bottom edges. The frame processing's search
 // (face_search.h) is not changed by it and stays the default.
 #pragma once
 
@@ -30,6 +32,14 @@ struct TCarefulSettings {
   // A face of the usual search merged from at least this many of the cascade's hits (as the
   // peer's three neighbours) is kept without the second cascade; 0: every face needs it.
   int32_t OwnSupport = 3;
+  // Where the windows of both looks and of the second cascade lie: flush with the right and
+  // bottom edges too, so that a face against the frame's edge is looked at.
+  TWindowPlacement Placement = TWindowPlacement::FlushEdges;
+  // The large look: the usual copy and cascade again, its windows from this scale on and closer
+  // together, for large faces that the usual steps pass over (0: none). Its faces need the
+  // second cascade.
+  double LargeMinScale = 3.0;
+  double LargeMoveRate = 0.07;
 };
 
 // The second cascade's file name, beside the first one.
@@ -45,13 +55,13 @@ class TCarefulSearch {
   TCarefulSearch(const TCarefulSearch&) = delete;
   TCarefulSearch& operator=(const TCarefulSearch&) = delete;
 
-  // Searches Frame with Haar at the frame processing's settings and with the close look, keeps
-  // the faces the second cascade confirms and those of the usual search with OwnSupport hits or
-  // more, a face found by both once (the second found is left
-  // out when either holds the other's centre), and returns them in frame
-  // pixels: first those of the usual search in its order, then the close look's. One call at a
-  // time, and none while Haar searches elsewhere. A frame without pixels, or too narrow to be
-  // searched, has no faces.
+  // Searches Frame with Haar at the frame processing's settings, with the large look and with
+  // the close look, keeps the faces the second cascade confirms and those of the usual search
+  // with OwnSupport hits or more, a face found by two looks once (the later one is left out when
+  // either holds the other's centre), and returns them in frame pixels: first those of the usual
+  // search in its order, then the large look's, then the close look's. One call at a time, and
+  // none while Haar searches elsewhere. A frame without pixels, or too narrow to be searched, has
+  // no faces.
   std::vector<TRect> Find(const QImage& Frame, THaar& Haar);
 
   // Threads of the close look and the confirmation, as THaar::SetThreadCount.
@@ -60,6 +70,9 @@ class TCarefulSearch {
  private:
   TCarefulSettings fSettings;
   std::unique_ptr<THaar> fClose;
+  // The large look's own copy of the usual cascade: a detector keeps the cascade prepared for
+  // the last call's scales, which differ from the usual search's.
+  std::unique_ptr<THaar> fLarge;
   std::unique_ptr<THaar> fConfirm;
 };
 

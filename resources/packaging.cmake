@@ -98,6 +98,35 @@ install(FILES ${PELMORA_RESOURCES}/debian/lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME pelmora
   COMPONENT debian EXCLUDE_FROM_ALL)
 
+# The user's guide in both languages, rendered to HTML with the pictures it shows, and README: in
+# share/doc/pelmora of the build tree as after an install (a plain one too), where F1 and the
+# menu's help open the page of the window's language (app/user_guide.cpp), offline.
+set(PELMORA_GUIDE_PAGES)
+foreach(guide IN ITEMS "en|user-guide.md" "ja|user-guide.ja.md")
+  string(REPLACE "|" ";" guide "${guide}")
+  list(GET guide 0 language)
+  list(GET guide 1 source)
+  set(page ${PELMORA_DOC_DIR}/user-guide.${language}.html)
+  add_custom_command(OUTPUT ${page}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PELMORA_DOC_DIR}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/guide_to_html.py
+            ${CMAKE_SOURCE_DIR}/docs/${source} ${language} ${page}
+    DEPENDS ${CMAKE_SOURCE_DIR}/docs/${source} ${CMAKE_SOURCE_DIR}/tools/guide_to_html.py
+    COMMENT "The user's guide in HTML, ${language}" VERBATIM)
+  list(APPEND PELMORA_GUIDE_PAGES ${page})
+endforeach()
+set(PELMORA_GUIDE_PICTURES)
+foreach(picture IN ITEMS screenshot.png screenshot-en.png no-camera.png webcam_screenshot.png
+                         menu.png live.png fullscreen-countdown.png)
+  configure_file(${CMAKE_SOURCE_DIR}/docs/${picture} ${PELMORA_DOC_DIR}/${picture} COPYONLY)
+  list(APPEND PELMORA_GUIDE_PICTURES ${PELMORA_DOC_DIR}/${picture})
+endforeach()
+add_custom_target(pelmora_user_guide ALL DEPENDS ${PELMORA_GUIDE_PAGES})
+# The window's tests open the guide from the build tree.
+add_dependencies(pelmora_window pelmora_user_guide)
+install(FILES ${PELMORA_GUIDE_PAGES} ${PELMORA_GUIDE_PICTURES} ${CMAKE_SOURCE_DIR}/README.md
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pelmora)
+
 # The package's version carries the Debian revision of resources/debian/changelog's newest entry.
 file(STRINGS ${PELMORA_RESOURCES}/debian/changelog PELMORA_CHANGELOG_TOP LIMIT_COUNT 1)
 string(REGEX MATCH "\\(([^)]*)-([0-9]+)\\)" _ "${PELMORA_CHANGELOG_TOP}")

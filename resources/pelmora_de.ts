@@ -351,13 +351,6 @@ bei 0 wird sofort fotografiert.</translation>
         <translation>Startet im Vollbild; F11 oder Esc verlässt es.</translation>
     </message>
     <message>
-        <source>連写: シャッターで 4 枚を約 1 秒おきに撮り、4 枚を縦に並べたストリップ
-(2 x 6 インチ) も保存します。</source>
-        <translation>Serie: Der Auslöser nimmt vier Fotos im Abstand von etwa einer
-Sekunde auf und speichert zusätzlich einen Streifen der vier,
-untereinander (2 x 6 Zoll).</translation>
-    </message>
-    <message>
         <source>丁寧な顔探し: 小さな顔も探し、別の検出器でも確かめた顔か、
 多くの当たりが重なった顔にだけスタンプを付けます
 (なめらか表示では 2 回続けて見つかった顔に)。</source>
@@ -418,6 +411,52 @@ Optionen:
 </translation>
     </message>
     <message>
+        <source>不明なオプションです: %1</source>
+        <translation>unbekannte Option: %1</translation>
+    </message>
+    <message>
+        <source>オプション %1 には値が必要です</source>
+        <translation>die Option %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>連写: シャッターで続けて何枚か (既定は 4 枚を 1 秒おきに) 撮り、
+縦に並べたストリップ (幅 2 インチ、日付入り) も保存します。</source>
+        <translation>Serie: Der Auslöser nimmt mehrere Fotos nacheinander auf
+(voreingestellt vier im Abstand von einer Sekunde) und speichert
+zusätzlich einen Streifen davon, untereinander (2 Zoll breit, mit Datum).</translation>
+    </message>
+    <message>
+        <source>連写 (--burst) で撮る枚数 (2 から 6、既定は 4)。</source>
+        <translation>Die Anzahl der Fotos einer Serie (--burst), 2 bis 6 (voreingestellt 4).</translation>
+    </message>
+    <message>
+        <source>連写の 1 枚ごとの間隔の秒数 (0.5 から 3、既定は 1)。</source>
+        <translation>Sekunden zwischen den Fotos einer Serie, 0,5 bis 3
+(voreingestellt 1).</translation>
+    </message>
+    <message>
+        <source>連写のストリップの下の行に、日付に続けて書く文字。
+空の文字 (&quot;&quot;) で日付だけにします。次の起動でも使います。</source>
+        <translation>Der Text nach dem Datum in der unteren Zeile des Streifens
+einer Serie; ein leerer Text (&quot;&quot;) lässt das Datum allein.
+Er gilt auch beim nächsten Start.</translation>
+    </message>
+    <message>
+        <source>撮影のときにプレビューを白く光らせません。</source>
+        <translation>Kein weißer Blitz über der Vorschau, wenn ein Foto aufgenommen wird.</translation>
+    </message>
+    <message>
+        <source>映像の効果: none (なし)、mono (モノクロ)、sepia (セピア)、
+negative (ネガ)、poster (ポスター)、cool (寒色)。スタンプには付きません。</source>
+        <translation>Der Bildeffekt: none (keiner), mono (Schwarzweiß), sepia (Sepia),
+negative (Negativ), poster (Poster) oder cool (kühler Farbton);
+die Stempel behalten ihre Farben.</translation>
+    </message>
+    <message>
+        <source>オプション --effect の値は %1 のどれかです: %2</source>
+        <translation>der Wert der Option --effect ist einer von %1: %2</translation>
+    </message>
+    <message>
         <source>スタンプ: PNG ファイルを ~/.local/share/pelmora/stamps に置くと、次の起動から選べます。
 プレビューを右クリックするとこれらの設定を変えられます。選んだ設定は
 ~/.config/pelmora/pelmora.conf に記憶され、次の起動で使われます。
@@ -446,9 +485,10 @@ Optionen:
                     順に切り替えます。
   F11               全画面表示 (--fullscreen) を切り替えます。
   Ctrl+F            全体表示を切り替えます。
-  Ctrl+R            丁寧な顔探し (--careful) を切り替えます。
+  Ctrl+D            丁寧な顔探し (--careful) を切り替えます。
   Ctrl+Shift+R      録画 (--record) を始め、止めます。
   Ctrl+B            連写 (--burst) を切り替えます。
+  F1                使い方の説明を開きます。
 </source>
         <translation>Stempel: PNG-Dateien in ~/.local/share/pelmora/stamps stehen ab dem nächsten
 Start zur Wahl. Ein Rechtsklick auf die Vorschau ändert diese Einstellungen; die
@@ -479,19 +519,27 @@ Tasten:
                     3, 5, 10 Sekunden.
   F11               Schaltet das Vollbild (--fullscreen) ein oder aus.
   Ctrl+F            Schaltet „An Fenster anpassen“ ein oder aus.
-  Ctrl+R            Schaltet die gründliche Gesichtssuche (--careful) ein
+  Ctrl+D            Schaltet die gründliche Gesichtssuche (--careful) ein
                     oder aus.
   Ctrl+Shift+R      Startet und beendet ein Video (--record).
   Ctrl+B            Schaltet die Serie (--burst) ein oder aus.
+  F1                Öffnet das Benutzerhandbuch.
 </translation>
     </message>
+</context>
+<context>
+    <name>FormatWords</name>
     <message>
-        <source>不明なオプションです: %1</source>
-        <translation>unbekannte Option: %1</translation>
+        <source>不明な形式</source>
+        <translation>Unbekanntes Format</translation>
     </message>
     <message>
-        <source>オプション %1 には値が必要です</source>
-        <translation>die Option %1 braucht einen Wert</translation>
+        <source>%1 %2 × %3</source>
+        <translation>%1 %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3、毎秒 %4 コマ</source>
+        <translation>%1 %2 × %3, %4 Bilder/s</translation>
     </message>
 </context>
 <context>
@@ -667,6 +715,10 @@ pelmora --camera-file DATEI</translation>
         <source>クリックすると最後の写真を開きます</source>
         <translation>Klicken, um das letzte Foto zu öffnen</translation>
     </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsMenu</name>
@@ -721,6 +773,77 @@ pelmora --camera-file DATEI</translation>
     <message>
         <source>言語</source>
         <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>効果</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>モノクロ</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>セピア</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>ネガ</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>ポスター</source>
+        <translation>Poster</translation>
+    </message>
+    <message>
+        <source>寒色</source>
+        <translation>Kühler Farbton</translation>
+    </message>
+    <message>
+        <source>連写の枚数</source>
+        <translation>Fotos pro Serie</translation>
+    </message>
+    <message>
+        <source>%1 枚</source>
+        <translation>%1 Fotos</translation>
+    </message>
+    <message>
+        <source>連写の間隔</source>
+        <translation>Abstand in der Serie</translation>
+    </message>
+    <message>
+        <source>ストリップの文字...</source>
+        <translation>Text des Streifens...</translation>
+    </message>
+    <message>
+        <source>ストリップの文字</source>
+        <translation>Text des Streifens</translation>
+    </message>
+    <message>
+        <source>連写のストリップの下の行に、日付に続けて書く文字 (空なら日付だけ):</source>
+        <translation>Der Text nach dem Datum in der unteren Zeile des Streifens einer Serie (leer: nur das Datum):</translation>
+    </message>
+    <message>
+        <source>フラッシュ</source>
+        <translation>Blitz</translation>
+    </message>
+</context>
+<context>
+    <name>TRecentPhotosView</name>
+    <message>
+        <source>開く</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>フォルダに表示</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>ゴミ箱に移動</source>
+        <translation>In den Papierkorb verschieben</translation>
     </message>
 </context>
 <context>
@@ -786,16 +909,80 @@ pelmora --camera-file DATEI</translation>
         <translation>Spanisch</translation>
     </message>
     <message>
-        <source>言語: %1（次の起動から）</source>
-        <translation>Sprache: %1 (ab dem nächsten Start)</translation>
-    </message>
-    <message>
         <source>撮影: Space&#x3000;戻る: Esc</source>
         <translation>Foto: Leertaste   Zurück: Esc</translation>
     </message>
     <message>
         <source>pelmora: 画面（ディスプレイ）が見つからないため、ウィンドウを開けません。デスクトップから起動するか、DISPLAY を設定してください。</source>
         <translation>pelmora: Das Fenster kann nicht geöffnet werden: Es wurde keine Anzeige gefunden. Starten Sie Pelmora aus der Arbeitsumgebung oder setzen Sie DISPLAY.</translation>
+    </message>
+    <message>
+        <source>言語: %1</source>
+        <translation>Sprache: %1</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動しました。</source>
+        <translation>„%1“ wurde in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>元に戻す (Ctrl+Z)</source>
+        <translation>Rückgängig (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動できません: %2</source>
+        <translation>„%1“ kann nicht in den Papierkorb verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動できません。ゴミ箱のフォルダ「%2」を作れません。</source>
+        <translation>„%1“ kann nicht in den Papierkorb verschoben werden: Der Papierkorb-Ordner „%2“ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻しました。</source>
+        <translation>„%1“ wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません。同じ名前のファイルがあります。ゴミ箱に残してあります。</source>
+        <translation>„%1“ kann nicht wiederhergestellt werden: Dort liegt jetzt eine Datei dieses Namens. Die Datei bleibt im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません。ゴミ箱にもうありません。</source>
+        <translation>„%1“ kann nicht wiederhergestellt werden: Die Datei ist nicht mehr im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません: %2</source>
+        <translation>„%1“ kann nicht wiederhergestellt werden: %2</translation>
+    </message>
+    <message>
+        <source>「%1」をコピーしました。</source>
+        <translation>„%1“ wurde kopiert.</translation>
+    </message>
+    <message>
+        <source>「%1」はもうありません。</source>
+        <translation>„%1“ ist nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>録画の画面を読み込めません。</source>
+        <translation>Ein Bild des Videos kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>録画の画面を読み込めません: %1</source>
+        <translation>Ein Bild des Videos kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>使い方の説明「%1」が見つかりません。Pelmora をインストールし直してください。</source>
+        <translation>Das Benutzerhandbuch „%1“ fehlt. Bitte installieren Sie Pelmora erneut.</translation>
+    </message>
+    <message>
+        <source>使い方の説明「%1」を開けません。ページを表示するブラウザーが見つかりません。</source>
+        <translation>Das Benutzerhandbuch „%1“ kann nicht geöffnet werden: Es wurde kein Browser zum Anzeigen der Seite gefunden.</translation>
+    </message>
+    <message>
+        <source>カメラの切り替え</source>
+        <translation>Kamera wechseln</translation>
+    </message>
+    <message>
+        <source>録画中です。カメラを切り替えると録画が終わります。切り替えますか？</source>
+        <translation>Es wird gerade ein Video aufgenommen. Ein Kamerawechsel beendet die Aufnahme. Kamera wechseln?</translation>
     </message>
 </context>
 </TS>

@@ -351,10 +351,11 @@ and photographed so.</translation>
         <translation>Starts in full screen; F11 or Esc leaves it.</translation>
     </message>
     <message>
-        <source>連写: シャッターで 4 枚を約 1 秒おきに撮り、4 枚を縦に並べたストリップ
-(2 x 6 インチ) も保存します。</source>
-        <translation>Burst: the shutter takes four photos about a second apart and
-also saves a strip of the four, stacked (2 x 6 inches).</translation>
+        <source>連写: シャッターで続けて何枚か (既定は 4 枚を 1 秒おきに) 撮り、
+縦に並べたストリップ (幅 2 インチ、日付入り) も保存します。</source>
+        <translation>Burst: the shutter takes a few photos in a row (four,
+a second apart, by default) and also saves a strip of
+them, stacked (2 inches wide, dated).</translation>
     </message>
     <message>
         <source>丁寧な顔探し: 小さな顔も探し、別の検出器でも確かめた顔か、
@@ -399,6 +400,36 @@ es (Spanish); it is kept for the next start.</translation>
 a clip that reaches it is ended and saved.</translation>
     </message>
     <message>
+        <source>連写 (--burst) で撮る枚数 (2 から 6、既定は 4)。</source>
+        <translation>The photos of a burst (--burst), 2 to 6 (4 by default).</translation>
+    </message>
+    <message>
+        <source>連写の 1 枚ごとの間隔の秒数 (0.5 から 3、既定は 1)。</source>
+        <translation>Seconds between the photos of a burst, 0.5 to 3
+(1 by default).</translation>
+    </message>
+    <message>
+        <source>連写のストリップの下の行に、日付に続けて書く文字。
+空の文字 (&quot;&quot;) で日付だけにします。次の起動でも使います。</source>
+        <translation>The text after the date on the bottom line of a
+burst&apos;s strip; an empty text (&quot;&quot;) leaves the date
+alone. It is kept for the next start.</translation>
+    </message>
+    <message>
+        <source>撮影のときにプレビューを白く光らせません。</source>
+        <translation>No white flash over the preview when a photo is taken.</translation>
+    </message>
+    <message>
+        <source>映像の効果: none (なし)、mono (モノクロ)、sepia (セピア)、
+negative (ネガ)、poster (ポスター)、cool (寒色)。スタンプには付きません。</source>
+        <translation>The picture effect: none, mono, sepia, negative, poster or cool
+(a cool tint); the stamps keep their colours.</translation>
+    </message>
+    <message>
+        <source>オプション --effect の値は %1 のどれかです: %2</source>
+        <translation>the value of option --effect is one of %1: %2</translation>
+    </message>
+    <message>
         <source>使い方: pelmora [オプション] [ファイル...]
 ウェブカメラの映像の顔にスタンプを付けて撮影する写真ブースです。
 写真はピクチャフォルダの中の Pelmora フォルダに保存します。
@@ -441,9 +472,10 @@ options:
                     順に切り替えます。
   F11               全画面表示 (--fullscreen) を切り替えます。
   Ctrl+F            全体表示を切り替えます。
-  Ctrl+R            丁寧な顔探し (--careful) を切り替えます。
+  Ctrl+D            丁寧な顔探し (--careful) を切り替えます。
   Ctrl+Shift+R      録画 (--record) を始め、止めます。
   Ctrl+B            連写 (--burst) を切り替えます。
+  F1                使い方の説明を開きます。
 </source>
         <translation>Stamps: PNG files placed in ~/.local/share/pelmora/stamps can be chosen from
 the next start on. A right click on the preview changes these settings; the
@@ -472,9 +504,10 @@ Keys:
   Ctrl+K            Steps the countdown (--countdown): none, 3, 5, 10 seconds.
   F11               Turns full screen (--fullscreen) on or off.
   Ctrl+F            Turns whole view on or off.
-  Ctrl+R            Turns the careful face search (--careful) on or off.
+  Ctrl+D            Turns the careful face search (--careful) on or off.
   Ctrl+Shift+R      Starts and stops a clip (--record).
   Ctrl+B            Turns burst (--burst) on or off.
+  F1                Opens the user&apos;s guide.
 </translation>
     </message>
     <message>
@@ -484,6 +517,21 @@ Keys:
     <message>
         <source>オプション %1 には値が必要です</source>
         <translation>option %1 needs a value</translation>
+    </message>
+</context>
+<context>
+    <name>FormatWords</name>
+    <message>
+        <source>不明な形式</source>
+        <translation>Unknown format</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3</source>
+        <translation>%1 %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3、毎秒 %4 コマ</source>
+        <translation>%1 %2 × %3, %4 fps</translation>
     </message>
 </context>
 <context>
@@ -659,6 +707,10 @@ pelmora --camera-file FILE</translation>
         <source>クリックすると最後の写真を開きます</source>
         <translation>Click to open the last photo</translation>
     </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsMenu</name>
@@ -714,6 +766,77 @@ pelmora --camera-file FILE</translation>
         <source>音声なし</source>
         <translation>No sound</translation>
     </message>
+    <message>
+        <source>連写の枚数</source>
+        <translation>Burst photos</translation>
+    </message>
+    <message>
+        <source>%1 枚</source>
+        <translation>%1 photos</translation>
+    </message>
+    <message>
+        <source>連写の間隔</source>
+        <translation>Burst delay</translation>
+    </message>
+    <message>
+        <source>ストリップの文字...</source>
+        <translation>Strip caption...</translation>
+    </message>
+    <message>
+        <source>ストリップの文字</source>
+        <translation>Strip caption</translation>
+    </message>
+    <message>
+        <source>連写のストリップの下の行に、日付に続けて書く文字 (空なら日付だけ):</source>
+        <translation>The text after the date on the bottom line of a burst&apos;s strip (empty: the date alone):</translation>
+    </message>
+    <message>
+        <source>フラッシュ</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>効果</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <source>モノクロ</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>セピア</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>ネガ</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>ポスター</source>
+        <translation>Poster</translation>
+    </message>
+    <message>
+        <source>寒色</source>
+        <translation>Cool tint</translation>
+    </message>
+</context>
+<context>
+    <name>TRecentPhotosView</name>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>フォルダに表示</source>
+        <translation>Show in Folder</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>ゴミ箱に移動</source>
+        <translation>Move to Trash</translation>
+    </message>
 </context>
 <context>
     <name>WindowText</name>
@@ -758,6 +881,70 @@ pelmora --camera-file FILE</translation>
         <translation>pelmora: cannot open the window: no display was found. Start Pelmora from the desktop, or set DISPLAY.</translation>
     </message>
     <message>
+        <source>「%1」をゴミ箱に移動しました。</source>
+        <translation>Moved &quot;%1&quot; to the trash.</translation>
+    </message>
+    <message>
+        <source>元に戻す (Ctrl+Z)</source>
+        <translation>Undo (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動できません: %2</source>
+        <translation>Cannot move &quot;%1&quot; to the trash: %2</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動できません。ゴミ箱のフォルダ「%2」を作れません。</source>
+        <translation>Cannot move &quot;%1&quot; to the trash: the trash folder &quot;%2&quot; cannot be made.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻しました。</source>
+        <translation>Put &quot;%1&quot; back.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません。同じ名前のファイルがあります。ゴミ箱に残してあります。</source>
+        <translation>Cannot put &quot;%1&quot; back: a file of that name is there now. It stays in the trash.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません。ゴミ箱にもうありません。</source>
+        <translation>Cannot put &quot;%1&quot; back: it is no longer in the trash.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません: %2</source>
+        <translation>Cannot put &quot;%1&quot; back: %2</translation>
+    </message>
+    <message>
+        <source>「%1」をコピーしました。</source>
+        <translation>Copied &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>「%1」はもうありません。</source>
+        <translation>&quot;%1&quot; is no longer there.</translation>
+    </message>
+    <message>
+        <source>録画の画面を読み込めません。</source>
+        <translation>Cannot read a picture of the clip.</translation>
+    </message>
+    <message>
+        <source>録画の画面を読み込めません: %1</source>
+        <translation>Cannot read a picture of the clip: %1</translation>
+    </message>
+    <message>
+        <source>使い方の説明「%1」が見つかりません。Pelmora をインストールし直してください。</source>
+        <translation>The user&apos;s guide &quot;%1&quot; is missing. Please install Pelmora again.</translation>
+    </message>
+    <message>
+        <source>使い方の説明「%1」を開けません。ページを表示するブラウザーが見つかりません。</source>
+        <translation>Cannot open the user&apos;s guide &quot;%1&quot;: no browser was found to show the page.</translation>
+    </message>
+    <message>
+        <source>カメラの切り替え</source>
+        <translation>Switch camera</translation>
+    </message>
+    <message>
+        <source>録画中です。カメラを切り替えると録画が終わります。切り替えますか？</source>
+        <translation>A clip is being recorded. Switching the camera ends it. Switch the camera?</translation>
+    </message>
+    <message>
         <source>日本語</source>
         <translation>Japanese</translation>
     </message>
@@ -786,8 +973,8 @@ pelmora --camera-file FILE</translation>
         <translation>Spanish</translation>
     </message>
     <message>
-        <source>言語: %1（次の起動から）</source>
-        <translation>Language: %1 (from the next start)</translation>
+        <source>言語: %1</source>
+        <translation>Language: %1</translation>
     </message>
 </context>
 </TS>

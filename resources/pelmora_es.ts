@@ -351,13 +351,6 @@ derecha, y se fotografía así.</translation>
         <translation>Empieza en pantalla completa; F11 o Esc sale de ella.</translation>
     </message>
     <message>
-        <source>連写: シャッターで 4 枚を約 1 秒おきに撮り、4 枚を縦に並べたストリップ
-(2 x 6 インチ) も保存します。</source>
-        <translation>Ráfaga: el disparador toma cuatro fotos con un segundo de
-separación aproximadamente y guarda además una tira de las
-cuatro, una debajo de otra (2 x 6 pulgadas).</translation>
-    </message>
-    <message>
         <source>丁寧な顔探し: 小さな顔も探し、別の検出器でも確かめた顔か、
 多くの当たりが重なった顔にだけスタンプを付けます
 (なめらか表示では 2 回続けて見つかった顔に)。</source>
@@ -416,6 +409,52 @@ opciones:
 </translation>
     </message>
     <message>
+        <source>不明なオプションです: %1</source>
+        <translation>opción desconocida: %1</translation>
+    </message>
+    <message>
+        <source>オプション %1 には値が必要です</source>
+        <translation>la opción %1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>連写: シャッターで続けて何枚か (既定は 4 枚を 1 秒おきに) 撮り、
+縦に並べたストリップ (幅 2 インチ、日付入り) も保存します。</source>
+        <translation>Ráfaga: el disparador toma varias fotos seguidas (por omisión
+cuatro, con un segundo de separación) y guarda además una tira de
+ellas, una debajo de otra (2 pulgadas de ancho, con la fecha).</translation>
+    </message>
+    <message>
+        <source>連写 (--burst) で撮る枚数 (2 から 6、既定は 4)。</source>
+        <translation>El número de fotos de una ráfaga (--burst), de 2 a 6 (4 por omisión).</translation>
+    </message>
+    <message>
+        <source>連写の 1 枚ごとの間隔の秒数 (0.5 から 3、既定は 1)。</source>
+        <translation>Segundos entre las fotos de una ráfaga, de 0,5 a 3
+(1 por omisión).</translation>
+    </message>
+    <message>
+        <source>連写のストリップの下の行に、日付に続けて書く文字。
+空の文字 (&quot;&quot;) で日付だけにします。次の起動でも使います。</source>
+        <translation>El texto tras la fecha en la línea inferior de la tira de una
+ráfaga; un texto vacío (&quot;&quot;) deja solo la fecha. Se conserva
+para el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>撮影のときにプレビューを白く光らせません。</source>
+        <translation>Sin destello blanco sobre la vista previa al tomar una foto.</translation>
+    </message>
+    <message>
+        <source>映像の効果: none (なし)、mono (モノクロ)、sepia (セピア)、
+negative (ネガ)、poster (ポスター)、cool (寒色)。スタンプには付きません。</source>
+        <translation>El efecto de imagen: none (ninguno), mono (blanco y negro),
+sepia (sepia), negative (negativo), poster (póster) o cool (tono
+frío); los sellos conservan sus colores.</translation>
+    </message>
+    <message>
+        <source>オプション --effect の値は %1 のどれかです: %2</source>
+        <translation>el valor de la opción --effect es uno de %1: %2</translation>
+    </message>
+    <message>
         <source>スタンプ: PNG ファイルを ~/.local/share/pelmora/stamps に置くと、次の起動から選べます。
 プレビューを右クリックするとこれらの設定を変えられます。選んだ設定は
 ~/.config/pelmora/pelmora.conf に記憶され、次の起動で使われます。
@@ -444,9 +483,10 @@ opciones:
                     順に切り替えます。
   F11               全画面表示 (--fullscreen) を切り替えます。
   Ctrl+F            全体表示を切り替えます。
-  Ctrl+R            丁寧な顔探し (--careful) を切り替えます。
+  Ctrl+D            丁寧な顔探し (--careful) を切り替えます。
   Ctrl+Shift+R      録画 (--record) を始め、止めます。
   Ctrl+B            連写 (--burst) を切り替えます。
+  F1                使い方の説明を開きます。
 </source>
         <translation>Sellos: los archivos PNG puestos en ~/.local/share/pelmora/stamps se pueden
 elegir a partir del próximo inicio. Un clic derecho en la vista previa cambia
@@ -480,19 +520,27 @@ Teclas:
                     3, 5, 10 segundos.
   F11               Activa o desactiva la pantalla completa (--fullscreen).
   Ctrl+F            Activa o desactiva el ajuste a la ventana.
-  Ctrl+R            Activa o desactiva la búsqueda minuciosa de caras
+  Ctrl+D            Activa o desactiva la búsqueda minuciosa de caras
                     (--careful).
   Ctrl+Shift+R      Inicia y detiene un vídeo (--record).
   Ctrl+B            Activa o desactiva la ráfaga (--burst).
+  F1                Abre la guía de uso.
 </translation>
     </message>
+</context>
+<context>
+    <name>FormatWords</name>
     <message>
-        <source>不明なオプションです: %1</source>
-        <translation>opción desconocida: %1</translation>
+        <source>不明な形式</source>
+        <translation>Formato desconocido</translation>
     </message>
     <message>
-        <source>オプション %1 には値が必要です</source>
-        <translation>la opción %1 necesita un valor</translation>
+        <source>%1 %2 × %3</source>
+        <translation>%1 %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3、毎秒 %4 コマ</source>
+        <translation>%1 %2 × %3, %4 fps</translation>
     </message>
 </context>
 <context>
@@ -668,6 +716,10 @@ pelmora --camera-file ARCHIVO</translation>
         <source>クリックすると最後の写真を開きます</source>
         <translation>Haga clic para abrir la última foto</translation>
     </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Ayuda</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsMenu</name>
@@ -722,6 +774,77 @@ pelmora --camera-file ARCHIVO</translation>
     <message>
         <source>言語</source>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>効果</source>
+        <translation>Efecto</translation>
+    </message>
+    <message>
+        <source>モノクロ</source>
+        <translation>Blanco y negro</translation>
+    </message>
+    <message>
+        <source>セピア</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>ネガ</source>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>ポスター</source>
+        <translation>Póster</translation>
+    </message>
+    <message>
+        <source>寒色</source>
+        <translation>Tono frío</translation>
+    </message>
+    <message>
+        <source>連写の枚数</source>
+        <translation>Fotos por ráfaga</translation>
+    </message>
+    <message>
+        <source>%1 枚</source>
+        <translation>%1 fotos</translation>
+    </message>
+    <message>
+        <source>連写の間隔</source>
+        <translation>Intervalo de la ráfaga</translation>
+    </message>
+    <message>
+        <source>ストリップの文字...</source>
+        <translation>Texto de la tira...</translation>
+    </message>
+    <message>
+        <source>ストリップの文字</source>
+        <translation>Texto de la tira</translation>
+    </message>
+    <message>
+        <source>連写のストリップの下の行に、日付に続けて書く文字 (空なら日付だけ):</source>
+        <translation>El texto tras la fecha en la línea inferior de la tira de una ráfaga (vacío: solo la fecha):</translation>
+    </message>
+    <message>
+        <source>フラッシュ</source>
+        <translation>Destello</translation>
+    </message>
+</context>
+<context>
+    <name>TRecentPhotosView</name>
+    <message>
+        <source>開く</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>フォルダに表示</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>ゴミ箱に移動</source>
+        <translation>Mover a la papelera</translation>
     </message>
 </context>
 <context>
@@ -787,16 +910,80 @@ pelmora --camera-file ARCHIVO</translation>
         <translation>español</translation>
     </message>
     <message>
-        <source>言語: %1（次の起動から）</source>
-        <translation>Idioma: %1 (a partir del próximo inicio)</translation>
-    </message>
-    <message>
         <source>撮影: Space&#x3000;戻る: Esc</source>
         <translation>Foto: Espacio   Volver: Esc</translation>
     </message>
     <message>
         <source>pelmora: 画面（ディスプレイ）が見つからないため、ウィンドウを開けません。デスクトップから起動するか、DISPLAY を設定してください。</source>
         <translation>pelmora: no se puede abrir la ventana: no se encontró ninguna pantalla. Inicie Pelmora desde el escritorio o defina DISPLAY.</translation>
+    </message>
+    <message>
+        <source>言語: %1</source>
+        <translation>Idioma: %1</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動しました。</source>
+        <translation>«%1» se movió a la papelera.</translation>
+    </message>
+    <message>
+        <source>元に戻す (Ctrl+Z)</source>
+        <translation>Deshacer (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動できません: %2</source>
+        <translation>No se puede mover «%1» a la papelera: %2</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動できません。ゴミ箱のフォルダ「%2」を作れません。</source>
+        <translation>No se puede mover «%1» a la papelera: no se puede crear la carpeta de la papelera «%2».</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻しました。</source>
+        <translation>«%1» se ha restaurado.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません。同じ名前のファイルがあります。ゴミ箱に残してあります。</source>
+        <translation>No se puede restaurar «%1»: ahora hay un archivo con ese nombre. Se queda en la papelera.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません。ゴミ箱にもうありません。</source>
+        <translation>No se puede restaurar «%1»: ya no está en la papelera.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません: %2</source>
+        <translation>No se puede restaurar «%1»: %2</translation>
+    </message>
+    <message>
+        <source>「%1」をコピーしました。</source>
+        <translation>«%1» se ha copiado.</translation>
+    </message>
+    <message>
+        <source>「%1」はもうありません。</source>
+        <translation>«%1» ya no existe.</translation>
+    </message>
+    <message>
+        <source>録画の画面を読み込めません。</source>
+        <translation>No se puede leer una imagen del vídeo.</translation>
+    </message>
+    <message>
+        <source>録画の画面を読み込めません: %1</source>
+        <translation>No se puede leer una imagen del vídeo: %1</translation>
+    </message>
+    <message>
+        <source>使い方の説明「%1」が見つかりません。Pelmora をインストールし直してください。</source>
+        <translation>Falta la guía de uso «%1». Vuelva a instalar Pelmora.</translation>
+    </message>
+    <message>
+        <source>使い方の説明「%1」を開けません。ページを表示するブラウザーが見つかりません。</source>
+        <translation>No se puede abrir la guía de uso «%1»: no se encontró ningún navegador para mostrar la página.</translation>
+    </message>
+    <message>
+        <source>カメラの切り替え</source>
+        <translation>Cambiar de cámara</translation>
+    </message>
+    <message>
+        <source>録画中です。カメラを切り替えると録画が終わります。切り替えますか？</source>
+        <translation>Se está grabando un vídeo. Cambiar de cámara termina la grabación. ¿Cambiar de cámara?</translation>
     </message>
 </context>
 </TS>

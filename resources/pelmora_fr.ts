@@ -351,13 +351,6 @@ droite, et photographiée ainsi.</translation>
         <translation>Démarre en plein écran&#xa0;; F11 ou Échap le quitte.</translation>
     </message>
     <message>
-        <source>連写: シャッターで 4 枚を約 1 秒おきに撮り、4 枚を縦に並べたストリップ
-(2 x 6 インチ) も保存します。</source>
-        <translation>Rafale&#xa0;: le déclencheur prend quatre photos à environ une seconde
-d’intervalle et enregistre aussi une bande des quatre, l’une sous
-l’autre (2 x 6 pouces).</translation>
-    </message>
-    <message>
         <source>丁寧な顔探し: 小さな顔も探し、別の検出器でも確かめた顔か、
 多くの当たりが重なった顔にだけスタンプを付けます
 (なめらか表示では 2 回続けて見つかった顔に)。</source>
@@ -417,6 +410,52 @@ options&#xa0;:
 </translation>
     </message>
     <message>
+        <source>不明なオプションです: %1</source>
+        <translation>option inconnue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>オプション %1 には値が必要です</source>
+        <translation>l’option %1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>連写: シャッターで続けて何枚か (既定は 4 枚を 1 秒おきに) 撮り、
+縦に並べたストリップ (幅 2 インチ、日付入り) も保存します。</source>
+        <translation>Rafale&#xa0;: le déclencheur prend plusieurs photos à la suite (par
+défaut quatre, à une seconde d’intervalle) et enregistre aussi une
+bande de ces photos, l’une sous l’autre (2 pouces de large, datée).</translation>
+    </message>
+    <message>
+        <source>連写 (--burst) で撮る枚数 (2 から 6、既定は 4)。</source>
+        <translation>Le nombre de photos d’une rafale (--burst), de 2 à 6 (4 par défaut).</translation>
+    </message>
+    <message>
+        <source>連写の 1 枚ごとの間隔の秒数 (0.5 から 3、既定は 1)。</source>
+        <translation>Secondes entre les photos d’une rafale, de 0,5 à 3
+(1 par défaut).</translation>
+    </message>
+    <message>
+        <source>連写のストリップの下の行に、日付に続けて書く文字。
+空の文字 (&quot;&quot;) で日付だけにします。次の起動でも使います。</source>
+        <translation>Le texte après la date sur la ligne du bas de la bande d’une
+rafale&#xa0;; un texte vide (&quot;&quot;) laisse la date seule. Il est gardé
+au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>撮影のときにプレビューを白く光らせません。</source>
+        <translation>Pas d’éclair blanc sur l’aperçu quand une photo est prise.</translation>
+    </message>
+    <message>
+        <source>映像の効果: none (なし)、mono (モノクロ)、sepia (セピア)、
+negative (ネガ)、poster (ポスター)、cool (寒色)。スタンプには付きません。</source>
+        <translation>L’effet d’image&#xa0;: none (aucun), mono (noir et blanc), sepia (sépia),
+negative (négatif), poster (postérisation) ou cool (teinte froide)&#xa0;;
+les tampons gardent leurs couleurs.</translation>
+    </message>
+    <message>
+        <source>オプション --effect の値は %1 のどれかです: %2</source>
+        <translation>la valeur de l’option --effect est l’une de %1&#xa0;: %2</translation>
+    </message>
+    <message>
         <source>スタンプ: PNG ファイルを ~/.local/share/pelmora/stamps に置くと、次の起動から選べます。
 プレビューを右クリックするとこれらの設定を変えられます。選んだ設定は
 ~/.config/pelmora/pelmora.conf に記憶され、次の起動で使われます。
@@ -445,9 +484,10 @@ options&#xa0;:
                     順に切り替えます。
   F11               全画面表示 (--fullscreen) を切り替えます。
   Ctrl+F            全体表示を切り替えます。
-  Ctrl+R            丁寧な顔探し (--careful) を切り替えます。
+  Ctrl+D            丁寧な顔探し (--careful) を切り替えます。
   Ctrl+Shift+R      録画 (--record) を始め、止めます。
   Ctrl+B            連写 (--burst) を切り替えます。
+  F1                使い方の説明を開きます。
 </source>
         <translation>Tampons&#xa0;: les fichiers PNG placés dans ~/.local/share/pelmora/stamps peuvent
 être choisis dès le prochain démarrage. Un clic droit sur l’aperçu change ces
@@ -480,19 +520,27 @@ Touches&#xa0;:
                     3, 5, 10 secondes.
   F11               Active ou désactive le plein écran (--fullscreen).
   Ctrl+F            Active ou désactive l’ajustement à la fenêtre.
-  Ctrl+R            Active ou désactive la recherche minutieuse des visages
+  Ctrl+D            Active ou désactive la recherche minutieuse des visages
                     (--careful).
   Ctrl+Shift+R      Démarre et arrête une vidéo (--record).
   Ctrl+B            Active ou désactive la rafale (--burst).
+  F1                Ouvre le guide d’utilisation.
 </translation>
     </message>
+</context>
+<context>
+    <name>FormatWords</name>
     <message>
-        <source>不明なオプションです: %1</source>
-        <translation>option inconnue&#xa0;: %1</translation>
+        <source>不明な形式</source>
+        <translation>Format inconnu</translation>
     </message>
     <message>
-        <source>オプション %1 には値が必要です</source>
-        <translation>l’option %1 demande une valeur</translation>
+        <source>%1 %2 × %3</source>
+        <translation>%1 %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3、毎秒 %4 コマ</source>
+        <translation>%1 %2 × %3, %4 images/s</translation>
     </message>
 </context>
 <context>
@@ -668,6 +716,10 @@ pelmora --camera-file FICHIER</translation>
         <source>クリックすると最後の写真を開きます</source>
         <translation>Cliquez pour ouvrir la dernière photo</translation>
     </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Aide</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsMenu</name>
@@ -722,6 +774,77 @@ pelmora --camera-file FICHIER</translation>
     <message>
         <source>言語</source>
         <translation>Langue</translation>
+    </message>
+    <message>
+        <source>効果</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>モノクロ</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>セピア</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>ネガ</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>ポスター</source>
+        <translation>Postérisation</translation>
+    </message>
+    <message>
+        <source>寒色</source>
+        <translation>Teinte froide</translation>
+    </message>
+    <message>
+        <source>連写の枚数</source>
+        <translation>Photos par rafale</translation>
+    </message>
+    <message>
+        <source>%1 枚</source>
+        <translation>%1 photos</translation>
+    </message>
+    <message>
+        <source>連写の間隔</source>
+        <translation>Intervalle de la rafale</translation>
+    </message>
+    <message>
+        <source>ストリップの文字...</source>
+        <translation>Légende de la bande...</translation>
+    </message>
+    <message>
+        <source>ストリップの文字</source>
+        <translation>Légende de la bande</translation>
+    </message>
+    <message>
+        <source>連写のストリップの下の行に、日付に続けて書く文字 (空なら日付だけ):</source>
+        <translation>Le texte après la date sur la ligne du bas de la bande d’une rafale (vide&#xa0;: la date seule)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>フラッシュ</source>
+        <translation>Éclair</translation>
+    </message>
+</context>
+<context>
+    <name>TRecentPhotosView</name>
+    <message>
+        <source>開く</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>フォルダに表示</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>ゴミ箱に移動</source>
+        <translation>Mettre à la corbeille</translation>
     </message>
 </context>
 <context>
@@ -787,16 +910,80 @@ pelmora --camera-file FICHIER</translation>
         <translation>espagnol</translation>
     </message>
     <message>
-        <source>言語: %1（次の起動から）</source>
-        <translation>Langue&#xa0;: %1 (au prochain démarrage)</translation>
-    </message>
-    <message>
         <source>撮影: Space&#x3000;戻る: Esc</source>
         <translation>Photo&#xa0;: Espace   Retour&#xa0;: Échap</translation>
     </message>
     <message>
         <source>pelmora: 画面（ディスプレイ）が見つからないため、ウィンドウを開けません。デスクトップから起動するか、DISPLAY を設定してください。</source>
         <translation>pelmora&#xa0;: impossible d’ouvrir la fenêtre&#xa0;: aucun écran n’a été trouvé. Lancez Pelmora depuis le bureau, ou définissez DISPLAY.</translation>
+    </message>
+    <message>
+        <source>言語: %1</source>
+        <translation>Langue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動しました。</source>
+        <translation>«&#xa0;%1&#xa0;» a été mis à la corbeille.</translation>
+    </message>
+    <message>
+        <source>元に戻す (Ctrl+Z)</source>
+        <translation>Annuler (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動できません: %2</source>
+        <translation>Impossible de mettre «&#xa0;%1&#xa0;» à la corbeille&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動できません。ゴミ箱のフォルダ「%2」を作れません。</source>
+        <translation>Impossible de mettre «&#xa0;%1&#xa0;» à la corbeille&#xa0;: le dossier de la corbeille «&#xa0;%2&#xa0;» ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻しました。</source>
+        <translation>«&#xa0;%1&#xa0;» a été remis en place.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません。同じ名前のファイルがあります。ゴミ箱に残してあります。</source>
+        <translation>Impossible de remettre «&#xa0;%1&#xa0;» en place&#xa0;: un fichier de ce nom s’y trouve maintenant. Il reste dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません。ゴミ箱にもうありません。</source>
+        <translation>Impossible de remettre «&#xa0;%1&#xa0;» en place&#xa0;: il n’est plus dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません: %2</source>
+        <translation>Impossible de remettre «&#xa0;%1&#xa0;» en place&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>「%1」をコピーしました。</source>
+        <translation>«&#xa0;%1&#xa0;» a été copié.</translation>
+    </message>
+    <message>
+        <source>「%1」はもうありません。</source>
+        <translation>«&#xa0;%1&#xa0;» n’existe plus.</translation>
+    </message>
+    <message>
+        <source>録画の画面を読み込めません。</source>
+        <translation>Impossible de lire une image de la vidéo.</translation>
+    </message>
+    <message>
+        <source>録画の画面を読み込めません: %1</source>
+        <translation>Impossible de lire une image de la vidéo&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>使い方の説明「%1」が見つかりません。Pelmora をインストールし直してください。</source>
+        <translation>Le guide d’utilisation «&#xa0;%1&#xa0;» est introuvable. Veuillez réinstaller Pelmora.</translation>
+    </message>
+    <message>
+        <source>使い方の説明「%1」を開けません。ページを表示するブラウザーが見つかりません。</source>
+        <translation>Impossible d’ouvrir le guide d’utilisation «&#xa0;%1&#xa0;»&#xa0;: aucun navigateur pour afficher la page n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>カメラの切り替え</source>
+        <translation>Changer de caméra</translation>
+    </message>
+    <message>
+        <source>録画中です。カメラを切り替えると録画が終わります。切り替えますか？</source>
+        <translation>Une vidéo est en cours d’enregistrement. Changer de caméra l’arrête. Changer de caméra&#xa0;?</translation>
     </message>
 </context>
 </TS>

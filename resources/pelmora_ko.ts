@@ -349,12 +349,6 @@
         <translation>전체 화면으로 시작합니다. F11이나 Esc로 돌아갑니다.</translation>
     </message>
     <message>
-        <source>連写: シャッターで 4 枚を約 1 秒おきに撮り、4 枚を縦に並べたストリップ
-(2 x 6 インチ) も保存します。</source>
-        <translation>연속 촬영: 셔터를 누르면 약 1초 간격으로 4장을 찍고, 4장을
-세로로 늘어놓은 스트립(2 x 6인치)도 저장합니다.</translation>
-    </message>
-    <message>
         <source>丁寧な顔探し: 小さな顔も探し、別の検出器でも確かめた顔か、
 多くの当たりが重なった顔にだけスタンプを付けます
 (なめらか表示では 2 回続けて見つかった顔に)。</source>
@@ -411,6 +405,48 @@ ko(한국어), de(독일어), fr(프랑스어), es(스페인어).
 </translation>
     </message>
     <message>
+        <source>不明なオプションです: %1</source>
+        <translation>알 수 없는 옵션입니다: %1</translation>
+    </message>
+    <message>
+        <source>オプション %1 には値が必要です</source>
+        <translation>옵션 %1에는 값이 필요합니다</translation>
+    </message>
+    <message>
+        <source>連写: シャッターで続けて何枚か (既定は 4 枚を 1 秒おきに) 撮り、
+縦に並べたストリップ (幅 2 インチ、日付入り) も保存します。</source>
+        <translation>연속 촬영: 셔터를 누르면 여러 장을 연달아 찍고(기본값은 1초 간격으로 4장),
+세로로 늘어놓은 스트립(너비 2인치, 날짜 포함)도 저장합니다.</translation>
+    </message>
+    <message>
+        <source>連写 (--burst) で撮る枚数 (2 から 6、既定は 4)。</source>
+        <translation>연속 촬영(--burst)으로 찍는 장수(2에서 6, 기본값은 4).</translation>
+    </message>
+    <message>
+        <source>連写の 1 枚ごとの間隔の秒数 (0.5 から 3、既定は 1)。</source>
+        <translation>연속 촬영의 사진 사이 간격 초(0.5에서 3, 기본값은 1).</translation>
+    </message>
+    <message>
+        <source>連写のストリップの下の行に、日付に続けて書く文字。
+空の文字 (&quot;&quot;) で日付だけにします。次の起動でも使います。</source>
+        <translation>연속 촬영 스트립의 아래 줄에 날짜 다음에 쓸 글자.
+빈 글자(&quot;&quot;)면 날짜만 씁니다. 다음 실행에서도 사용합니다.</translation>
+    </message>
+    <message>
+        <source>撮影のときにプレビューを白く光らせません。</source>
+        <translation>촬영할 때 미리 보기를 하얗게 번쩍이지 않습니다.</translation>
+    </message>
+    <message>
+        <source>映像の効果: none (なし)、mono (モノクロ)、sepia (セピア)、
+negative (ネガ)、poster (ポスター)、cool (寒色)。スタンプには付きません。</source>
+        <translation>영상 효과: none(없음), mono(흑백), sepia(세피아),
+negative(네거티브), poster(포스터), cool(차가운 색조). 스탬프에는 적용되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>オプション --effect の値は %1 のどれかです: %2</source>
+        <translation>옵션 --effect의 값은 %1 중 하나입니다: %2</translation>
+    </message>
+    <message>
         <source>スタンプ: PNG ファイルを ~/.local/share/pelmora/stamps に置くと、次の起動から選べます。
 プレビューを右クリックするとこれらの設定を変えられます。選んだ設定は
 ~/.config/pelmora/pelmora.conf に記憶され、次の起動で使われます。
@@ -439,9 +475,10 @@ ko(한국어), de(독일어), fr(프랑스어), es(스페인어).
                     順に切り替えます。
   F11               全画面表示 (--fullscreen) を切り替えます。
   Ctrl+F            全体表示を切り替えます。
-  Ctrl+R            丁寧な顔探し (--careful) を切り替えます。
+  Ctrl+D            丁寧な顔探し (--careful) を切り替えます。
   Ctrl+Shift+R      録画 (--record) を始め、止めます。
   Ctrl+B            連写 (--burst) を切り替えます。
+  F1                使い方の説明を開きます。
 </source>
         <translation>스탬프: PNG 파일을 ~/.local/share/pelmora/stamps에 두면 다음 실행부터 고를 수
 있습니다. 미리 보기를 오른쪽 클릭하면 이 설정들을 바꿀 수 있습니다. 선택한
@@ -471,18 +508,26 @@ ko(한국어), de(독일어), fr(프랑스어), es(스페인어).
                     바꿉니다.
   F11               전체 화면(--fullscreen)을 켜고 끕니다.
   Ctrl+F            창에 맞추기를 켜고 끕니다.
-  Ctrl+R            꼼꼼한 얼굴 찾기(--careful)를 켜고 끕니다.
+  Ctrl+D            꼼꼼한 얼굴 찾기(--careful)를 켜고 끕니다.
   Ctrl+Shift+R      녹화(--record)를 시작하고 멈춥니다.
   Ctrl+B            연속 촬영(--burst)을 켜고 끕니다.
+  F1                사용 설명서를 엽니다.
 </translation>
     </message>
+</context>
+<context>
+    <name>FormatWords</name>
     <message>
-        <source>不明なオプションです: %1</source>
-        <translation>알 수 없는 옵션입니다: %1</translation>
+        <source>不明な形式</source>
+        <translation>알 수 없는 형식</translation>
     </message>
     <message>
-        <source>オプション %1 には値が必要です</source>
-        <translation>옵션 %1에는 값이 필요합니다</translation>
+        <source>%1 %2 × %3</source>
+        <translation>%1 %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3、毎秒 %4 コマ</source>
+        <translation>%1 %2 × %3, 초당 %4프레임</translation>
     </message>
 </context>
 <context>
@@ -658,6 +703,10 @@ pelmora --camera-file 파일이름</translation>
         <source>クリックすると最後の写真を開きます</source>
         <translation>클릭하면 마지막 사진을 엽니다</translation>
     </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>도움말</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsMenu</name>
@@ -712,6 +761,77 @@ pelmora --camera-file 파일이름</translation>
     <message>
         <source>言語</source>
         <translation>언어</translation>
+    </message>
+    <message>
+        <source>効果</source>
+        <translation>효과</translation>
+    </message>
+    <message>
+        <source>モノクロ</source>
+        <translation>흑백</translation>
+    </message>
+    <message>
+        <source>セピア</source>
+        <translation>세피아</translation>
+    </message>
+    <message>
+        <source>ネガ</source>
+        <translation>네거티브</translation>
+    </message>
+    <message>
+        <source>ポスター</source>
+        <translation>포스터</translation>
+    </message>
+    <message>
+        <source>寒色</source>
+        <translation>차가운 색조</translation>
+    </message>
+    <message>
+        <source>連写の枚数</source>
+        <translation>연속 촬영 장수</translation>
+    </message>
+    <message>
+        <source>%1 枚</source>
+        <translation>%1장</translation>
+    </message>
+    <message>
+        <source>連写の間隔</source>
+        <translation>연속 촬영 간격</translation>
+    </message>
+    <message>
+        <source>ストリップの文字...</source>
+        <translation>스트립 글자...</translation>
+    </message>
+    <message>
+        <source>ストリップの文字</source>
+        <translation>스트립 글자</translation>
+    </message>
+    <message>
+        <source>連写のストリップの下の行に、日付に続けて書く文字 (空なら日付だけ):</source>
+        <translation>연속 촬영 스트립의 아래 줄에 날짜 다음에 쓸 글자(비우면 날짜만):</translation>
+    </message>
+    <message>
+        <source>フラッシュ</source>
+        <translation>플래시</translation>
+    </message>
+</context>
+<context>
+    <name>TRecentPhotosView</name>
+    <message>
+        <source>開く</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>フォルダに表示</source>
+        <translation>폴더에서 보기</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>ゴミ箱に移動</source>
+        <translation>휴지통으로 이동</translation>
     </message>
 </context>
 <context>
@@ -777,16 +897,80 @@ pelmora --camera-file 파일이름</translation>
         <translation>스페인어</translation>
     </message>
     <message>
-        <source>言語: %1（次の起動から）</source>
-        <translation>언어: %1(다음 실행부터)</translation>
-    </message>
-    <message>
         <source>撮影: Space&#x3000;戻る: Esc</source>
         <translation>촬영: Space   돌아가기: Esc</translation>
     </message>
     <message>
         <source>pelmora: 画面（ディスプレイ）が見つからないため、ウィンドウを開けません。デスクトップから起動するか、DISPLAY を設定してください。</source>
         <translation>pelmora: 화면(디스플레이)을 찾을 수 없어 창을 열 수 없습니다. 데스크톱에서 실행하거나 DISPLAY를 설정하십시오.</translation>
+    </message>
+    <message>
+        <source>言語: %1</source>
+        <translation>언어: %1</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動しました。</source>
+        <translation>&apos;%1&apos;을(를) 휴지통으로 옮겼습니다.</translation>
+    </message>
+    <message>
+        <source>元に戻す (Ctrl+Z)</source>
+        <translation>되돌리기(Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動できません: %2</source>
+        <translation>&apos;%1&apos;을(를) 휴지통으로 옮길 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動できません。ゴミ箱のフォルダ「%2」を作れません。</source>
+        <translation>&apos;%1&apos;을(를) 휴지통으로 옮길 수 없습니다. 휴지통 폴더 &apos;%2&apos;을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻しました。</source>
+        <translation>&apos;%1&apos;을(를) 되돌렸습니다.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません。同じ名前のファイルがあります。ゴミ箱に残してあります。</source>
+        <translation>&apos;%1&apos;을(를) 되돌릴 수 없습니다. 같은 이름의 파일이 있습니다. 휴지통에 남겨 둡니다.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません。ゴミ箱にもうありません。</source>
+        <translation>&apos;%1&apos;을(를) 되돌릴 수 없습니다. 휴지통에 더 이상 없습니다.</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません: %2</source>
+        <translation>&apos;%1&apos;을(를) 되돌릴 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>「%1」をコピーしました。</source>
+        <translation>&apos;%1&apos;을(를) 복사했습니다.</translation>
+    </message>
+    <message>
+        <source>「%1」はもうありません。</source>
+        <translation>&apos;%1&apos;이(가) 더 이상 없습니다.</translation>
+    </message>
+    <message>
+        <source>録画の画面を読み込めません。</source>
+        <translation>녹화의 화면을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>録画の画面を読み込めません: %1</source>
+        <translation>녹화의 화면을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>使い方の説明「%1」が見つかりません。Pelmora をインストールし直してください。</source>
+        <translation>사용 설명서 &apos;%1&apos;을(를) 찾을 수 없습니다. Pelmora를 다시 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>使い方の説明「%1」を開けません。ページを表示するブラウザーが見つかりません。</source>
+        <translation>사용 설명서 &apos;%1&apos;을(를) 열 수 없습니다. 페이지를 표시할 브라우저를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>カメラの切り替え</source>
+        <translation>카메라 전환</translation>
+    </message>
+    <message>
+        <source>録画中です。カメラを切り替えると録画が終わります。切り替えますか？</source>
+        <translation>녹화 중입니다. 카메라를 전환하면 녹화가 끝납니다. 전환하시겠습니까?</translation>
     </message>
 </context>
 </TS>

@@ -348,12 +348,6 @@
         <translation>以全屏显示启动。按 F11 或 Esc 退出全屏。</translation>
     </message>
     <message>
-        <source>連写: シャッターで 4 枚を約 1 秒おきに撮り、4 枚を縦に並べたストリップ
-(2 x 6 インチ) も保存します。</source>
-        <translation>连拍：按下快门后约每隔 1 秒拍 1 张，共 4 张，
-并另存一张把 4 张竖向排列的照片条（2 x 6 英寸）。</translation>
-    </message>
-    <message>
         <source>丁寧な顔探し: 小さな顔も探し、別の検出器でも確かめた顔か、
 多くの当たりが重なった顔にだけスタンプを付けます
 (なめらか表示では 2 回続けて見つかった顔に)。</source>
@@ -410,6 +404,48 @@ ko（韩语）、de（德语）、fr（法语）、es（西班牙语）。
 </translation>
     </message>
     <message>
+        <source>不明なオプションです: %1</source>
+        <translation>未知选项：%1</translation>
+    </message>
+    <message>
+        <source>オプション %1 には値が必要です</source>
+        <translation>选项 %1 需要一个值</translation>
+    </message>
+    <message>
+        <source>連写: シャッターで続けて何枚か (既定は 4 枚を 1 秒おきに) 撮り、
+縦に並べたストリップ (幅 2 インチ、日付入り) も保存します。</source>
+        <translation>连拍：按下快门后连续拍摄几张（默认每隔 1 秒拍 1 张，共 4 张），
+并另存一张竖向排列的照片条（宽 2 英寸，带日期）。</translation>
+    </message>
+    <message>
+        <source>連写 (--burst) で撮る枚数 (2 から 6、既定は 4)。</source>
+        <translation>连拍（--burst）拍摄的张数（2 至 6，默认 4）。</translation>
+    </message>
+    <message>
+        <source>連写の 1 枚ごとの間隔の秒数 (0.5 から 3、既定は 1)。</source>
+        <translation>连拍每张之间间隔的秒数（0.5 至 3，默认 1）。</translation>
+    </message>
+    <message>
+        <source>連写のストリップの下の行に、日付に続けて書く文字。
+空の文字 (&quot;&quot;) で日付だけにします。次の起動でも使います。</source>
+        <translation>连拍照片条底行中日期之后的文字。
+空文字（&quot;&quot;）表示只写日期。下次启动时也会使用。</translation>
+    </message>
+    <message>
+        <source>撮影のときにプレビューを白く光らせません。</source>
+        <translation>拍照时预览不闪白光。</translation>
+    </message>
+    <message>
+        <source>映像の効果: none (なし)、mono (モノクロ)、sepia (セピア)、
+negative (ネガ)、poster (ポスター)、cool (寒色)。スタンプには付きません。</source>
+        <translation>画面效果：none（无）、mono（黑白）、sepia（怀旧）、
+negative（负片）、poster（海报）、cool（冷色调）。贴纸不受影响。</translation>
+    </message>
+    <message>
+        <source>オプション --effect の値は %1 のどれかです: %2</source>
+        <translation>选项 --effect 的值必须是 %1 之一：%2</translation>
+    </message>
+    <message>
         <source>スタンプ: PNG ファイルを ~/.local/share/pelmora/stamps に置くと、次の起動から選べます。
 プレビューを右クリックするとこれらの設定を変えられます。選んだ設定は
 ~/.config/pelmora/pelmora.conf に記憶され、次の起動で使われます。
@@ -438,9 +474,10 @@ ko（韩语）、de（德语）、fr（法语）、es（西班牙语）。
                     順に切り替えます。
   F11               全画面表示 (--fullscreen) を切り替えます。
   Ctrl+F            全体表示を切り替えます。
-  Ctrl+R            丁寧な顔探し (--careful) を切り替えます。
+  Ctrl+D            丁寧な顔探し (--careful) を切り替えます。
   Ctrl+Shift+R      録画 (--record) を始め、止めます。
   Ctrl+B            連写 (--burst) を切り替えます。
+  F1                使い方の説明を開きます。
 </source>
         <translation>贴纸：把 PNG 文件放到 ~/.local/share/pelmora/stamps，下次启动时即可选用。
 在预览上点击右键可以更改这些设置。所做的选择会记在
@@ -468,18 +505,26 @@ ko（韩语）、de（德语）、fr（法语）、es（西班牙语）。
   Ctrl+K            按无、3、5、10 秒的顺序切换倒计时（--countdown）。
   F11               切换全屏显示（--fullscreen）。
   Ctrl+F            切换适应窗口。
-  Ctrl+R            切换仔细查找人脸（--careful）。
+  Ctrl+D            切换仔细查找人脸（--careful）。
   Ctrl+Shift+R      开始、停止录像（--record）。
   Ctrl+B            切换连拍（--burst）。
+  F1                打开使用说明。
 </translation>
     </message>
+</context>
+<context>
+    <name>FormatWords</name>
     <message>
-        <source>不明なオプションです: %1</source>
-        <translation>未知选项：%1</translation>
+        <source>不明な形式</source>
+        <translation>未知格式</translation>
     </message>
     <message>
-        <source>オプション %1 には値が必要です</source>
-        <translation>选项 %1 需要一个值</translation>
+        <source>%1 %2 × %3</source>
+        <translation>%1 %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3、毎秒 %4 コマ</source>
+        <translation>%1 %2 × %3，每秒 %4 帧</translation>
     </message>
 </context>
 <context>
@@ -655,6 +700,10 @@ pelmora --camera-file 文件名</translation>
         <source>クリックすると最後の写真を開きます</source>
         <translation>点击打开最后一张照片</translation>
     </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>帮助</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsMenu</name>
@@ -709,6 +758,77 @@ pelmora --camera-file 文件名</translation>
     <message>
         <source>言語</source>
         <translation>语言</translation>
+    </message>
+    <message>
+        <source>効果</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>モノクロ</source>
+        <translation>黑白</translation>
+    </message>
+    <message>
+        <source>セピア</source>
+        <translation>怀旧</translation>
+    </message>
+    <message>
+        <source>ネガ</source>
+        <translation>负片</translation>
+    </message>
+    <message>
+        <source>ポスター</source>
+        <translation>海报</translation>
+    </message>
+    <message>
+        <source>寒色</source>
+        <translation>冷色调</translation>
+    </message>
+    <message>
+        <source>連写の枚数</source>
+        <translation>连拍张数</translation>
+    </message>
+    <message>
+        <source>%1 枚</source>
+        <translation>%1 张</translation>
+    </message>
+    <message>
+        <source>連写の間隔</source>
+        <translation>连拍间隔</translation>
+    </message>
+    <message>
+        <source>ストリップの文字...</source>
+        <translation>照片条文字...</translation>
+    </message>
+    <message>
+        <source>ストリップの文字</source>
+        <translation>照片条文字</translation>
+    </message>
+    <message>
+        <source>連写のストリップの下の行に、日付に続けて書く文字 (空なら日付だけ):</source>
+        <translation>连拍照片条底行中日期之后的文字（留空则只写日期）：</translation>
+    </message>
+    <message>
+        <source>フラッシュ</source>
+        <translation>闪光</translation>
+    </message>
+</context>
+<context>
+    <name>TRecentPhotosView</name>
+    <message>
+        <source>開く</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>フォルダに表示</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>ゴミ箱に移動</source>
+        <translation>移到回收站</translation>
     </message>
 </context>
 <context>
@@ -774,16 +894,80 @@ pelmora --camera-file 文件名</translation>
         <translation>西班牙语</translation>
     </message>
     <message>
-        <source>言語: %1（次の起動から）</source>
-        <translation>语言：%1（下次启动起）</translation>
-    </message>
-    <message>
         <source>撮影: Space&#x3000;戻る: Esc</source>
         <translation>拍照：Space&#x3000;返回：Esc</translation>
     </message>
     <message>
         <source>pelmora: 画面（ディスプレイ）が見つからないため、ウィンドウを開けません。デスクトップから起動するか、DISPLAY を設定してください。</source>
         <translation>pelmora：找不到屏幕（显示器），无法打开窗口。请从桌面启动，或设置 DISPLAY。</translation>
+    </message>
+    <message>
+        <source>言語: %1</source>
+        <translation>语言：%1</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動しました。</source>
+        <translation>已将“%1”移到回收站。</translation>
+    </message>
+    <message>
+        <source>元に戻す (Ctrl+Z)</source>
+        <translation>撤销（Ctrl+Z）</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動できません: %2</source>
+        <translation>无法将“%1”移到回收站：%2</translation>
+    </message>
+    <message>
+        <source>「%1」をゴミ箱に移動できません。ゴミ箱のフォルダ「%2」を作れません。</source>
+        <translation>无法将“%1”移到回收站。无法创建回收站文件夹“%2”。</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻しました。</source>
+        <translation>已还原“%1”。</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません。同じ名前のファイルがあります。ゴミ箱に残してあります。</source>
+        <translation>无法还原“%1”。已有同名文件。它仍留在回收站中。</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません。ゴミ箱にもうありません。</source>
+        <translation>无法还原“%1”。它已不在回收站中。</translation>
+    </message>
+    <message>
+        <source>「%1」を元に戻せません: %2</source>
+        <translation>无法还原“%1”：%2</translation>
+    </message>
+    <message>
+        <source>「%1」をコピーしました。</source>
+        <translation>已复制“%1”。</translation>
+    </message>
+    <message>
+        <source>「%1」はもうありません。</source>
+        <translation>“%1”已不存在。</translation>
+    </message>
+    <message>
+        <source>録画の画面を読み込めません。</source>
+        <translation>无法读取录像的画面。</translation>
+    </message>
+    <message>
+        <source>録画の画面を読み込めません: %1</source>
+        <translation>无法读取录像的画面：%1</translation>
+    </message>
+    <message>
+        <source>使い方の説明「%1」が見つかりません。Pelmora をインストールし直してください。</source>
+        <translation>找不到使用说明“%1”。请重新安装 Pelmora。</translation>
+    </message>
+    <message>
+        <source>使い方の説明「%1」を開けません。ページを表示するブラウザーが見つかりません。</source>
+        <translation>无法打开使用说明“%1”。未找到用于显示网页的浏览器。</translation>
+    </message>
+    <message>
+        <source>カメラの切り替え</source>
+        <translation>切换摄像头</translation>
+    </message>
+    <message>
+        <source>録画中です。カメラを切り替えると録画が終わります。切り替えますか？</source>
+        <translation>正在录像。切换摄像头将结束录像。要切换吗？</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #   docs/no-camera.png           the hint shown while no camera is listed (on a machine without one)
 #   docs/webcam_screenshot.png   a virtual 1280 x 720 motion-JPEG webcam
 #   docs/menu.png, docs/live.png, docs/fullscreen-countdown.png   the preview's options
+#   docs/effects.png             the preview's menu with the picture effects' submenu
 # Builds with the benchmarks (their camera program drives the virtual webcam) and runs everything on
 # a virtual X server, with a home of its own so that no remembered choice or own stamp shows.
 set -euo pipefail

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace {
 // The room Qt's own status bar leaves on each side of its message.
 constexpr int TextMargin = 6;
@@ -12,7 +14,14 @@ TStatusBar::TStatusBar(QWidget* Parent) : QStatusBar(Parent) {
   connect(this, &QStatusBar::messageChanged, this, &TStatusBar::UpdateToolTip);
 }
 
-QRect TStatusBar::TextArea() const { return rect().adjusted(TextMargin, 0, -TextMargin, 0); }
+QRect TStatusBar::TextArea() const {
+  // Short of the widgets shown on its right (a link to undo), which the message must not run under.
+  QRect area = rect().adjusted(TextMargin, 0, -TextMargin, 0);
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isVisible() && !child->inherits("QSizeGrip") && child->x() > area.left())
+      area.setRight(std::min(area.right(), child->x() - TextMargin));
+  return area;
+}
 
 QString TStatusBar::ShownText() const {
   return fontMetrics().elidedText(currentMessage(), Qt::ElideRight, TextArea().width());

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include "booth/choices.h"
 #include "booth/countdown.h"
 #include "capture/machine_devices.h"
 #include "countdown_digits.h"
@@ -125,7 +126,7 @@ class TBoothOptionsTest : public QObject {
   }
 
   // A right click on the preview, or on the box around it, opens the menu of the options, all
-  // off at first; choosing one there changes the option and its mark.
+  // off at first but the flash; choosing one there changes the option and its mark.
   void RightClickOpensTheOptionsMenu() {
     TWindowFixture fixture;
     TF_Pelmora& window = fixture.StartShowing(RedThenBlue(64, 48));
@@ -141,10 +142,13 @@ class TBoothOptionsTest : public QObject {
                qPrintable(target->objectName()));
       menu->hide();
     }
-    QCOMPARE(ActionTexts(menu),
-             (QStringList{"なめらか表示", "鏡像表示", "カウントダウン", "連写", "全画面表示",
-                          "全体表示", "丁寧な顔探し", "録画", "音声なし", "言語"}));
-    for (const QAction* action : menu->actions()) QVERIFY(!action->isChecked());
+    QCOMPARE(
+        ActionTexts(menu),
+        (QStringList{"なめらか表示", "鏡像表示", "効果", "カウントダウン", "連写", "連写の枚数",
+                     "連写の間隔", "ストリップの文字...", "フラッシュ", "全画面表示", "全体表示",
+                     "丁寧な顔探し", "録画", "音声なし", "言語", "ヘルプ"}));
+    for (const QAction* action : menu->actions())
+      QCOMPARE(action->isChecked(), action->objectName() == QStringLiteral("ActionFlash"));
     QVERIFY(window.findChild<QAction*>("ActionCountdown0")->isChecked());
     QCOMPARE(window.Options(), TBoothOptions{});
 
@@ -157,6 +161,42 @@ class TBoothOptionsTest : public QObject {
     window.SetOptions({});
     QVERIFY(!window.findChild<QAction*>("ActionMirror")->isChecked());
     QVERIFY(window.findChild<QAction*>("ActionCountdown0")->isChecked());
+  }
+
+  // The effects' submenu previews each effect on the camera's picture when it opens (red and
+  // blue in none, cyan and yellow in negative), and the effect chosen there is shown and marked.
+  void EffectsArePreviewedAndChosenInTheMenu() {
+    TWindowFixture fixture;
+    TF_Pelmora& window = fixture.StartShowing(RedThenBlue(64, 48));
+    auto* effects = window.findChild<QMenu*>("EffectMenu");
+    QVERIFY(effects);
+    effects->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitFor([&] { return effects->isVisible(); }, 2000));
+    effects->hide();
+    const auto preview = [&](const char* Action) {
+      return window.findChild<QAction*>(Action)->icon().pixmap(QSize(64, 48)).toImage();
+    };
+    const struct {
+      const char* Action;
+      QColor Left;
+      QColor Right;
+    } previews[] = {{"ActionEffectNone", Qt::red, Qt::blue},
+                    {"ActionEffectNegative", Qt::cyan, Qt::yellow},
+                    {"ActionEffectMono", QColor(77, 77, 77), QColor(29, 29, 29)}};
+    for (const auto& one : previews) {
+      const QImage icon = preview(one.Action);
+      QVERIFY2(icon.size() == QSize(64, 48), one.Action);
+      QVERIFY2(icon.pixelColor(8, 24) == one.Left, one.Action);
+      QVERIFY2(icon.pixelColor(56, 24) == one.Right, one.Action);
+    }
+    QVERIFY(window.findChild<QAction*>("ActionEffectNone")->isChecked());
+
+    window.findChild<QAction*>("ActionEffectNegative")->trigger();
+    QCOMPARE(window.Options().Effect, TPictureEffect::Negative);
+    window.TimerGrabTimer();
+    QCOMPARE(Shown(fixture).pixelColor(0, 0), QColor(Qt::cyan));
+    QVERIFY(window.findChild<QAction*>("ActionEffectNegative")->isChecked());
+    QVERIFY(!window.findChild<QAction*>("ActionEffectNone")->isChecked());
   }
 
   // Every option has its key, and Shift+F10 opens the menu.
@@ -178,8 +218,8 @@ class TBoothOptionsTest : public QObject {
         {Qt::CTRL | Qt::Key_K, {.Mirror = true, .CountdownSeconds = 5}, "カウントダウン: 5 秒"},
         {Qt::CTRL | Qt::Key_K, {.Mirror = true, .CountdownSeconds = 10}, "カウントダウン: 10 秒"},
         {Qt::CTRL | Qt::Key_K, {.Mirror = true}, "カウントダウン: なし"},
-        {Qt::CTRL | Qt::Key_R, {.Mirror = true, .Careful = true}, "丁寧な顔探し: オン"},
-        {Qt::CTRL | Qt::Key_R, {.Mirror = true}, "丁寧な顔探し: オフ"},
+        {Qt::CTRL | Qt::Key_D, {.Mirror = true, .Careful = true}, "丁寧な顔探し: オン"},
+        {Qt::CTRL | Qt::Key_D, {.Mirror = true}, "丁寧な顔探し: オフ"},
         {Qt::CTRL | Qt::Key_F, {.Mirror = true, .FitToWindow = true}, "全体表示: オン"},
         {Qt::CTRL | Qt::Key_F, {.Mirror = true}, "全体表示: オフ"},
         {Qt::CTRL | Qt::Key_M, {}, "鏡像表示: オフ"},
@@ -497,6 +537,49 @@ class TBoothOptionsTest : public QObject {
     QCOMPARE(stamps->currentIndex(), 0);
     QTest::keyClick(&window, Qt::Key_BracketLeft);
     QCOMPARE(stamps->currentIndex(), stamps->count() - 1);
+  }
+
+  // A shot flashes white over the preview in the window, the flash covering the preview and
+  // fading away; switched off in the menu (remembered), a shot flashes neither in the window nor
+  // in full screen.
+  void TheFlashShowsOverThePreviewUnlessSwitchedOff() {
+    TWindowFixture fixture;
+    TF_Pelmora& window = fixture.StartShowing(RedThenBlue(64, 48));
+    const QString file = QDir::home().filePath(QStringLiteral("flash.conf"));
+    QFile::remove(file);
+    window.RememberChoicesIn(file);
+    auto* flash = window.findChild<QWidget*>("PreviewFlash");
+    QVERIFY(flash);
+    QVERIFY(flash->isHidden());
+    auto* action = window.findChild<QAction*>("ActionFlash");
+    QVERIFY(action && action->isChecked());
+    QVERIFY(window.PreviewMenu()->actions().contains(action));
+
+    window.B_TakePictureClick();
+    QVERIFY(!flash->isHidden());
+    const QWidget* viewport = fixture.Control<QScrollArea>("ScrollBox1")->viewport();
+    QCOMPARE(flash->geometry(), viewport->geometry());
+    QTRY_VERIFY(flash->isHidden());
+    QTRY_VERIFY(!window.SavingPhotos());
+
+    action->trigger();
+    QVERIFY(!window.Options().Flash);
+    QVERIFY(!TChoiceFile(file).Choices().Options.Flash);
+    QTRY_VERIFY(fixture.Control<QPushButton>("B_TakePicture")->isEnabled());
+    window.B_TakePictureClick();
+    QVERIFY(flash->isHidden());
+    QTRY_VERIFY(!window.SavingPhotos());
+    QTRY_VERIFY(fixture.Control<QPushButton>("B_TakePicture")->isEnabled());
+    window.SetOptions({.FullScreen = true, .Flash = false});
+    QPointer<TFullScreenView> view = window.FullScreenView();
+    QVERIFY(view);
+    window.B_TakePictureClick();
+    QVERIFY(!view->Thumbnail().isNull());
+    QVERIFY(!view->Flashing());
+    QVERIFY(flash->isHidden());
+    QTRY_VERIFY(!window.SavingPhotos());
+    window.SetOptions({});
+    QCOMPARE(PhotoFiles().size(), 3);
   }
 };
 

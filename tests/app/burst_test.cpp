@@ -1,10 +1,11 @@
-// The burst (連写) on the real window: four photos a second apart and the strip of the four
-// beside them, from a real camera stream; Esc and a failing camera end it early with no strip;
+// The burst (連写) on the real window: four photos a second apart (by default) and the strip of
+// them beside them, from a real camera stream; Esc and a failing camera end it early with no strip;
 // the option's menu entry, key and remembered choice. And the recent photos beside the preview:
 // the folder's newest at start, refreshed after a save, each opened by a click.
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMenu>
 #include <QPushButton>
@@ -56,12 +57,26 @@ qint64 Apart(const QString& Earlier, const QString& Later) {
 QList<double> PartDifferences(const QImage& Strip, const QList<QImage>& Photos) {
   QList<double> differences;
   for (int i = 0; i < Photos.size(); ++i) {
-    const QRect place = PhotoStripPlace(Photos[i].size(), i, BurstShots);
+    const QRect cell = PhotoStripCell(i, static_cast<int>(Photos.size()));
+    const QRect crop = PhotoStripCrop(Photos[i].size(), cell.size(), {});
     differences.append(MeanAbsoluteDifference(
-        Strip.copy(place),
-        Photos[i].scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        Strip.copy(cell),
+        Photos[i].copy(crop).scaled(cell.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
   }
   return differences;
+}
+
+// Dates the file Path at the moment its name gives, as the booth writes a photo at the moment
+// it names it after, and a strip a moment after its burst's first photo.
+void WrittenAtItsMoment(const QString& Path) {
+  const QString name = QFileInfo(Path).fileName();
+  const QDateTime moment =
+      QDateTime::fromString(name.left(17), QStringLiteral("yyyyMMddHHmmsszzz"));
+  if (!moment.isValid()) return;
+  QFile file(Path);
+  QVERIFY(file.open(QIODevice::ReadWrite));
+  QVERIFY(file.setFileTime(moment.addMSecs(name.contains(QStringLiteral("-strip")) ? 1 : 0),
+                           QFileDevice::FileModificationTime));
 }
 
 QString Status(TWindowFixture& Fixture) {
@@ -96,8 +111,8 @@ class TBurstTest : public QObject {
 
   // A virtual webcam's stream: the shutter takes four photos, a second apart with the
   // countdown's digit between them, then saves the strip of the four beside them, named after
-  // the first; each part of the strip is its photo scaled down. The slide shows the strip, and a
-  // click on it opens the strip.
+  // the first; each part of the strip is its photo cropped to its cell. The slide shows the strip,
+  // and a click on it opens the strip.
   void BurstSavesFourPhotosAndTheirStrip() {
     VirtualCameras::Plug(QStringLiteral("Virtual Cam"),
                          QStringLiteral("video/x-raw, format=YUY2, width=320, height=240, "
@@ -110,7 +125,7 @@ class TBurstTest : public QObject {
     bool digitBetween = false;
     connect(&window.Core(), &TBoothCore::ShotTaken, &window, [&] { ++shotsSeen; });
     connect(&window.Core(), &TBoothCore::CountdownChanged, &window, [&](int Remaining) {
-      if (Remaining == 1 && shotsSeen >= 1 && shotsSeen < BurstShots) digitBetween = true;
+      if (Remaining == 1 && shotsSeen >= 1 && shotsSeen < BurstCountDefault) digitBetween = true;
     });
 
     window.B_TakePictureClick();
@@ -120,30 +135,31 @@ class TBurstTest : public QObject {
     QVERIFY(digitBetween);
 
     const QStringList photos = Photos();
-    QCOMPARE(photos.size(), BurstShots);
+    QCOMPARE(photos.size(), BurstCountDefault);
     QCOMPARE(Strips(), QStringList{PhotoStripFileName(photos[0])});
-    QCOMPARE(AllFiles().size(), BurstShots + 1);
+    QCOMPARE(AllFiles().size(), BurstCountDefault + 1);
     for (int i = 1; i < photos.size(); ++i)
       QVERIFY2(Apart(photos[i - 1], photos[i]) >= 900, qPrintable(photos.join(' ')));
 
     QImageReader reader(QDir(PhotoFolder()).filePath(Strips()[0]));
     QCOMPARE(reader.format(), QByteArray("jpeg"));
     const QImage strip = reader.read();
-    QCOMPARE(strip.size(), QSize(PhotoStripWidth, PhotoStripHeight));
+    QCOMPARE(strip.size(), QSize(PhotoStripWidth, PhotoStripHeight(BurstCountDefault)));
     QList<QImage> pictures;
     for (const QString& photo : photos)
       pictures.append(QImage(QDir(PhotoFolder()).filePath(photo)));
     const QList<double> differences = PartDifferences(strip, pictures);
     for (double difference : differences)
       QVERIFY2(difference < 6.0, qPrintable(QString::number(difference)));
-    // White around the parts.
-    QCOMPARE(QColor(strip.pixel(3, 3)).lightness(), 255);
+    // The border around the parts.
+    QVERIFY(QColor(strip.pixel(3, 3)).lightness() < 40);
 
     // The status bar names the strip; the slide shows it, and a click opens it.
     QCOMPARE(window.findChild<QStatusBar*>("StatusBar1")->currentMessage(),
              Strips()[0] + QStringLiteral(" ファイル（連写のストリップ）を保存しました"));
     auto* thumbnail = window.findChild<TImage*>("img_prev");
-    QCOMPARE(thumbnail->Picture().size(), QSize(PhotoStripWidth, PhotoStripHeight));
+    QCOMPARE(thumbnail->Picture().size(),
+             QSize(PhotoStripWidth, PhotoStripHeight(BurstCountDefault)));
     QVERIFY(!thumbnail->isHidden());
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenUrl");
     OpenedUrl.clear();
@@ -171,7 +187,7 @@ class TBurstTest : public QObject {
     window.B_TakePictureClick();
     QVERIFY(QTest::qWaitFor([&] { return !Strips().isEmpty(); }, 15000));
     QTRY_VERIFY(!window.SavingPhotos());
-    QCOMPARE(shots, BurstShots);
+    QCOMPARE(shots, BurstCountDefault);
     QVERIFY2(fixture.Reporter->Reports.isEmpty(), qPrintable(fixture.Reporter->Reports.join('\n')));
     QVERIFY(window.FullScreenView());
     const QImage thumbnail = window.FullScreenView()->Thumbnail();
@@ -180,13 +196,13 @@ class TBurstTest : public QObject {
     QVERIFY(thumbnail.height() <= window.FullScreenView()->height() / 2);
     window.SetOptions({});
     const QStringList photos = Photos();
-    QCOMPARE(photos.size(), BurstShots);
+    QCOMPARE(photos.size(), BurstCountDefault);
     const QImage strip(QDir(PhotoFolder()).filePath(Strips()[0]));
-    for (int i = 0; i < BurstShots; ++i) {
+    for (int i = 0; i < BurstCountDefault; ++i) {
       const QImage photo(QDir(PhotoFolder()).filePath(photos[i]));
       QVERIFY2(MeanAbsoluteDifference(photo, Plain(colours[i], 320, 240)) < 4.0,
                qPrintable(photos[i]));
-      const QRect place = PhotoStripPlace(photo.size(), i, BurstShots);
+      const QRect place = PhotoStripCell(i, BurstCountDefault);
       QVERIFY2(MeanAbsoluteDifference(strip.copy(place),
                                       Plain(colours[i], place.width(), place.height())) < 4.0,
                qPrintable(QString::number(i)));
@@ -316,8 +332,45 @@ class TBurstTest : public QObject {
     window.SetOptions({});
   }
 
-  // The recent photos: right after start the folder's newest photos (by the names of their
-  // moments, newest first, strips too, other files left out) fill the strip from its top; a
+  // The burst's count and delay are chosen in the preview's menu, marked there and remembered;
+  // the next burst takes that many photos, and its strip has a cell for each.
+  void CountAndDelayFromTheMenu() {
+    TWindowFixture fixture;
+    TF_Pelmora& window = fixture.StartShowing(Plain(Qt::red, 320, 240));
+    const QString file = QDir::home().filePath(QStringLiteral("burst-count.conf"));
+    QFile::remove(file);
+    window.RememberChoicesIn(file);
+    auto* counts = window.findChild<QMenu*>("BurstCountMenu");
+    auto* delays = window.findChild<QMenu*>("BurstDelayMenu");
+    QVERIFY(counts && delays);
+    QVERIFY(window.PreviewMenu()->actions().contains(counts->menuAction()));
+    QVERIFY(window.findChild<QAction*>("ActionBurstCount4")->isChecked());
+    QVERIFY(window.findChild<QAction*>("ActionBurstDelay1000")->isChecked());
+    auto* two = window.findChild<QAction*>("ActionBurstCount2");
+    auto* halfSecond = window.findChild<QAction*>("ActionBurstDelay500");
+    QVERIFY(counts->actions().contains(two) && delays->actions().contains(halfSecond));
+    two->trigger();
+    halfSecond->trigger();
+    QVERIFY(two->isChecked() && halfSecond->isChecked());
+    QVERIFY(!window.findChild<QAction*>("ActionBurstCount4")->isChecked());
+    const TBoothOptions kept = TChoiceFile(file).Choices().Options;
+    QCOMPARE(kept.BurstCount, 2);
+    QCOMPARE(kept.BurstDelayMilliseconds, 500);
+
+    window.findChild<QAction*>("ActionBurst")->trigger();
+    window.B_TakePictureClick();
+    QVERIFY(QTest::qWaitFor([&] { return !Strips().isEmpty(); }, 15000));
+    QTRY_VERIFY(!window.SavingPhotos());
+    const QStringList photos = Photos();
+    QCOMPARE(photos.size(), 2);
+    QVERIFY2(Apart(photos[0], photos[1]) >= 400, qPrintable(photos.join(' ')));
+    const QImage strip(QDir(PhotoFolder()).filePath(Strips()[0]));
+    QCOMPARE(strip.size(), QSize(PhotoStripWidth, PhotoStripHeight(2)));
+    window.SetOptions({});
+  }
+
+  // The recent photos: right after start the folder's newest photos (by the time they were
+  // written, newest first, strips too, other files left out) fill the strip from its top; a
   // click opens the one clicked; after a shot they are listed again below the slide's end, the
   // new photo being the slide's; a taller window has room for more.
   void RecentPhotosShowTheNewestAndOpen() {
@@ -327,8 +380,11 @@ class TBurstTest : public QObject {
         {"20250101120000000-strip.jpg", Qt::white}, {"20230101120000000.jpg", Qt::blue},
         {"20220101120000000.jpg", Qt::yellow},      {"holiday.jpg", Qt::black},
     };
-    for (const auto& [name, colour] : existing)
-      QVERIFY(Plain(colour, 400, 300).save(QDir(PhotoFolder()).filePath(name), "JPG"));
+    for (const auto& [name, colour] : existing) {
+      const QString path = QDir(PhotoFolder()).filePath(name);
+      QVERIFY(Plain(colour, 400, 300).save(path, "JPG"));
+      WrittenAtItsMoment(path);
+    }
     const QStringList newest = {"20250101120000000-strip.jpg", "20250101120000000.jpg",
                                 "20240101120000000.jpg", "20230101120000000.jpg",
                                 "20220101120000000.jpg"};
@@ -401,6 +457,8 @@ class TBurstTest : public QObject {
       QFile file(QDir(PhotoFolder()).filePath(name));
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(bytes);
+      file.close();
+      WrittenAtItsMoment(file.fileName());
     }
     const QStringList why = {QStringLiteral("16384 x 12288 ピクセルで"),
                              QStringLiteral("16384 x 12288 ピクセルで"),

@@ -5,7 +5,9 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
+#include "booth/format_list.h"
 #include "booth/list_text.h"
+#include "language.h"
 #include "list_entries.h"
 #include "test_main.h"
 #include "window_fixture.h"
@@ -91,7 +93,8 @@ class TCameraListsTest : public QObject {
                                   << "major type: video - sub type: MJPG";
   }
 
-  // The format list shows each description of the camera shortened, in the camera's order.
+  // The format list's rows hold each description of the camera shortened, in the camera's order,
+  // as their tooltips.
   void ShortDescriptions() {
     QFETCH(QString, Description);
     QFETCH(QString, Entry);
@@ -100,8 +103,46 @@ class TCameraListsTest : public QObject {
     script.Types[1].Description = Description;
     fixture.Machine.Scripts.push_back(script);
     fixture.Start();
-    QCOMPARE(Entries(fixture.Control<QAbstractItemView>("lb_media")),
-             (QStringList{" YUY2 Format: VideoInfo YUY2 640X480, 16 bits", Entry}));
+    const QAbstractItemModel* formats = fixture.Control<QAbstractItemView>("lb_media")->model();
+    QStringList tooltips;
+    for (int row = 0; row < formats->rowCount(); ++row)
+      tooltips.append(formats->index(row, 0).data(Qt::ToolTipRole).toString());
+    QCOMPARE(tooltips, (QStringList{" YUY2 Format: VideoInfo YUY2 640X480, 16 bits", Entry}));
+  }
+
+  // The rows say each format as people do, in both languages: its usual name, its size (a
+  // top-down format's height stored negative) and the frame rate asked for, when known.
+  void FormatRowsSayTheFormat() {
+    const struct {
+      const char* Description;
+      int Width, Height, FramesPerSecond;
+      const char *Japanese, *English;
+    } cases[] = {
+        {"Major Type: Video - Sub Type: MJPG Format: VideoInfo MJPG 1280X720, 24 bits", 1280, 720,
+         30, "MJPEG 1280 × 720、毎秒 30 コマ", "MJPEG 1280 × 720, 30 fps"},
+        {"Major Type: Video - Sub Type: YUY2 Format: VideoInfo YUY2 640X480, 16 bits", 640, 480, 0,
+         "YUY2 640 × 480", "YUY2 640 × 480"},
+        {"Major Type: Video - Sub Type: RGB24 Format: VideoInfo RGB 8X6, 24 bits", 8, -6, 15,
+         "RGB 24-bit 8 × 6、毎秒 15 コマ", "RGB 24-bit 8 × 6, 15 fps"},
+        {"Major Type: Video - Sub Type: H264 Format: VideoInfo H264 1920X1080, 24 bits", 1920, 1080,
+         25, "H.264 1920 × 1080、毎秒 25 コマ", "H.264 1920 × 1080, 25 fps"},
+        {"Major Type: Video - Sub Type: UnKnown  Format: VideoInfo ???? 8X8, 0 bits", 8, 8, 0,
+         "不明な形式 8 × 8", "Unknown format 8 × 8"},
+    };
+    for (const char* language : {"ja", "en"}) {
+      InstallLanguage(*QCoreApplication::instance(), QLatin1String(language));
+      TFormatList formats;
+      TMediaTypeList types;
+      for (const auto& c : cases)
+        types.push_back({QLatin1String(c.Description), c.Width, c.Height, 0, c.FramesPerSecond});
+      formats.Set(types);
+      for (int row = 0; row < formats.rowCount(); ++row) {
+        const auto& c = cases[row];
+        QCOMPARE(formats.index(row, 0).data().toString(),
+                 QString::fromUtf8(language == QLatin1String("ja") ? c.Japanese : c.English));
+      }
+    }
+    InstallLanguage(*QCoreApplication::instance(), LanguageJapanese);
   }
 
   void AsciiOnlyUpperCase() {

@@ -5,8 +5,11 @@
 #include <gst/app/gstappsink.h>
 #include <gst/pbutils/pbutils.h>
 
+#include <QColor>
 #include <QFile>
 #include <QString>
+
+#include <vector>
 
 struct TClipInfo {
   bool Read = false;
@@ -98,4 +101,40 @@ inline TClipTracks DecodeTracks(const QString& Path) {
   gst_object_unref(sound);
   gst_object_unref(pipeline);
   return tracks;
+}
+
+// The colour at the middle of each picture of a clip, as decoded.
+inline std::vector<QColor> PictureCentres(const QString& Path) {
+  std::vector<QColor> colours;
+  const QByteArray description = "filesrc location=\"" + QFile::encodeName(Path) +
+                                 "\" ! matroskademux ! vp8dec ! videoconvert ! "
+                                 "video/x-raw,format=RGB ! appsink name=pictures sync=false";
+  GError* error = nullptr;
+  GstElement* pipeline = gst_parse_launch(description.constData(), &error);
+  g_clear_error(&error);
+  if (!pipeline) return colours;
+  GstElement* pictures = gst_bin_get_by_name(GST_BIN(pipeline), "pictures");
+  gst_element_set_state(pipeline, GST_STATE_PLAYING);
+  while (GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(pictures), 5 * GST_SECOND)) {
+    const GstStructure* caps = gst_caps_get_structure(gst_sample_get_caps(sample), 0);
+    int width = 0;
+    int height = 0;
+    gst_structure_get_int(caps, "width", &width);
+    gst_structure_get_int(caps, "height", &height);
+    GstMapInfo map;
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    if (width > 0 && height > 0 && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+      // RGB rows are padded to four bytes.
+      const gsize stride = (static_cast<gsize>(width) * 3 + 3) / 4 * 4;
+      const guint8* pixel = map.data + stride * static_cast<gsize>(height / 2) + 3 * (width / 2);
+      colours.emplace_back(pixel[0], pixel[1], pixel[2]);
+      gst_buffer_unmap(buffer, &map);
+    }
+    gst_sample_unref(sample);
+    if (gst_app_sink_is_eos(GST_APP_SINK(pictures))) break;
+  }
+  gst_element_set_state(pipeline, GST_STATE_NULL);
+  gst_object_unref(pictures);
+  gst_object_unref(pipeline);
+  return colours;
 }

@@ -5,12 +5,15 @@
 #include <gst/pbutils/pbutils.h>
 #include <gst/video/video.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <csignal>
 #include <cstring>
@@ -282,6 +285,43 @@ class TClipTest : public QObject {
                               .arg(info.VideoStreams)
                               .arg(info.AudioStreams)));
       VirtualCameras::UnplugAll();
+    }
+  }
+
+  // A click on another camera while a clip is recorded asks first: No keeps the clip running on
+  // its camera, which the list shows chosen again; Yes switches, and the clip ends.
+  void SwitchingTheCameraWhileRecordingAsksFirst() {
+    PlugFaceCamera();
+    VirtualCameras::PlugWithStream(
+        QStringLiteral("Other Cam"),
+        QStringLiteral("video/x-raw, format=YUY2, width=512, height=512, framerate=30/1"),
+        FaceStream);
+    TWebcamWindow booth;
+    QVERIFY(StartsRecording(booth));
+    const int recorded = booth.Window->Core().Cameras().Chosen();
+    const int other = 1 - recorded;
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+      QString asked;
+      // The question waits for its answer in its own event loop, where this answers it.
+      QTimer answering;
+      connect(&answering, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        asked = box->text();
+        box->button(answer)->click();
+      });
+      answering.start(20);
+      booth.Choose(other);
+      answering.stop();
+      QVERIFY2(asked.contains(QStringLiteral("録画中です")), qPrintable(asked));
+      if (answer == QMessageBox::No) {
+        QVERIFY(booth.Window->Recording());
+        QCOMPARE(booth.Window->Core().Cameras().Chosen(), recorded);
+        QCOMPARE(CurrentRow(booth.Videos()), recorded);
+      } else {
+        QVERIFY(QTest::qWaitFor([&] { return !booth.Window->Recording(); }, 10000));
+        QCOMPARE(booth.Window->Core().Cameras().Chosen(), other);
+      }
     }
   }
 

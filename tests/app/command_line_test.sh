@@ -35,7 +35,8 @@ head -n 1 "$work/help.out" | grep -qx "$usage_line" || fail "help: no usage line
 grep -q -- '--camera-file PATH' "$work/help.out" || fail "help: --camera-file not described"
 grep -q -- '--version' "$work/help.out" || fail "help: --version not described"
 for option in '--live' '--mirror' '--countdown N' '--burst' '--fullscreen' '--careful' '--min-neighbours N' \
-  '--record' '--no-sound' '--max-clip-seconds N'; do
+  '--record' '--no-sound' '--max-clip-seconds N' '--burst-count N' '--burst-delay SECONDS' \
+  '--strip-caption TEXT' '--no-flash' '--effect NAME'; do
   grep -q -- "^  $option " "$work/help.out" || fail "help: $option not described"
 done
 # The screenshot option is for the project's own documentation, not for users.
@@ -156,6 +157,16 @@ clip of no length|オプション --max-clip-seconds の値が正しくありま
 clip over a day|オプション --max-clip-seconds の値が正しくありません: 86401|--max-clip-seconds 86401
 clip length not a number|オプション --max-clip-seconds の値が正しくありません: long|--max-clip-seconds long
 no clip length|オプション --max-clip-seconds には値が必要です|--max-clip-seconds
+burst of one|オプション --burst-count の値が正しくありません: 1|--burst-count=1
+burst of seven|オプション --burst-count の値が正しくありません: 7|--burst-count 7
+burst count not a number|オプション --burst-count の値が正しくありません: many|--burst-count many
+burst delay too short|オプション --burst-delay の値が正しくありません: 0.4|--burst-delay=0.4
+burst delay too long|オプション --burst-delay の値が正しくありません: 3.5|--burst-delay 3.5
+burst delay not a number|オプション --burst-delay の値が正しくありません: nan|--burst-delay nan
+burst delay with a comma|オプション --burst-delay の値が正しくありません: 1,5|--burst-delay 1,5
+no caption|オプション --strip-caption には値が必要です|--strip-caption
+effect not offered|オプション --effect の値は none, mono, sepia, negative, poster, cool のどれかです: Sepia|--effect Sepia
+no effect named|オプション --effect には値が必要です|--effect
 CASES
 
 # Started with no display at all (as from a script on a console), the program says so in a

@@ -1,17 +1,23 @@
 // The window in its languages. In English, and in the language a German or a Chinese locale
 // chooses, no control, menu, tooltip, status text, full-screen note or message box it shows holds
-// a Japanese text; in Japanese its texts are the ones it was written with. Which language a start
-// chooses, and that the choice is remembered.
+// a Japanese text; in Japanese its texts are the ones it was written with; a language chosen in
+// the menu speaks at once. Which language a start chooses, and that the choice is remembered.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cerrno>
@@ -168,8 +174,24 @@ struct TLanguageRun {
     for (QAction* action : MenuActions(*menu)) {
       texts.append(QStringLiteral("menu: ") + action->text() + QLatin1Char('|') +
                    action->toolTip());
-      if (action->menu() || action->isSeparator()) continue;
+      // A language would change the window's own (its own test below), the help opens a browser.
+      if (action->menu() || action->isSeparator() ||
+          action->objectName().startsWith("ActionLanguage") ||
+          action->objectName() == QLatin1String("ActionHelp"))
+        continue;
+      // An entry that asks in a dialog (the strip's caption): its texts are read and it is
+      // closed without an answer.
+      QTimer readDialog;
+      readDialog.setSingleShot(true);
+      QObject::connect(&readDialog, &QTimer::timeout, [&texts] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+          CollectWidgetTexts(*dialog, texts);
+          dialog->reject();
+        }
+      });
+      readDialog.start(0);
       action->trigger();
+      readDialog.stop();
       if (TFullScreenView* view = Window->FullScreenView())
         texts.append(QStringLiteral("full screen: ") + view->Note());
       if (action->isCheckable() && action->actionGroup() == nullptr) action->trigger();
@@ -194,6 +216,13 @@ struct TLanguageRun {
 class TLanguageTest : public QObject {
   Q_OBJECT
 
+ public slots:
+  // What the desktop was asked to open.
+  void OpenedUrl(const QUrl& Url) { OpenedUrls.append(Url); }
+
+ private:
+  QList<QUrl> OpenedUrls;
+
  private slots:
   void EnglishWindowShowsNoJapanese() {
     TLanguageRun run(LanguageEnglish);
@@ -205,9 +234,9 @@ class TLanguageTest : public QObject {
     QVERIFY(texts.contains(QStringLiteral("menu: 日本語|日本語")));
     for (const char* expected :
          {"&Take photo", "Open photo folder", "box: Cannot read the stamp \"broken.png\"",
-          "menu: Language", "menu: English|", "status: Language: Japanese (from the next start)",
-          "full screen: Take photo: Space", "No camera found.", "Click to open the last photo",
-          ".jpg"})
+          "menu: Language", "menu: English|", "menu: Help|", "menu: Strip caption...",
+          "title: Strip caption", "status: Flash: off", "full screen: Take photo: Space",
+          "No camera found.", "Click to open the last photo", ".jpg"})
       QVERIFY2(all.contains(QLatin1String(expected)), expected);
     // The system's own reasons come in English too.
     QCOMPARE(SystemReason(ENOENT), QStringLiteral("No such file or directory"));
@@ -222,7 +251,7 @@ class TLanguageTest : public QObject {
     for (const char* expected :
          {"B_TakePicture: 撮影(&T)", "B_Show: 保存先フォルダを開く", "menu: なめらか表示",
           "menu: 鏡像表示", "menu: 言語|", "menu: 日本語|", "menu: English|",
-          "box: スタンプ「broken.png」を読み込めません: ", "status: 言語: 英語（次の起動から）",
+          "box: スタンプ「broken.png」を読み込めません: ", "menu: ヘルプ|",
           "full screen: 撮影: Space　戻る: Esc",
           "img_prev tooltip: クリックすると最後の写真を開きます", "WebCamの選択：",
           "メディアタイプの選択（幅、高さ等）："})
@@ -230,6 +259,60 @@ class TLanguageTest : public QObject {
     QVERIFY2(run.Statuses.last().endsWith(QStringLiteral(".jpg ファイルを保存しました")),
              qPrintable(run.Statuses.last()));
     QVERIFY(HasJapanese(SystemReason(ENOENT)));
+  }
+
+  // A language chosen in the menu speaks at once, without a restart, and back again: the shutter,
+  // the menu, the stamp list, a caption, the status bar and the help's page, each read straight
+  // after the choice, before the event loop runs.
+  void TheChosenLanguageSpeaksAtOnce() {
+    TLanguageRun run(LanguageJapanese);
+    // The box about the broken stamp, opened from the event loop, is answered first.
+    QVERIFY(QTest::qWaitFor([] { return !OpenBoxes().isEmpty(); }, 5000));
+    for (QMessageBox* box : OpenBoxes()) box->done(QMessageBox::Ok);
+    TF_Pelmora& window = *run.Window;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenedUrl");
+    const auto unset =
+        qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+    // The keys work while the window is active.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const struct {
+      const char* Action;
+      const char *Shutter, *Folder, *Live, *Countdown, *NoStamp, *Camera, *Status, *Page;
+    } cases[] = {
+        {"ActionLanguageEnglish", "&Take photo", "Open photo folder", "Smooth view", "Countdown",
+         "No stamp", "Webcam:", "Language: English", "user-guide.en.html"},
+        {"ActionLanguageJapanese", "撮影(&T)", "保存先フォルダを開く", "なめらか表示",
+         "カウントダウン", "スタンプなし", "WebCamの選択：", "言語: 日本語", "user-guide.ja.html"},
+    };
+    for (const auto& c : cases) {
+      window.findChild<QAction*>(QLatin1String(c.Action))->trigger();
+      const auto text = [&window](const char* Name) {
+        return window.findChild<QAbstractButton*>(QLatin1String(Name))->text();
+      };
+      QCOMPARE(text("B_TakePicture"), QString::fromUtf8(c.Shutter));
+      QCOMPARE(text("B_Show"), QString::fromUtf8(c.Folder));
+      QCOMPARE(window.findChild<QAction*>(QStringLiteral("ActionLive"))->text(),
+               QString::fromUtf8(c.Live));
+      QCOMPARE(window.findChild<QMenu*>(QStringLiteral("CountdownMenu"))->title(),
+               QString::fromUtf8(c.Countdown));
+      QCOMPARE(window.findChild<QComboBox*>(QStringLiteral("cb_stamps"))->itemText(0),
+               QString::fromUtf8(c.NoStamp));
+      QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+               QString::fromUtf8(c.Camera));
+      QCOMPARE(window.findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage(),
+               QString::fromUtf8(c.Status));
+      QCOMPARE(window.Options().Language, QString::fromLatin1(c.Action).endsWith("English")
+                                              ? LanguageEnglish
+                                              : LanguageJapanese);
+      // F1 opens the user's guide in the language spoken now.
+      OpenedUrls.clear();
+      QTest::keyClick(&window, Qt::Key_F1);
+      QCOMPARE(OpenedUrls.size(), 1);
+      QVERIFY2(OpenedUrls.first().toLocalFile().endsWith(QLatin1String(c.Page)),
+               qPrintable(OpenedUrls.first().toString()));
+      QVERIFY(QFileInfo(OpenedUrls.first().toLocalFile()).isFile());
+    }
   }
 
   // Every fault of a camera or a camera file, and the picture limit, read in English too; the
@@ -271,8 +354,7 @@ class TLanguageTest : public QObject {
          {QStringLiteral("B_TakePicture: &Auslösen"), QStringLiteral("menu: Sprache|"),
           QStringLiteral("menu: Flüssige Ansicht|"), QStringLiteral("menu: Deutsch|"),
           QStringLiteral("box: Der Stempel „broken.png“ kann nicht gelesen werden: "),
-          QStringLiteral("status: Sprache: Japanisch (ab dem nächsten Start)"),
-          QStringLiteral("full screen: Foto: Leertaste"),
+          QStringLiteral("status: Blitz: aus"), QStringLiteral("full screen: Foto: Leertaste"),
           QStringLiteral("Klicken, um das letzte Foto zu öffnen"), QStringLiteral("Webcam:"),
           QStringLiteral(".jpg gespeichert")},
          QStringLiteral("Datei oder Verzeichnis nicht gefunden")},
@@ -281,9 +363,8 @@ class TLanguageTest : public QObject {
          HasKana,
          {QStringLiteral("B_TakePicture: 拍照(&T)"), QStringLiteral("menu: 语言|"),
           QStringLiteral("menu: 简体中文|"), QStringLiteral("box: 无法读取贴纸“broken.png”："),
-          QStringLiteral("status: 语言：日语（下次启动起）"),
-          QStringLiteral("full screen: 拍照：Space　返回：Esc"), QStringLiteral("选择摄像头："),
-          QStringLiteral("status: 已保存文件 ")},
+          QStringLiteral("status: 闪光：关"), QStringLiteral("full screen: 拍照：Space　返回：Esc"),
+          QStringLiteral("选择摄像头："), QStringLiteral("status: 已保存文件 ")},
          QStringLiteral("没有那个文件或目录")},
     };
     const QByteArray all = qgetenv("LC_ALL"), messages = qgetenv("LC_MESSAGES"),

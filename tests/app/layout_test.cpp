@@ -2,14 +2,20 @@
 // that matter, and docked controls following the window when it is resized.
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStringListModel>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 #include "test_main.h"
 #include "visual_style.h"
@@ -60,6 +66,19 @@ int ChangedEdgePixels(const QImage& A, const QImage& B, int& RingPixels) {
       if (A.pixel(x, y) != B.pixel(x, y)) ++changed;
     }
   return changed;
+}
+
+// The contrast of two colours as WCAG reckons it, from 1 (the same) to 21 (black on white).
+double Contrast(const QColor& A, const QColor& B) {
+  const auto luminance = [](const QColor& Colour) {
+    const auto linear = [](double Channel) {
+      return Channel <= 0.03928 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(Colour.redF()) + 0.7152 * linear(Colour.greenF()) +
+           0.0722 * linear(Colour.blueF());
+  };
+  const double a = luminance(A), b = luminance(B);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 }  // namespace
@@ -140,6 +159,13 @@ class TLayoutTest : public QObject {
     QCOMPARE(Fixture.Control<QLabel>("Label1")->font().pixelSize(), 15);
     QVERIFY2(QFontInfo(window.font()).family().startsWith("IPA"),
              qPrintable(QFontInfo(window.font()).family()));
+    // The menu and a message box, windows of their own, show the window's family too, not the
+    // desktop's monospaced Japanese one.
+    QMessageBox question(QMessageBox::Information, QStringLiteral("Pelmora"),
+                         QStringLiteral("テスト"));
+    for (const QWidget* other : {static_cast<const QWidget*>(window.PreviewMenu()),
+                                 static_cast<const QWidget*>(&question)})
+      QCOMPARE(QFontInfo(other->font()).family(), QFontInfo(window.font()).family());
     QCOMPARE(Fixture.Control<TListBox>("lb_video")->itemHeight(), 18);
 
     auto* zoom = Fixture.Control<QScrollBar>("ScrollBar1");
@@ -210,15 +236,22 @@ class TLayoutTest : public QObject {
   }
 
   // The folder button's caption breaks between its words (保存先 | フォルダ | を開く), never inside
-  // フォルダ.
+  // フォルダ, and is condensed into lines that keep clear of the button's top and bottom edges
+  // (three lines of the window's characters would fill it from edge to edge).
   void FolderCaptionBreaksAfterTheWord() {
     auto* button = Fixture.Control<TButton>("B_Show");
     const QRect area = button->CaptionArea();
     const QString laidOut = button->LaidOutCaption(button->text(), area);
-    QCOMPARE(laidOut, QStringLiteral("保存先\nフォルダ\nを開く"));
+    QCOMPARE(laidOut, QStringLiteral("保存先\nフォルダを開く"));
+    const QFontMetrics drawn(button->CaptionFont(button->text(), area));
+    QCOMPARE(QFontInfo(button->CaptionFont(button->text(), area)).pixelSize(), 15);
+    QVERIFY2(
+        laidOut.count('\n') * drawn.lineSpacing() + drawn.height() < area.height(),
+        qPrintable(
+            QString("%1 pixels of lines in %2").arg(2 * drawn.lineSpacing()).arg(area.height())));
     // Each line fits whole, so the style's own wrapping never cuts a word.
     for (const QString& line : laidOut.split('\n'))
-      QVERIFY2(button->fontMetrics().horizontalAdvance(line) <= area.width(), qPrintable(line));
+      QVERIFY2(drawn.horizontalAdvance(line) <= area.width(), qPrintable(line));
     // Wide enough, the caption stays on one line; a little narrower, whole words fill the lines.
     QCOMPARE(button->LaidOutCaption(button->text(), area.adjusted(0, 0, 400, 0)), button->text());
     const int twoWords = button->fontMetrics().horizontalAdvance(QStringLiteral("保存先フォルダ"));
@@ -271,6 +304,29 @@ class TLayoutTest : public QObject {
          {"B_TakePicture", "B_Show", "cb_stamps", "ScrollBar1", "lb_video", "ScrollBox1"})
       QTest::newRow(name) << "lb_media";
     QTest::newRow("lb_media") << "lb_video";
+  }
+
+  // The chosen row of a list reads as well with the list focused as the window's text does: its
+  // text stands out from its background by a contrast of 4.5 at least (WCAG's AA level).
+  void ChosenRowReadsWithFocus() {
+    TListBox list(Fixture.Control<QWidget>("Panel1"));
+    QStringListModel rows({QStringLiteral("WWWW Camera"), QStringLiteral("Other")});
+    list.setModel(&rows);
+    list.setGeometry(Fixture.Control<QWidget>("lb_video")->geometry());
+    list.show();
+    list.SetCurrentRow(0);
+    list.setFocus(Qt::TabFocusReason);
+    QVERIFY(list.hasFocus());
+    const QImage shown = list.grab().toImage();
+    const QRect row = list.visualRect(rows.index(0, 0)) & shown.rect();
+    // The background is the colour at the row's left end; the text's the one farthest from it.
+    const QColor background = shown.pixelColor(row.left() + 1, row.center().y());
+    double best = 1;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+      for (int x = row.left(); x <= row.right(); ++x)
+        best = std::max(best, Contrast(shown.pixelColor(x, y), background));
+    QVERIFY2(best >= 4.5,
+             qPrintable(QString("contrast %1 on %2").arg(best).arg(background.name())));
   }
 
   // Keyboard users see where Space and the arrows go: the focused control's edge changes.

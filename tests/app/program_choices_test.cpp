@@ -73,6 +73,26 @@ class TProgramChoicesTest : public QObject {
     QVERIFY(ShowsMirrored({}));
   }
 
+  // The burst's count and delay, the strip's caption and the flash given on the command line are
+  // remembered for the next run; an empty caption given later leaves the date alone.
+  void BurstOptionsFromTheCommandLineAreRemembered() {
+    QDir(Config()).removeRecursively();
+    QVERIFY(!ShowsMirrored({"--burst-count", "6", "--burst-delay=1.5", "--strip-caption",
+                            "Aiko & Ren", "--no-flash"}));
+    {
+      const QSettings kept(ConfigFile(), QSettings::IniFormat);
+      QCOMPARE(kept.value(QStringLiteral("options/burst_count")).toInt(), 6);
+      QCOMPARE(kept.value(QStringLiteral("options/burst_delay_ms")).toInt(), 1500);
+      QCOMPARE(kept.value(QStringLiteral("options/strip_caption")).toString(),
+               QStringLiteral("Aiko & Ren"));
+      QCOMPARE(kept.value(QStringLiteral("options/flash")).toString(), QStringLiteral("false"));
+    }
+    QVERIFY(!ShowsMirrored({"--strip-caption", ""}));
+    const QSettings kept(ConfigFile(), QSettings::IniFormat);
+    QVERIFY(!kept.contains(QStringLiteral("options/strip_caption")));
+    QCOMPARE(kept.value(QStringLiteral("options/burst_count")).toInt(), 6);
+  }
+
   // A broken file: the program runs with the defaults, the file is kept aside as it was, and
   // remembering goes on in a new file.
   void ABrokenConfigurationFileIsMovedAside() {
@@ -89,6 +109,26 @@ class TProgramChoicesTest : public QObject {
     QCOMPARE(aside.readAll(), broken);
     QVERIFY(ShowsMirrored({"--mirror"}));
     QVERIFY(ShowsMirrored({}));
+  }
+
+  // --effect negative shows the camera's red half cyan and its blue half yellow, and is
+  // remembered for the next run, which shows the negative without the option.
+  void TheEffectFromTheCommandLineIsRemembered() {
+    QDir(Config()).removeRecursively();
+    const QString shot = Work.filePath(QStringLiteral("effect.png"));
+    for (const QStringList& arguments : {QStringList{"--effect", "negative"}, QStringList{}}) {
+      QFile::remove(shot);
+      const TProgramRun run = RunPelmora(
+          QStringList{"--camera-file", Camera, "--screenshot", shot} + arguments, Config());
+      QCOMPARE(run.ExitCode, 0);
+      const QImage picture(shot);
+      const QString what = arguments.join(u' ') + u'\n' + run.Errors;
+      QVERIFY2(LeftmostOf(picture, qRgb(0, 255, 255)) >= 0, qPrintable(what));
+      QVERIFY2(LeftmostOf(picture, qRgb(255, 255, 0)) >= 0, qPrintable(what));
+      QVERIFY2(LeftmostOf(picture, qRgb(255, 0, 0)) < 0, qPrintable(what));
+    }
+    const QSettings kept(ConfigFile(), QSettings::IniFormat);
+    QCOMPARE(kept.value(QStringLiteral("options/effect")).toString(), QStringLiteral("negative"));
   }
 };
 

@@ -134,7 +134,8 @@ class TRememberedChoicesTest : public QObject {
                          .CountdownSeconds = 5,
                          .MinNeighbours = 3,
                          .Sound = false,
-                         .Careful = true});
+                         .Careful = true,
+                         .Effect = TPictureEffect::Poster});
 
       // Already in the file while the window runs.
       const QSettings written(File(), QSettings::IniFormat);
@@ -160,7 +161,8 @@ class TRememberedChoicesTest : public QObject {
                                               .CountdownSeconds = 5,
                                               .MinNeighbours = 3,
                                               .Sound = false,
-                                              .Careful = true}));
+                                              .Careful = true,
+                                              .Effect = TPictureEffect::Poster}));
     QVERIFY2(fixture.Reporter->Reports.isEmpty(), qPrintable(fixture.Reporter->Reports.join('\n')));
   }
 
@@ -184,7 +186,7 @@ class TRememberedChoicesTest : public QObject {
          0},
         {"nonsense values",
          {"[stamp]", "name=no such stamp", "[preview]", "zoom=500", "[options]", "countdown=7",
-          "live=maybe", "mirror=2", "min_neighbours=-4"},
+          "live=maybe", "mirror=2", "min_neighbours=-4", "effect=Sepia"},
          0,
          0},
     };

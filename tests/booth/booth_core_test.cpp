@@ -16,6 +16,7 @@
 #include "booth/photo_saving.h"
 #include "booth/shown_picture.h"
 #include "fake_camera.h"
+#include "imaging/photo_strip.h"
 #include "manual_clock.h"
 #include "pelmora/haar.h"
 
@@ -241,6 +242,85 @@ TEST(ChoiceFile, ABrokenFileIsMovedAsideAndANewOneWritten) {
   chosen.CameraName = QStringLiteral("Side");
   chosen.Zoom = 85;
   chosen.Options.CountdownSeconds = 5;
+  chosen.Options.Effect = TPictureEffect::Sepia;
   choices.Write(chosen);
   EXPECT_EQ(TChoiceFile(path).Choices(), chosen);
+}
+
+// The burst's count and delay, the strip's caption and the flash come back in the next run; a
+// value out of range, or a caption too long to be ours, leaves that option at its default.
+TEST(ChoiceFile, TheBurstCaptionAndFlashAreRemembered) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("pelmora.conf"));
+  TChoices chosen;
+  chosen.Options.BurstCount = 6;
+  chosen.Options.BurstDelayMilliseconds = 2500;
+  chosen.Options.StripCaption = QStringLiteral("Aiko & Ren, 18 December");
+  chosen.Options.Flash = false;
+  TChoiceFile(path).Write(chosen);
+  EXPECT_EQ(TChoiceFile(path).Choices(), chosen);
+
+  struct TCase {
+    const char* Line;
+    TBoothOptions Expected;
+  };
+  const TBoothOptions defaults;
+  TBoothOptions three = defaults;
+  three.BurstCount = 3;
+  TBoothOptions slow = defaults;
+  slow.BurstDelayMilliseconds = 3000;
+  const TCase cases[] = {
+      {"burst_count=1", defaults},      {"burst_count=7", defaults},
+      {"burst_count=three", defaults},  {"burst_count=3", three},
+      {"burst_delay_ms=499", defaults}, {"burst_delay_ms=3001", defaults},
+      {"burst_delay_ms=3000", slow},    {"flash=maybe", defaults},
+  };
+  // Each case in a file of its own: Qt keeps what it read of a file that seems unchanged (the
+  // same size within the same second).
+  int number = 0;
+  const auto read = [&folder, &number](const QByteArray& Line) {
+    const QString file = folder.filePath(QStringLiteral("case%1.conf").arg(++number));
+    QFile written(file);
+    EXPECT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write("[options]\n" + Line + "\n");
+    written.close();
+    return TChoiceFile(file).Choices().Options;
+  };
+  for (const TCase& c : cases) EXPECT_EQ(read(c.Line), c.Expected) << c.Line;
+  EXPECT_EQ(read("strip_caption=" + QByteArray(201, 'x')).StripCaption, QString());
+}
+
+// A burst's strip is cropped around the faces the booth found in each photo when it was taken: a
+// face far right of a wide picture is in its cell, where a crop of the picture's middle would show
+// only the grey around it.
+TEST_F(TBoothCoreTest, TheStripIsCroppedAroundTheFacesOfEachShot) {
+  TBoothCore& core = Start({QStringLiteral("Cam")});
+  core.Create(QStringLiteral(PELMORA_SHARE_DIR), QString());
+  core.ChooseStampItem(0, QString());  // no stamp: the photo is the camera's picture
+  QTemporaryDir pictures;
+  core.SetPhotoFolder(pictures.path(), QStringLiteral("Pelmora"));
+  QImage wide(1600, 512, QImage::Format_BGR888);
+  const QColor grey(128, 128, 128);
+  wide.fill(grey);
+  const QImage portrait = Portrait();
+  for (int y = 0; y < portrait.height(); ++y)
+    for (int x = 0; x < portrait.width(); ++x)
+      wide.setPixel(1600 - 512 + x, y, portrait.pixel(x, y));
+  Machine.Cameras[0]->Deliver(wide);
+  ASSERT_FALSE(core.Booth().ShownFaces().empty()) << "the portrait's face is found";
+  QSignalSpy strips(&core, &TBoothCore::StripTaken);
+  core.SetOptions({.Burst = true, .BurstCount = 2, .BurstDelayMilliseconds = 500});
+  core.Shoot();
+  Clock.Advance(500);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return strips.count() == 1 && !core.SavingPhotos(); }, 20000));
+  const QImage strip = strips[0][0].value<QImage>();
+  for (int i = 0; i < 2; ++i) {
+    const QRect cell = PhotoStripCell(i, 2);
+    int notGrey = 0;
+    for (int y = cell.top(); y <= cell.bottom(); y += 4)
+      for (int x = cell.left(); x <= cell.right(); x += 4)
+        if (std::abs(qGray(strip.pixel(x, y)) - 128) > 12) ++notGrey;
+    const int samples = (cell.width() / 4) * (cell.height() / 4);
+    EXPECT_GT(notGrey, samples / 2) << "cell " << i;
+  }
 }

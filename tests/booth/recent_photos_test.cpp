@@ -1,10 +1,12 @@
-// The newest photos of the folder, by the names of their moments.
+// The newest photos, strips and clips of the folder, by the time of their last write.
 #include "booth/recent_photos.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -13,14 +15,26 @@
 
 namespace {
 
-void Touch(const QString& Path) {
+// Makes the file Path, last written at Written, else at the moment its name gives when it has one
+// (as the booth writes a photo at the moment it names it after), else now.
+void Touch(const QString& Path, const QDateTime& Written = {}) {
   QFile file(Path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  const QDateTime named = QDateTime::fromString(QFileInfo(Path).fileName().left(17),
+                                                QStringLiteral("yyyyMMddHHmmsszzz"));
+  const QDateTime time = Written.isValid() ? Written
+                         : named.isValid() ? named
+                                           : QDateTime::currentDateTime();
+  ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+QDateTime At(const char* Moment) {
+  return QDateTime::fromString(QString::fromLatin1(Moment), QStringLiteral("yyyyMMddHHmmsszzz"));
 }
 
 }  // namespace
 
-TEST(RecentPhotos, NewestFirstByTheMomentOnlyPhotosOfOurs) {
+TEST(RecentPhotos, NewestFirstOnlyFilesOfOurs) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   // Made out of order, so that neither the order of making nor of the directory decides.
@@ -28,8 +42,10 @@ TEST(RecentPhotos, NewestFirstByTheMomentOnlyPhotosOfOurs) {
        {"20261217150805665.jpg", "20251231235959999.jpg", "20261217150805665-strip.jpg",
         "20261217150809001.jpg", "20261217150806700.jpg", "holiday.jpg", "2026121715080566.jpg",
         "20261217150805665.png", "20261217150805665.jpg.part", "20991231235959999-other.jpg",
-        ".pelmora-AbCdEf"})
+        ".pelmora-AbCdEf", ".20991231235959999.webm.part", "20991231235959999.mkv"})
     Touch(dir.filePath(QString::fromLatin1(name)));
+  // A burst's strip is written a moment after its first photo.
+  Touch(dir.filePath("20261217150805665-strip.jpg"), At("20261217150805666"));
   ASSERT_TRUE(QDir(dir.path()).mkdir("20991231235959999.jpg"));  // a folder is no photo
 
   struct TCase {
@@ -39,7 +55,7 @@ TEST(RecentPhotos, NewestFirstByTheMomentOnlyPhotosOfOurs) {
     QStringList Expected;
   };
   const TCase cases[] = {
-      {"all, the strip after its first photo",
+      {"all, the strip written after its first photo",
        10,
        {},
        {"20261217150809001.jpg", "20261217150806700.jpg", "20261217150805665-strip.jpg",
@@ -54,6 +70,44 @@ TEST(RecentPhotos, NewestFirstByTheMomentOnlyPhotosOfOurs) {
   for (const TCase& c : cases)
     EXPECT_EQ(NewestPhotos(dir.path(), c.Count, c.Except), c.Expected) << c.What;
   EXPECT_TRUE(NewestPhotos(dir.filePath("missing"), 3).isEmpty());
+}
+
+// Newest is the file's last write, which a restart of the program keeps: a burst's strip, written
+// after its four photos, and a clip, written until it ends, come first, as the window showed
+// them when they were saved; clips are listed too, finished or not. Files of the same
+// millisecond go by the later name.
+TEST(RecentPhotos, NewestByTheLastWriteClipsToo) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::pair<const char*, const char*> files[] = {
+      {"20261217150800000.jpg", "20261217150800000"},
+      {"20261217150801000.jpg", "20261217150801000"},
+      {"20261217150802000.jpg", "20261217150802000"},
+      {"20261217150803000.jpg", "20261217150803000"},
+      {"20261217150800000-strip.jpg", "20261217150803500"},
+      // A clip begun before the burst and stopped after it, then a photo, then a clip cut short.
+      {"20261217150759000.webm", "20261217150810000"},
+      {"20261217150811000.jpg", "20261217150811000"},
+      {"20261217150812000-unfinished.webm", "20261217150815000"},
+      // Two of the same millisecond.
+      {"20261217150700001.jpg", "20261217150700000"},
+      {"20261217150700002.jpg", "20261217150700000"},
+  };
+  for (const auto& [name, written] : files) {
+    QFile file(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.setFileTime(At(written), QFileDevice::FileModificationTime));
+  }
+  EXPECT_EQ(
+      NewestPhotos(dir.path(), 20),
+      (QStringList{"20261217150812000-unfinished.webm", "20261217150811000.jpg",
+                   "20261217150759000.webm", "20261217150800000-strip.jpg", "20261217150803000.jpg",
+                   "20261217150802000.jpg", "20261217150801000.jpg", "20261217150800000.jpg",
+                   "20261217150700002.jpg", "20261217150700001.jpg"}));
+  EXPECT_TRUE(IsClipName("20261217150759000.webm"));
+  EXPECT_TRUE(IsClipName("20261217150812000-unfinished.webm"));
+  EXPECT_FALSE(IsClipName(".20261217150759000.webm.part"));
+  EXPECT_FALSE(IsClipName("20261217150800000.jpg"));
 }
 
 // The reader answers on the thread that made it, in the order asked, with a picture or the

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "booth/shutter.h"
+#include "imaging/photo_strip.h"
 #include "manual_clock.h"
 
 namespace {
@@ -124,6 +125,54 @@ TEST_F(TShutterTest, ABurstTakesFourShotsAndTheirStrip) {
   EXPECT_EQ(names, sorted) << "saved in the order taken";
   EXPECT_EQ(Strips.count(), 1);
   EXPECT_EQ(Photos().size(), 5);
+}
+
+// A burst takes as many shots as it is set to, each its delay after the one before (the seconds
+// begun counted down between them), and no more; its strip has a cell for each photo.
+TEST_F(TShutterTest, ABurstTakesItsCountItsDelayApart) {
+  struct TCase {
+    int Count;
+    int Delay;
+    int DigitAfterAShot;
+  };
+  Shutter.SetBurst(true);
+  int strips = 0;
+  for (const TCase& c : {TCase{2, 500, 1}, TCase{3, 1500, 2}, TCase{6, 3000, 3}}) {
+    SCOPED_TRACE(c.Count);
+    Shots.clear();
+    Shutter.SetBurstCount(c.Count);
+    Shutter.SetBurstDelay(c.Delay);
+    Shutter.Shoot();
+    for (int shot = 1; shot < c.Count; ++shot) {
+      EXPECT_EQ(Shots.count(), shot);
+      EXPECT_EQ(Shutter.CountdownRemaining(), c.DigitAfterAShot);
+      Clock.Advance(c.Delay - 1);
+      EXPECT_EQ(Shots.count(), shot) << "not before its delay";
+      Clock.Advance(1);
+    }
+    EXPECT_EQ(Shots.count(), c.Count);
+    EXPECT_FALSE(Shutter.BurstRunning());
+    Clock.Advance(10000);
+    EXPECT_EQ(Shots.count(), c.Count) << "no shot after the last";
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Strips.count() > strips && !Shutter.Saving(); }, 20000));
+    ++strips;
+    EXPECT_EQ(Strips.last()[0].value<QImage>().size(),
+              QSize(PhotoStripWidth, PhotoStripHeight(c.Count)));
+  }
+}
+
+// A change of the count while a burst runs is for the next burst.
+TEST_F(TShutterTest, ARunningBurstKeepsItsCount) {
+  Shutter.SetBurst(true);
+  Shutter.SetBurstCount(2);
+  Shutter.Shoot();
+  Shutter.SetBurstCount(6);
+  Clock.Advance(1000);
+  EXPECT_FALSE(Shutter.BurstRunning());
+  Clock.Advance(10000);
+  EXPECT_EQ(Shots.count(), 2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Strips.count() == 1 && !Shutter.Saving(); }, 20000));
 }
 
 // A burst ends early when the user cancels between shots or the camera stops: the photos taken

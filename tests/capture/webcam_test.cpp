@@ -46,16 +46,22 @@ class TWebcamTest : public QObject {
   void cleanup() { VirtualCameras::UnplugAll(); }
 
   // The cameras in the monitor's order, each once; the first one's formats, one row per format
-  // of the device in its order; the first format plays. Reading the formats starts no stream:
-  // the one stream made is the preview's.
+  // of the device in its order, said in people's words with the frame rate asked for, the
+  // device's description in the row's tooltip; the first format plays. Reading the formats starts
+  // no stream: the one stream made is the preview's.
   void ListsCamerasAndFormatsAndPlaysTheFirst() {
     TWebcamWindow booth(ShortLimits());
     QCOMPARE(Entries(booth.Videos()), (QStringList{"Virtual Cam A", "Virtual Cam B"}));
     QCOMPARE(CurrentRow(booth.Videos()), 0);
     QCOMPARE(Entries(booth.Formats()),
-             (QStringList{" YUY2 Format: VideoInfo YUY2 640X480, 16 bits",
-                          " MJPG Format: VideoInfo MJPG 1280X720, 24 bits",
-                          " NV12 Format: VideoInfo NV12 320X240, 12 bits"}));
+             (QStringList{"YUY2 640 × 480、毎秒 30 コマ", "MJPEG 1280 × 720、毎秒 30 コマ",
+                          "NV12 320 × 240、毎秒 30 コマ"}));
+    QStringList tooltips;
+    for (int row = 0; row < RowCount(booth.Formats()); ++row)
+      tooltips.append(booth.Formats()->model()->index(row, 0).data(Qt::ToolTipRole).toString());
+    QCOMPARE(tooltips, (QStringList{" YUY2 Format: VideoInfo YUY2 640X480, 16 bits",
+                                    " MJPG Format: VideoInfo MJPG 1280X720, 24 bits",
+                                    " NV12 Format: VideoInfo NV12 320X240, 12 bits"}));
     QCOMPARE(CurrentRow(booth.Formats()), 0);
     QCOMPARE(booth.Window->GraphState(), TGraphState::Playing);
     QVERIFY(booth.ShowsFrameOf(QSize(640, 480)));

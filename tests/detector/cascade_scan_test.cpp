@@ -49,6 +49,19 @@ TEST(Cascade, OneWindowBecomesOneFace) {
   EXPECT_EQ(haar.LastHits(), (std::vector<THaarRect>{{0, 0, 48, 48}}));
 }
 
+TEST(Cascade, FlushEdgesAddTheWindowsAtTheRightAndBottom) {
+  // 52 x 52: the steps hold one 48 x 48 window; flush with the edges, its integral corners at
+  // the last column and row, three more.
+  THaar haar(EmptyCascade());
+  const TTestPicture picture(52, 52, [](int32_t, int32_t) { return uint8_t{80}; });
+  std::vector<TRect> faces;
+  haar.Cascade(picture.View(), faces, 1.2, 2.0, 0.1, TWindowPlacement::FlushEdges);
+  EXPECT_EQ(haar.LastHits(), (std::vector<THaarRect>{
+                                 {0, 0, 48, 48}, {0, 3, 48, 48}, {3, 0, 48, 48}, {3, 3, 48, 48}}));
+  haar.Cascade(picture.View(), faces, 1.2, 2.0, 0.1, TWindowPlacement::Steps);
+  EXPECT_EQ(haar.LastHits(), (std::vector<THaarRect>{{0, 0, 48, 48}}));
+}
+
 TEST(Cascade, NothingToSearch) {
   THaar haar(EmptyCascade());
   std::vector<TRect> faces;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -102,6 +104,43 @@ TEST(ScanPlan, EdgeCases) {
   EXPECT_EQ(tiny.Scales[0].w, 1);  // scale 0.5 is left out, scale 1 comes first
   // On 320 x 180 the scale 7.1663616 (window 171) has no row position at all.
   for (const TScanScale& s : PlanScan(320, 180, 24, 24, Defaults, 25).Scales) EXPECT_LT(s.w, 171);
+}
+
+// With windows flush with the edges, every scale whose window fits once ends each row and each
+// column at the last position the integral images allow, and keeps every window of the steps.
+TEST(ScanPlan, FlushEdgesEndEveryRowAndColumnAtTheEdge) {
+  const std::pair<int32_t, int32_t> sizes[] = {{320, 180}, {400, 225}, {52, 52}, {100, 61}};
+  for (const auto& [w, h] : sizes) {
+    const TScanArguments flush{1.2, 2.0, 0.1, TWindowPlacement::FlushEdges};
+    const TScanPlan plan = PlanScan(w, h, 24, 24, flush, 25);
+    std::vector<std::tuple<int32_t, int32_t, int32_t>> windows;  // size, x, y
+    for (size_t i = 0; i < plan.Scales.size(); ++i) {
+      const TScanScale& s = plan.Scales[i];
+      int32_t lastX = -1;
+      for (const TScanColumn& c : plan.Columns) {
+        if (c.ScaleIndex != i) continue;
+        lastX = c.x;
+        EXPECT_EQ(c.x % s.StepX == 0 || c.x == w - s.w - 1, true) << w << " " << s.w << " " << c.x;
+        EXPECT_EQ(s.RowY(c.Count - 1), h - s.h - 1) << w << "x" << h << " " << s.w;
+        for (int32_t row = 0; row < c.Count; ++row) windows.emplace_back(s.w, c.x, s.RowY(row));
+      }
+      EXPECT_EQ(lastX, w - s.w - 1) << w << "x" << h << " " << s.w;
+    }
+    const TScanPlan steps = PlanScan(w, h, 24, 24, Defaults, 25);
+    for (const TScanColumn& c : steps.Columns) {
+      const TScanScale& s = steps.Scales[c.ScaleIndex];
+      for (int32_t row = 0; row < c.Count; ++row)
+        EXPECT_NE(std::find(windows.begin(), windows.end(), std::tuple(s.w, c.x, row * s.StepY)),
+                  windows.end())
+            << w << "x" << h << " " << s.w << " at " << c.x << "," << row * s.StepY;
+    }
+  }
+  // On 320 x 180 the window 171 pixels high, which no whole step fits, has its row at y = 8.
+  const TScanPlan plan =
+      PlanScan(320, 180, 24, 24, {1.2, 2.0, 0.1, TWindowPlacement::FlushEdges}, 25);
+  ASSERT_FALSE(plan.Scales.empty());
+  EXPECT_EQ(plan.Scales.back().w, 171);
+  EXPECT_EQ(plan.Scales.back().LastY, 8);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The careful search's promise on a few frames: it finds a face too small for the usual search,
-// a face both of its looks find gets one stamp, a pattern the usual search takes for a face gets
-// no stamp from it, and a face the usual search finds with strong support keeps its stamp. Its
-// tuning is measured by pelmora_careful_bench.
+// a face both of its looks find gets one stamp, a face against the frame's edges is found, a
+// pattern the usual search takes for a face gets no stamp from it, and a face the usual search
+// finds with strong support keeps its stamp. Its tuning is measured by pelmora_careful_bench.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -109,16 +109,46 @@ TEST_F(CarefulSearch, LeavesOutAStrayTheUsualSearchStamps) {
 
 // Grace Hopper 600 pixels high from a poor camera: the usual search merges 3 hits or more into
 // her face, as the peer's three neighbours ask, but the second cascade does not see it in the
-// blocks. Her face keeps its stamp on its own support; without that rule it would lose it.
+// blocks. Her face keeps its stamp on its own support; without that rule it would lose it. (The
+// windows flush with the edges and the large look find her again in this frame, so the rule is
+// shown with the windows at whole steps and without the large look.)
 TEST_F(CarefulSearch, KeepsAUsualFaceOfStrongSupportTheSecondCascadeMisses) {
   const QImage frame = Blocky(CameraFrame(Photo("grace_hopper_512x512.jpg"), 600));
   const QRect face(QPoint(340 + 160 * 600 / 512, 60 + 120 * 600 / 512),
                    QPoint(340 + 370 * 600 / 512, 60 + 320 * 600 / 512));
   EXPECT_TRUE(Covers(FindFacesInFrame(frame, *fHaar, 3), face));
-  TCarefulSettings everyFaceConfirmed;
+  TCarefulSettings stepsOnly;
+  stepsOnly.Placement = TWindowPlacement::Steps;
+  stepsOnly.LargeMinScale = 0;
+  TCarefulSettings everyFaceConfirmed = stepsOnly;
   everyFaceConfirmed.OwnSupport = 0;
   TCarefulSearch confirmingAll(*fHaar, PELMORA_CONFIRM_CASCADE_FILE, everyFaceConfirmed);
   EXPECT_FALSE(Covers(confirmingAll.Find(frame, *fHaar), face));
+  TCarefulSearch withTheRule(*fHaar, PELMORA_CONFIRM_CASCADE_FILE, stepsOnly);
+  EXPECT_TRUE(Covers(withTheRule.Find(frame, *fHaar), face));
+  const std::vector<TRect> careful = fCareful->Find(frame, *fHaar);
+  ASSERT_EQ(careful.size(), 1u);
+  EXPECT_TRUE(Covers(careful, face));
+}
+
+// Grace Hopper 420 pixels high with her face against the frame's right and bottom edges, as a
+// face at the corner of the camera's view: the steps of the windows from the top left corner
+// end short of her face at both edges; the windows flush with the edges find it.
+TEST_F(CarefulSearch, FindsAFaceAgainstTheRightAndBottomEdges) {
+  const int height = 420, right = 370 * height / 512, bottom = 320 * height / 512;
+  const QPoint topLeft(1280 - right, 720 - bottom);
+  QImage frame(1280, 720, QImage::Format_BGR888);
+  frame.fill(QColor(110, 115, 120));
+  QPainter painter(&frame);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRect(topLeft, QSize(height, height)), Photo("grace_hopper_512x512.jpg"));
+  painter.end();
+  const QRect face(topLeft + QPoint(160 * height / 512, 120 * height / 512), QPoint(1279, 719));
+
+  TCarefulSettings stepsOnly;
+  stepsOnly.Placement = TWindowPlacement::Steps;
+  TCarefulSearch steps(*fHaar, PELMORA_CONFIRM_CASCADE_FILE, stepsOnly);
+  EXPECT_FALSE(Covers(steps.Find(frame, *fHaar), face));
   const std::vector<TRect> careful = fCareful->Find(frame, *fHaar);
   ASSERT_EQ(careful.size(), 1u);
   EXPECT_TRUE(Covers(careful, face));

@@ -3,11 +3,12 @@
 # programs in bin/ and the cascade and stamps in share/pelmora/, the programs find their data
 # there and again after the prefix is moved; the menu entry and AppStream metadata pass their
 # validators, speak English, Japanese and the window's other languages, and the entry claims no
-# file type; the icons have the sizes their folders name; the files only a Debian package wants
-# are left out. Then the Debian package: its declared dependencies and its files, the Debian-only
-# ones included, unpacked into a folder of its own, where the tool still finds the cascade; its
-# licences stated; its programs hardened and stripped; the same package again from a second run;
-# and lintian, which must find no error (its warnings are printed).
+# file type; the icons have the sizes their folders name; the user's guide in both languages and
+# README are in share/doc/pelmora; the files only a Debian package wants are left out. Then the
+# Debian package: its declared dependencies and its files, the Debian-only ones included, unpacked
+# into a folder of its own, where the tool still finds the cascade; its licences stated; its
+# programs hardened and stripped; the same package again from a second run; and lintian, which
+# must find no error (its warnings are printed).
 # Usage: install_test.sh BUILD_DIR VERSION [SANITIZER]
 # (with a sanitizer, glibc's checked functions are left out: the sanitizer checks the same)
 set -u
@@ -36,6 +37,20 @@ check_tree() {
               share/man/ja/man1/pelmora.1.gz share/man/ja/man1/pelmora-detect.1.gz; do
     [ -f "$root/$file" ] || fail "$root: $file missing"
   done
+  # The user's guide in both languages, as pages the browser shows offline with their pictures,
+  # and README.
+  for language in en ja; do
+    page=$root/share/doc/pelmora/user-guide.$language.html
+    grep -q "<html lang=\"$language\">" "$page" 2>/dev/null || fail "$root: no user's guide in $language"
+    grep -q '<h2 id=' "$page" 2>/dev/null || fail "$root: the $language guide has no sections"
+    for picture in $(sed -n 's/.*<img src="\([^"]*\)".*/\1/p' "$page" 2>/dev/null); do
+      [ -f "$root/share/doc/pelmora/$picture" ] || fail "$root: the $language guide's $picture missing"
+    done
+  done
+  grep -q 'F1' "$root/share/doc/pelmora/user-guide.en.html" 2>/dev/null || fail "$root: the guide names no keys"
+  grep -q 'Ctrl+Shift+R' "$root/share/doc/pelmora/user-guide.ja.html" 2>/dev/null ||
+    fail "$root: the Japanese guide names no keys"
+  [ -f "$root/share/doc/pelmora/README.md" ] || fail "$root: README missing"
   for file in $debian_only; do
     if [ "${2:-}" = debian ]; then
       [ -f "$root/$file" ] || fail "$root: $file missing from the package"
@@ -83,6 +98,7 @@ done
 grep -q '^MimeType=' "$desktop" && fail "the menu entry claims file types: $(grep '^MimeType=' "$desktop")"
 metainfo=$work/prefix/share/metainfo/$app_id.metainfo.xml
 grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metadata does not state the MIT licence"
+grep -q '<url type="help">https://' "$metainfo" || fail "the metadata names no help page"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release entry for $version"
 for language in ja en zh_CN ko de fr es; do
   grep -q "<lang[^>]*>$language</lang>" "$metainfo" ||
@@ -143,6 +159,8 @@ else
   [ -s "$work/cascade-header" ] && cmp -s "$work/cascade-licence" "$work/cascade-header" ||
     fail "the copyright file's licence of the cascade is not the cascade's own"
   grep -q '^Files: stamps/\*.png resources/pelmora.png' "$copyright" || fail "no copyright stanza for the stamps and icon"
+  # Beside the guide and README, the licence of the program itself.
+  grep -q 'Permission is hereby granted, free of charge' "$copyright" || fail "the copyright file holds no MIT licence text"
 
   # The software centres' catalogue, composed from the package as a distribution's does, keeps
   # the description in each of the window's languages (it drops a language whose description is

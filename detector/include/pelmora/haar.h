@@ -38,6 +38,16 @@ struct THaarRect {
   friend bool operator==(const THaarRect&, const THaarRect&) = default;
 };
 
+// Where the windows of one scale lie.
+enum class TWindowPlacement {
+  // A whole number of steps from the top left corner, as the frame processing's search has
+  // them: a strip at the right or bottom edge narrower than a step can be passed over.
+  Steps,
+  // The same, and one more window at the end of every row and column, flush with the right and
+  // bottom edges, so that a face against an edge is looked at whatever the steps.
+  FlushEdges,
+};
+
 class THaar {
  public:
   // Reads the cascade file; throws THaarError (naming the file and the fault) when it cannot be
@@ -52,12 +62,13 @@ class THaar {
   THaar& operator=(const THaar&) = delete;
 
   // Finds faces in Img; r is emptied on entry and receives one rectangle per face, in pixels of
-  // Img. Out-of-range arguments are clamped. Windows are evaluated on the detector's own worker
-  // threads; the call returns when all are done. One call at a time per detector. Throws
-  // std::invalid_argument for a picture with a negative size, without pixel bytes or with a
-  // stride shorter than a row, and std::length_error for one of more than 2^32 - 1 pixels.
+  // Img, its windows placed as Placement says. Out-of-range arguments are clamped. Windows are
+  // evaluated on the detector's own worker threads; the call returns when all are done. One call at
+  // a time per detector. Throws std::invalid_argument for a picture with a negative size, without
+  // pixel bytes or with a stride shorter than a row, and std::length_error for one of more than
+  // 2^32 - 1 pixels.
   void Cascade(const TImageView& Img, std::vector<TRect>& r, double ScaleFactor, double MinScale,
-               double WindowMoveRate);
+               double WindowMoveRate, TWindowPlacement Placement = TWindowPlacement::Steps);
 
   // Threads that evaluate windows, the calling thread included, from 1 to 256; by default one per
   // logical processor. The threads are kept from one call to the next.
