@@ -117,7 +117,7 @@ foreach(guide IN ITEMS "en|user-guide.md" "ja|user-guide.ja.md")
 endforeach()
 set(PELMORA_GUIDE_PICTURES)
 foreach(picture IN ITEMS screenshot.png screenshot-en.png no-camera.png webcam_screenshot.png
-                         menu.png live.png fullscreen-countdown.png)
+                         menu.png effects.png live.png fullscreen-countdown.png)
   configure_file(${CMAKE_SOURCE_DIR}/docs/${picture} ${PELMORA_DOC_DIR}/${picture} COPYONLY)
   list(APPEND PELMORA_GUIDE_PICTURES ${PELMORA_DOC_DIR}/${picture})
 endforeach()
