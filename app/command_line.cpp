@@ -7,26 +7,32 @@
 #include <cmath>
 #include <optional>
 
+#include "booth/window_languages.h"
+#include "program_catalogue.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The catalogues' context of the help and of the faults of a command line.
+constexpr const char* Context = "CommandLine";
+
 // One option of the program: its spellings, the name of its value (empty: it takes none), the
-// lines --help shows for it in Japanese and in English (none: a hidden option, for the tests and
-// the docs' pictures), and what it does to the command line; Apply sets Line.Problem for a value
-// it cannot take. Adding an option is adding an entry here (and its field to TCommandLine): the
-// parser, --help and the manual pages, which are made from --help, follow.
+// text --help shows for it, in Japanese with its lines broken (nullptr: a hidden option, for the
+// tests and the docs' pictures; the catalogues hold the other languages), and what it does to
+// the command line; Apply sets Line.Problem for a value it cannot take. Adding an option is
+// adding an entry here (and its field to TCommandLine): the parser, --help and the manual pages,
+// which are made from --help, follow.
 struct TOption {
   QStringList Names;
   QString ValueName;
-  QStringList Help;
-  QStringList EnglishHelp;
+  const char* Help;
   void (*Apply)(TCommandLine& Line, const QString& Value);
 };
 
-void Refuse(TCommandLine& Line, const QString& Japanese, const QString& English) {
-  Line.Problem = Japanese;
-  Line.EnglishProblem = English;
+void Refuse(TCommandLine& Line, const char* Problem, const QStringList& Values) {
+  Line.Problem = Problem;
+  Line.ProblemValues = Values;
 }
 
 // Value as a whole number from Lowest to Highest; the line's problem says what is wrong otherwise.
@@ -35,8 +41,8 @@ std::optional<int> WholeNumber(const QString& Name, const QString& Value, int Lo
   bool isNumber = false;
   const int number = Value.toInt(&isNumber);
   if (isNumber && number >= Lowest && number <= Highest) return number;
-  Refuse(Line, u"オプション %1 の値が正しくありません: %2"_s.arg(Name, Value),
-         u"wrong value for option %1: %2"_s.arg(Name, Value));
+  Refuse(Line, QT_TRANSLATE_NOOP("CommandLine", "オプション %1 の値が正しくありません: %2"),
+         {Name, Value});
   return std::nullopt;
 }
 
@@ -49,8 +55,8 @@ std::optional<int> Seconds(const QString& Name, const QString& Value, int Lowest
   // Compared before rounding, so that a huge value or "nan" is refused, never converted.
   if (isNumber && milliseconds >= Lowest && milliseconds <= Highest)
     return static_cast<int>(std::lround(milliseconds));
-  Refuse(Line, u"オプション %1 の値が正しくありません: %2"_s.arg(Name, Value),
-         u"wrong value for option %1: %2"_s.arg(Name, Value));
+  Refuse(Line, QT_TRANSLATE_NOOP("CommandLine", "オプション %1 の値が正しくありません: %2"),
+         {Name, Value});
   return std::nullopt;
 }
 
@@ -58,163 +64,149 @@ const QList<TOption>& Options() {
   static const QList<TOption> options = {
       {{u"--camera-file"_s},
        u"PATH"_s,
-       {u"画像 (PNG, JPEG) か動画のファイルをカメラとして使います。"_s,
-        u"実際のカメラの後に並びます。何度でも指定できます。"_s,
-        u"オプションを付けずにファイル名だけを書いても同じです。"_s},
-       {u"Uses a picture (PNG, JPEG) or video file as a camera,"_s,
-        u"listed after the real cameras. May be given many times."_s,
-        u"A file name alone, without the option, does the same."_s},
+       QT_TRANSLATE_NOOP("CommandLine",
+                         "画像 (PNG, JPEG) か動画のファイルをカメラとして使います。\n"
+                         "実際のカメラの後に並びます。何度でも指定できます。\n"
+                         "オプションを付けずにファイル名だけを書いても同じです。"),
        [](TCommandLine& Line, const QString& Value) { Line.CameraFiles.append(Value); }},
       {{u"-h"_s, u"--help"_s},
        {},
-       {u"この説明を表示して終了します。"_s},
-       {u"Shows this help and exits."_s},
+       QT_TRANSLATE_NOOP("CommandLine", "この説明を表示して終了します。"),
        [](TCommandLine& Line, const QString&) { Line.Action = TCommandLine::TAction::ShowHelp; }},
       {{u"--version"_s},
        {},
-       {u"バージョンを表示して終了します。"_s},
-       {u"Shows the version and exits."_s},
+       QT_TRANSLATE_NOOP("CommandLine", "バージョンを表示して終了します。"),
        [](TCommandLine& Line, const QString&) {
          Line.Action = TCommandLine::TAction::ShowVersion;
        }},
       {{u"--live"_s},
        {},
-       {u"なめらか表示: カメラの映像を毎コマ表示し、スタンプが顔を追いかけます。"_s},
-       {u"Smooth view: every frame of the camera is shown, and the"_s,
-        u"stamps follow the faces."_s},
+       QT_TRANSLATE_NOOP("CommandLine",
+                         "なめらか表示: カメラの映像を毎コマ表示し、スタンプが顔を追いかけます。"),
        [](TCommandLine& Line, const QString&) { Line.Live = true; }},
       {{u"--mirror"_s},
        {},
-       {u"鏡像表示: 映像を左右反転して表示し、そのまま撮影します。"_s},
-       {u"Mirror view: the picture is shown flipped left to right,"_s, u"and photographed so."_s},
+       QT_TRANSLATE_NOOP("CommandLine", "鏡像表示: 映像を左右反転して表示し、そのまま撮影します。"),
        [](TCommandLine& Line, const QString&) { Line.Mirror = true; }},
       {{u"--countdown"_s},
        u"N"_s,
-       {u"撮影までのカウントダウンの秒数 (0, 3, 5, 10)。0 ですぐに撮影します。"_s},
-       {u"Seconds of countdown before a photo (0, 3, 5, 10);"_s, u"0 takes the photo at once."_s},
+       QT_TRANSLATE_NOOP("CommandLine",
+                         "撮影までのカウントダウンの秒数 (0, 3, 5, 10)。0 ですぐに撮影します。"),
        [](TCommandLine& Line, const QString& Value) {
          Line.CountdownSeconds = WholeNumber(u"--countdown"_s, Value, 0, 10, Line);
          if (Line.CountdownSeconds && !IsCountdownChoice(*Line.CountdownSeconds))
-           Refuse(Line, u"オプション --countdown の値は 0, 3, 5, 10 のどれかです: %1"_s.arg(Value),
-                  u"the value of option --countdown is one of 0, 3, 5, 10: %1"_s.arg(Value));
+           Refuse(Line,
+                  QT_TRANSLATE_NOOP("CommandLine",
+                                    "オプション --countdown の値は 0, 3, 5, 10 のどれかです: %1"),
+                  {Value});
        }},
       {{u"--fullscreen"_s},
        {},
-       {u"全画面表示で始めます。F11 か Esc で戻ります。"_s},
-       {u"Starts in full screen; F11 or Esc leaves it."_s},
+       QT_TRANSLATE_NOOP("CommandLine", "全画面表示で始めます。F11 か Esc で戻ります。"),
        [](TCommandLine& Line, const QString&) { Line.FullScreen = true; }},
       {{u"--burst"_s},
        {},
-       {u"連写: シャッターで続けて何枚か (既定は 4 枚を 1 秒おきに) 撮り、"_s,
-        u"縦に並べたストリップ (幅 2 インチ、日付入り) も保存します。"_s},
-       {u"Burst: the shutter takes a few photos in a row (four,"_s,
-        u"a second apart, by default) and also saves a strip of"_s,
-        u"them, stacked (2 inches wide, dated)."_s},
+       QT_TRANSLATE_NOOP("CommandLine",
+                         "連写: シャッターで続けて何枚か (既定は 4 枚を 1 秒おきに) 撮り、\n"
+                         "縦に並べたストリップ (幅 2 インチ、日付入り) も保存します。"),
        [](TCommandLine& Line, const QString&) { Line.Burst = true; }},
       {{u"--careful"_s},
        {},
-       {u"丁寧な顔探し: 小さな顔も探し、別の検出器でも確かめた顔か、"_s,
-        u"多くの当たりが重なった顔にだけスタンプを付けます"_s,
-        u"(なめらか表示では 2 回続けて見つかった顔に)。"_s},
-       {u"Careful face search: also looks for smaller faces, and stamps only"_s,
-        u"the faces a second detector confirms or many hits make (in the live"_s,
-        u"preview, those found by two searches in a row)."_s},
+       QT_TRANSLATE_NOOP("CommandLine",
+                         "丁寧な顔探し: 小さな顔も探し、別の検出器でも確かめた顔か、\n"
+                         "多くの当たりが重なった顔にだけスタンプを付けます\n"
+                         "(なめらか表示では 2 回続けて見つかった顔に)。"),
        [](TCommandLine& Line, const QString&) { Line.Careful = true; }},
       {{u"--min-neighbours"_s},
        u"N"_s,
-       {u"検出の重なりが N 個に満たない顔にはスタンプを付けません"_s,
-        u"(余分なスタンプを減らします。目安は 2)。"_s},
-       {u"Puts no stamp on a face found by fewer than N overlapping"_s,
-        u"detections (fewer stray stamps; 2 is a good start)."_s},
+       QT_TRANSLATE_NOOP("CommandLine",
+                         "検出の重なりが N 個に満たない顔にはスタンプを付けません\n"
+                         "(余分なスタンプを減らします。目安は 2)。"),
        [](TCommandLine& Line, const QString& Value) {
          Line.MinNeighbours = WholeNumber(u"--min-neighbours"_s, Value, 1, 1000, Line);
        }},
       {{u"--language"_s},
        u"LANG"_s,
-       {u"表示の言語: ja (日本語) か en (英語)。選んだ言語は次の起動でも使います。"_s},
-       {u"The language of the window: ja (Japanese) or en (English);"_s,
-        u"it is kept for the next start."_s},
+       QT_TRANSLATE_NOOP("CommandLine",
+                         "表示の言語: ja (日本語)、en (英語)、zh_CN (中国語の簡体字)、\n"
+                         "ko (韓国語)、de (ドイツ語)、fr (フランス語)、es (スペイン語)。\n"
+                         "選んだ言語は次の起動でも使います。"),
        [](TCommandLine& Line, const QString& Value) {
-         if (Value == LanguageJapanese || Value == LanguageEnglish)
+         if (IsWindowLanguage(Value)) {
            Line.Language = Value;
-         else
-           Refuse(Line, u"オプション --language の値は ja か en です: %1"_s.arg(Value),
-                  u"the value of option --language is ja or en: %1"_s.arg(Value));
+           return;
+         }
+         QStringList codes;
+         for (const TWindowLanguage& language : WindowLanguages()) codes.append(language.Code);
+         Refuse(
+             Line,
+             QT_TRANSLATE_NOOP("CommandLine", "オプション --language の値は %1 のどれかです: %2"),
+             {codes.join(u", "_s), Value});
        }},
       {{u"--record"_s},
        {},
-       {u"最初の映像が映るとすぐに録画を始めます (キオスク向け)。"_s,
-        u"録画はプレビューのメニューか Ctrl+Shift+R で止めます。"_s},
-       {u"Starts recording a clip as soon as the first picture shows"_s,
-        u"(for a kiosk); the preview's menu or Ctrl+Shift+R stops it."_s},
+       QT_TRANSLATE_NOOP("CommandLine",
+                         "最初の映像が映るとすぐに録画を始めます (キオスク向け)。\n"
+                         "録画はプレビューのメニューか Ctrl+Shift+R で止めます。"),
        [](TCommandLine& Line, const QString&) { Line.Record = true; }},
       {{u"--no-sound"_s},
        {},
-       {u"音声なしで録画します。マイクは開きません。"_s},
-       {u"Records clips without sound; the microphone is not opened."_s},
+       QT_TRANSLATE_NOOP("CommandLine", "音声なしで録画します。マイクは開きません。"),
        [](TCommandLine& Line, const QString&) { Line.NoSound = true; }},
       {{u"--max-clip-seconds"_s},
        u"N"_s,
-       {u"録画の長さの上限の秒数 (1 から 86400、既定は 600)。"_s,
-        u"上限に達すると録画を終えて保存します。"_s},
-       {u"The longest clip in seconds (1 to 86400, 600 by default);"_s,
-        u"a clip that reaches it is ended and saved."_s},
+       QT_TRANSLATE_NOOP("CommandLine",
+                         "録画の長さの上限の秒数 (1 から 86400、既定は 600)。\n"
+                         "上限に達すると録画を終えて保存します。"),
        [](TCommandLine& Line, const QString& Value) {
          Line.MaxClipSeconds = WholeNumber(u"--max-clip-seconds"_s, Value, 1, 86400, Line);
        }},
       {{u"--burst-count"_s},
        u"N"_s,
-       {u"連写 (--burst) で撮る枚数 (2 から 6、既定は 4)。"_s},
-       {u"The photos of a burst (--burst), 2 to 6 (4 by default)."_s},
+       QT_TRANSLATE_NOOP("CommandLine", "連写 (--burst) で撮る枚数 (2 から 6、既定は 4)。"),
        [](TCommandLine& Line, const QString& Value) {
          Line.BurstCount =
              WholeNumber(u"--burst-count"_s, Value, BurstCountMinimum, BurstCountMaximum, Line);
        }},
       {{u"--burst-delay"_s},
        u"SECONDS"_s,
-       {u"連写の 1 枚ごとの間隔の秒数 (0.5 から 3、既定は 1)。"_s},
-       {u"Seconds between the photos of a burst, 0.5 to 3"_s, u"(1 by default)."_s},
+       QT_TRANSLATE_NOOP("CommandLine", "連写の 1 枚ごとの間隔の秒数 (0.5 から 3、既定は 1)。"),
        [](TCommandLine& Line, const QString& Value) {
          Line.BurstDelayMilliseconds =
              Seconds(u"--burst-delay"_s, Value, BurstDelayMinimum, BurstDelayMaximum, Line);
        }},
       {{u"--strip-caption"_s},
        u"TEXT"_s,
-       {u"連写のストリップの下の行に、日付に続けて書く文字。"_s,
-        u"空の文字 (\"\") で日付だけにします。次の起動でも使います。"_s},
-       {u"The text after the date on the bottom line of a"_s,
-        u"burst's strip; an empty text (\"\") leaves the date"_s,
-        u"alone. It is kept for the next start."_s},
+       QT_TRANSLATE_NOOP("CommandLine",
+                         "連写のストリップの下の行に、日付に続けて書く文字。\n"
+                         "空の文字 (\"\") で日付だけにします。次の起動でも使います。"),
        [](TCommandLine& Line, const QString& Value) { Line.StripCaption = Value; }},
       {{u"--no-flash"_s},
        {},
-       {u"撮影のときにプレビューを白く光らせません。"_s},
-       {u"No white flash over the preview when a photo is taken."_s},
+       QT_TRANSLATE_NOOP("CommandLine", "撮影のときにプレビューを白く光らせません。"),
        [](TCommandLine& Line, const QString&) { Line.NoFlash = true; }},
       {{u"--effect"_s},
        u"NAME"_s,
-       {u"映像の効果: none (なし)、mono (モノクロ)、sepia (セピア)、"_s,
-        u"negative (ネガ)、poster (ポスター)、cool (寒色)。スタンプには付きません。"_s},
-       {u"The picture effect: none, mono, sepia, negative, poster or cool"_s,
-        u"(a cool tint); the stamps keep their colours."_s},
+       QT_TRANSLATE_NOOP(
+           "CommandLine",
+           "映像の効果: none (なし)、mono (モノクロ)、sepia (セピア)、\n"
+           "negative (ネガ)、poster (ポスター)、cool (寒色)。スタンプには付きません。"),
        [](TCommandLine& Line, const QString& Value) {
          Line.Effect = PictureEffectNamed(Value);
          if (Line.Effect) return;
          QStringList names;
          for (TPictureEffect effect : PictureEffects) names.append(PictureEffectName(effect));
          Refuse(Line,
-                u"オプション --effect の値は %1 のどれかです: %2"_s.arg(names.join(u", "_s), Value),
-                u"the value of option --effect is one of %1: %2"_s.arg(names.join(u", "_s), Value));
+                QT_TRANSLATE_NOOP("CommandLine", "オプション --effect の値は %1 のどれかです: %2"),
+                {names.join(u", "_s), Value});
        }},
       {{u"--screenshot"_s},
        u"FILE"_s,
-       {},
-       {},
+       nullptr,
        [](TCommandLine& Line, const QString& Value) { Line.Screenshot = Value; }},
       {{u"--quit-at-first-frame"_s},
        {},
-       {},
-       {},
+       nullptr,
        [](TCommandLine& Line, const QString&) { Line.QuitAtFirstFrame = true; }},
   };
   return options;
@@ -242,17 +234,19 @@ const QStringList QtOptionsAlone = {u"-reverse"_s, u"-widgetcount"_s, u"-testabi
                                     u"-sync"_s,    u"-nograb"_s,      u"-dograb"_s};
 const QStringList QtOptionsWithEquals = {u"-qmljsdebugger="_s, u"-style="_s, u"-stylesheet="_s};
 
-// What --help says before and after the options, in each language.
-const QString JapaneseHelpHead =
-    u"使い方: pelmora [オプション] [ファイル...]\n"
-    "ウェブカメラの映像の顔にスタンプを付けて撮影する写真ブースです。\n"
-    "写真はピクチャフォルダの中の Pelmora フォルダに保存します。\n"
-    "\n"
-    "オプション:\n"_s;
+// What --help says before and after the options.
+const char* const HelpHead =
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "使い方: pelmora [オプション] [ファイル...]\n"
+                      "ウェブカメラの映像の顔にスタンプを付けて撮影する写真ブースです。\n"
+                      "写真はピクチャフォルダの中の Pelmora フォルダに保存します。\n"
+                      "\n"
+                      "オプション:\n");
 // The blocks after the options become the manual page's sections of the same names
 // (tools/help_to_man.py): the keys are those of the user guide's table.
-const QString JapaneseHelpTail =
-    u"\nスタンプ: PNG ファイルを ~/.local/share/pelmora/stamps に置くと、次の起動から選べます。\n"
+const char* const HelpTail = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "スタンプ: PNG ファイルを ~/.local/share/pelmora/stamps に置くと、次の起動から選べます。\n"
     "プレビューを右クリックするとこれらの設定を変えられます。選んだ設定は\n"
     "~/.config/pelmora/pelmora.conf に記憶され、次の起動で使われます。\n"
     "\n"
@@ -283,45 +277,7 @@ const QString JapaneseHelpTail =
     "  Ctrl+D            丁寧な顔探し (--careful) を切り替えます。\n"
     "  Ctrl+Shift+R      録画 (--record) を始め、止めます。\n"
     "  Ctrl+B            連写 (--burst) を切り替えます。\n"
-    "  F1                使い方の説明を開きます。\n"_s;
-const QString EnglishHelpHead =
-    u"usage: pelmora [options] [file...]\n"
-    "A photo booth that puts stamps on the faces in the webcam's picture.\n"
-    "Photos are saved in the Pelmora folder of the Pictures folder.\n"
-    "\n"
-    "options:\n"_s;
-const QString EnglishHelpTail =
-    u"\nStamps: PNG files placed in ~/.local/share/pelmora/stamps can be chosen from\n"
-    "the next start on. A right click on the preview changes these settings; the\n"
-    "choices are remembered in ~/.config/pelmora/pelmora.conf for the next start.\n"
-    "\n"
-    "Environment:\n"
-    "  PELMORA_MICROPHONE  The GStreamer source of a clip's sound, as a pipeline\n"
-    "                      description (such as \"pulsesrc device=NAME\"), in place\n"
-    "                      of the desktop's default microphone.\n"
-    "\n"
-    "Files:\n"
-    "  ~/Pictures/Pelmora              The photos, the bursts' strips and the clips\n"
-    "                                  (the Pelmora folder of the Pictures folder).\n"
-    "  ~/.config/pelmora/pelmora.conf  The remembered choices.\n"
-    "  ~/.local/share/pelmora/stamps   Your own stamps.\n"
-    "\n"
-    "Keys:\n"
-    "  Space, Enter      Takes a photo (while the shutter or the preview has\n"
-    "                    the focus).\n"
-    "  Alt+T             Takes a photo.\n"
-    "  Esc               Cancels the countdown, ends a burst, leaves full screen.\n"
-    "  [, ]              The previous stamp, the next stamp.\n"
-    "  Menu, Shift+F10   Opens the preview's menu.\n"
-    "  Ctrl+L            Turns smooth view (--live) on or off.\n"
-    "  Ctrl+M            Turns mirror (--mirror) on or off.\n"
-    "  Ctrl+K            Steps the countdown (--countdown): none, 3, 5, 10 seconds.\n"
-    "  F11               Turns full screen (--fullscreen) on or off.\n"
-    "  Ctrl+F            Turns whole view on or off.\n"
-    "  Ctrl+D            Turns the careful face search (--careful) on or off.\n"
-    "  Ctrl+Shift+R      Starts and stops a clip (--record).\n"
-    "  Ctrl+B            Turns burst (--burst) on or off.\n"
-    "  F1                Opens the user's guide.\n"_s;
+    "  F1                使い方の説明を開きます。\n");
 
 // The option Argument names, and its value when written "--name=VALUE"; nullptr for none.
 const TOption* FindOption(const QString& Argument, std::optional<QString>& InlineValue) {
@@ -369,8 +325,7 @@ TCommandLine ReadCommandLine(const QStringList& Arguments) {
     } else if (argument == u"--"_s) {
       onlyFiles = true;
     } else if (const TOption* option = FindOption(argument, value); option == nullptr) {
-      Refuse(line, u"不明なオプションです: %1"_s.arg(argument),
-             u"unknown option: %1"_s.arg(argument));
+      Refuse(line, QT_TRANSLATE_NOOP("CommandLine", "不明なオプションです: %1"), {argument});
     } else if (value) {
       option->Apply(line, *value);
     } else if (option->ValueName.isEmpty()) {
@@ -378,10 +333,9 @@ TCommandLine ReadCommandLine(const QStringList& Arguments) {
     } else if (index + 1 < Arguments.size()) {
       option->Apply(line, Arguments[++index]);
     } else {
-      Refuse(line, u"オプション %1 には値が必要です"_s.arg(argument),
-             u"option %1 needs a value"_s.arg(argument));
+      Refuse(line, QT_TRANSLATE_NOOP("CommandLine", "オプション %1 には値が必要です"), {argument});
     }
-    if (!line.Problem.isEmpty()) line.Action = TCommandLine::TAction::WrongUsage;
+    if (line.Problem != nullptr) line.Action = TCommandLine::TAction::WrongUsage;
     if (line.Action != TCommandLine::TAction::Run) return line;
   }
   return line;
@@ -405,35 +359,38 @@ QStringList WithoutQtOptions(const QStringList& Arguments) {
   return kept;
 }
 
-QString HelpText(THelpLanguage Language) {
-  const bool english = Language == THelpLanguage::English;
+QString HelpText(const QString& Language) {
   // Each shown option's spellings and value, then its help lines in a column of their own.
   QList<QPair<QString, QStringList>> rows;
   qsizetype width = 0;
   for (const TOption& option : Options()) {
-    if (option.Help.isEmpty()) continue;
+    if (option.Help == nullptr) continue;
     QString label = option.Names.join(u", "_s);
     if (!option.ValueName.isEmpty()) label += u' ' + option.ValueName;
     width = std::max(width, label.size());
-    rows.append({label, english ? option.EnglishHelp : option.Help});
+    rows.append({label, TranslatedInto(Language, Context, option.Help).split(u'\n')});
   }
-  QString text = english ? EnglishHelpHead : JapaneseHelpHead;
+  QString text = TranslatedInto(Language, Context, HelpHead);
   for (const auto& [label, help] : rows) {
     for (qsizetype line = 0; line < help.size(); ++line)
       text += u"  %1  %2\n"_s.arg(line == 0 ? label : QString(), -width).arg(help[line]);
   }
-  text += english ? EnglishHelpTail : JapaneseHelpTail;
+  text += u'\n' + TranslatedInto(Language, Context, HelpTail);
   return text;
 }
 
-THelpLanguage HelpLanguageAsked(const QString& Spoken) {
+QString HelpLanguageAsked(const QString& Spoken) {
   const QString asked = qEnvironmentVariable("PELMORA_HELP_LANGUAGE");
-  const QString language = asked.isEmpty() ? Spoken : asked;
-  return language == LanguageEnglish ? THelpLanguage::English : THelpLanguage::Japanese;
+  return IsWindowLanguage(asked) ? asked : Spoken;
 }
 
-QString ProblemText(const TCommandLine& Line, THelpLanguage Language) {
-  return Language == THelpLanguage::English ? Line.EnglishProblem : Line.Problem;
+QString ProblemText(const TCommandLine& Line, const QString& Language) {
+  if (Line.Problem == nullptr) return {};
+  QString text = TranslatedInto(Language, Context, Line.Problem);
+  // All values in one step, so that a value holding "%2" stays as written.
+  if (Line.ProblemValues.size() == 1) return text.arg(Line.ProblemValues[0]);
+  if (Line.ProblemValues.size() == 2) return text.arg(Line.ProblemValues[0], Line.ProblemValues[1]);
+  return text;
 }
 
 QString VersionText() { return QStringLiteral("pelmora " PELMORA_VERSION "\n"); }

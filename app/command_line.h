@@ -16,8 +16,9 @@ struct TCommandLine {
   QStringList CameraFiles;  // --camera-file and bare file names, in the order given
   QString Screenshot;       // --screenshot FILE: save the window to FILE and quit (for the docs)
   bool QuitAtFirstFrame = false;  // --quit-at-first-frame: print a line and quit once a frame shows
-  QString Problem;                // what is wrong, for WrongUsage
-  QString EnglishProblem;         // the same in English
+  // What is wrong, for WrongUsage: a text of the catalogues and the values it names.
+  const char* Problem = nullptr;
+  QStringList ProblemValues;
   // The booth's options asked for; those not given keep the remembered (or default) choice.
   bool Live = false;                          // --live
   bool Mirror = false;                        // --mirror
@@ -25,7 +26,7 @@ struct TCommandLine {
   std::optional<int> CountdownSeconds;        // --countdown N
   std::optional<int> MinNeighbours;           // --min-neighbours N
   bool Careful = false;                       // --careful
-  QString Language;                           // --language ja|en; empty when not given
+  QString Language;                           // --language CODE; empty when not given
   bool Burst = false;                         // --burst
   bool Record = false;                        // --record: a clip starts with the first frame
   bool NoSound = false;                       // --no-sound
@@ -52,13 +53,12 @@ QStringList WithoutQtOptions(const QStringList& Arguments);
 
 // The language of --help and of a wrong command line's message: the manual pages' builder asks
 // for one (tools/help_to_man.py, through PELMORA_HELP_LANGUAGE=ja or en); else the window's
-// language, Spoken ("ja" or "en").
-enum class THelpLanguage { Japanese, English };
-THelpLanguage HelpLanguageAsked(const QString& Spoken = QStringLiteral("ja"));
+// language, Spoken (a code of WindowLanguages()).
+QString HelpLanguageAsked(const QString& Spoken = LanguageJapanese);
 
 // What is wrong with Line, in Language.
-QString ProblemText(const TCommandLine& Line, THelpLanguage Language);
-// What --help prints; it begins with the usage line.
-QString HelpText(THelpLanguage Language = THelpLanguage::Japanese);
+QString ProblemText(const TCommandLine& Line, const QString& Language);
+// What --help prints in Language; it begins with the usage line.
+QString HelpText(const QString& Language = LanguageJapanese);
 // What --version prints: the program's name and version.
 QString VersionText();

@@ -5,24 +5,37 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <array>
 #include <cstdlib>
 
 #include "booth/booth_options.h"
 #include "imaging/message_catalogue.h"
+#include "locale_language.h"
+#include "program_catalogue.h"
 
 namespace {
 
 QString Spoken = LanguageJapanese;
-// The catalogue installed last, taken out when another language is installed.
-QPointer<QTranslator> Installed;
+// The catalogues installed last (the program's and Qt's), taken out when another language is
+// installed.
+std::array<QPointer<QTranslator>, 2> Installed;
+
+// A translator of Application loaded from File in Folder; nullptr when there is none.
+QTranslator* Loaded(QCoreApplication& Application, const QString& File,
+                    const QString& Folder = {}) {
+  auto* translator = new QTranslator(&Application);
+  if (translator->load(File, Folder)) return translator;
+  delete translator;
+  return nullptr;
+}
 
 }  // namespace
 
 QString LanguageOfLocale(const QString& Name) {
   if (Name.isEmpty() || Name == QLatin1String("C") || Name.startsWith(QLatin1String("C.")) ||
-      Name == QLatin1String("POSIX") || Name.startsWith(QLatin1String("ja")))
+      Name == QLatin1String("POSIX"))
     return LanguageJapanese;
-  return LanguageEnglish;
+  return LanguageOfLocaleName(Name);
 }
 
 QString LanguageOfEnvironment() {
@@ -49,24 +62,22 @@ void PrepareLanguage(const QString& Language) {
 bool InstallLanguage(QCoreApplication& Application, const QString& Language) {
   Spoken = Language;
   SetSystemMessageLanguage(Language);
-  if (Installed) {
-    QCoreApplication::removeTranslator(Installed);
-    delete Installed;
-  }
-  // The texts are written in Japanese: only English needs the program's catalogue, and only
-  // Japanese Qt's (Qt's own texts are English).
-  auto* translator = new QTranslator(&Application);
-  const bool loaded = Language == LanguageEnglish
-                          ? translator->load(QStringLiteral(":/i18n/pelmora_en.qm"))
-                          : translator->load(QStringLiteral("qtbase_ja"),
-                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  if (!loaded) {
+  for (QPointer<QTranslator>& translator : Installed) {
+    if (!translator) continue;
+    QCoreApplication::removeTranslator(translator);
     delete translator;
-    return false;
   }
-  QCoreApplication::installTranslator(translator);
-  Installed = translator;
-  return true;
+  // The texts are written in Japanese: Japanese needs only Qt's catalogue (its standard buttons),
+  // English only the program's (Qt's own texts are English), the other languages both.
+  const bool own = Language != LanguageJapanese;
+  const bool qts = Language != LanguageEnglish;
+  Installed = {own ? Loaded(Application, ProgramCatalogue(Language)) : nullptr,
+               qts ? Loaded(Application, QStringLiteral("qtbase_") + Language,
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                   : nullptr};
+  for (QTranslator* translator : Installed)
+    if (translator) QCoreApplication::installTranslator(translator);
+  return (!own || Installed[0]) && (!qts || Installed[1]);
 }
 
 QString SpokenLanguage() { return Spoken; }

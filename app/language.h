@@ -1,5 +1,6 @@
-// The language the program speaks, Japanese or English: chosen at start-up from the command line,
-// else the remembered choice, else the desktop's locale, and installed before any window is made.
+// The language the program speaks, one of WindowLanguages(): chosen at start-up from the command
+// line, else the remembered choice, else the desktop's locale, and installed before any window is
+// made.
 #pragma once
 
 #include <QString>
@@ -7,7 +8,8 @@
 class QCoreApplication;
 
 // "ja" when the locale named Name (as in LC_ALL, LC_MESSAGES or LANG) is Japanese, or when none
-// is set (empty, C or POSIX); "en" for any other.
+// is set (empty, C or POSIX); the window's language of the locale's language ("de_DE.UTF-8":
+// "de"); "en" for any other.
 QString LanguageOfLocale(const QString& Name);
 // The locale's language from the environment: LC_ALL, else LC_MESSAGES, else LANG.
 QString LanguageOfEnvironment();

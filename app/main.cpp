@@ -28,7 +28,7 @@ void Print(std::FILE* Stream, const QString& Text) {
 }
 
 // A wrong command line: what is wrong, then the help, on stderr; exit status 2.
-int RefuseUsage(const TCommandLine& Line, THelpLanguage Language) {
+int RefuseUsage(const TCommandLine& Line, const QString& Language) {
   Print(stderr,
         QStringLiteral("pelmora: %1\n").arg(ProblemText(Line, Language)) + HelpText(Language));
   return 2;
@@ -38,15 +38,13 @@ int RefuseUsage(const TCommandLine& Line, THelpLanguage Language) {
 // user reads why in a sentence of ours instead of Qt's advice, and the exit status says it
 // failed (not an abort). What Qt says before that is held back, and shown only if it starts.
 QStringList StartMessages;
-bool NoDisplayInEnglish = false;
+QString NoDisplayText;
 void SayNoDisplay(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
   if (Type != QtFatalMsg) {
     StartMessages.append(Message);
     return;
   }
-  // No translator can be installed without the application object: the English is our own.
-  Print(stderr, (NoDisplayInEnglish ? WindowText::NoDisplayEnglish() : WindowText::NoDisplay()) +
-                    QLatin1Char('\n'));
+  Print(stderr, NoDisplayText + QLatin1Char('\n'));
   std::_Exit(1);
 }
 
@@ -61,7 +59,7 @@ int main(int argc, char* argv[]) {
   // The language: asked for on the command line, else the one remembered, else the desktop's.
   const QString language =
       ChooseLanguage(asked.Language, TChoiceFile::RememberedLanguage(TChoiceFile::DefaultFile()));
-  const THelpLanguage helpLanguage = HelpLanguageAsked(language);
+  const QString helpLanguage = HelpLanguageAsked(language);
   if (asked.Action == TCommandLine::TAction::ShowHelp) {
     Print(stdout, HelpText(helpLanguage));
     return 0;
@@ -73,7 +71,8 @@ int main(int argc, char* argv[]) {
   if (asked.Action == TCommandLine::TAction::WrongUsage) return RefuseUsage(asked, helpLanguage);
   PrepareLanguage(language);
 
-  NoDisplayInEnglish = language == LanguageEnglish;
+  // No translator can be installed without the application object: the text is read before.
+  NoDisplayText = WindowText::NoDisplay(language);
   const QtMessageHandler usual = qInstallMessageHandler(SayNoDisplay);
   QApplication application(argc, argv);
   qInstallMessageHandler(usual);

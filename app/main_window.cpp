@@ -3,6 +3,7 @@
 #include "full_screen.h"
 #include "ui_main_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFont>
@@ -19,9 +20,11 @@
 
 #include "caption_fit.h"
 #include "data_folders.h"
+#include "language.h"
 #include "pelmora/haar.h"
 #include "visual_style.h"
 #include "widgets/dock.h"
+#include "window_font.h"
 #include "window_messages.h"
 
 namespace {
@@ -33,14 +36,6 @@ constexpr int MinimumFormatMargin = 8;
 constexpr int MinimumPreviewHeight = 160;
 // What the window manager's frame and title bar may take around the window.
 constexpr int FrameAllowance = 24;
-
-QFont JapaneseFont(int Pixels) {
-  QFont font;
-  // Proportional kana keep the captions nearly within the places the layout gives them.
-  font.setFamilies(WindowFontFamilies());
-  font.setPixelSize(Pixels);
-  return font;
-}
 
 QTimer* MakeTimer(QObject* Owner, const char* Name, int Interval, bool Enabled) {
   auto* timer = new QTimer(Owner);
@@ -72,11 +67,19 @@ TF_Pelmora::~TF_Pelmora() {
   ui->lb_media->setModel(nullptr);
 }
 
+void TF_Pelmora::ApplyWindowFont() {
+  const QString language = SpokenLanguage();
+  QFont application = QApplication::font();
+  application.setFamilies(WindowFontFamilies(language));
+  QApplication::setFont(application);
+  setFont(WindowFont(WindowFontPixels, language));
+  ui->lb_media->setFont(WindowFont(FormatListFontPixels, language));
+}
+
 void TF_Pelmora::SetUpControls() {
   ui = std::make_unique<Ui::TF_Pelmora>();
   ui->setupUi(this);
-  setFont(JapaneseFont(WindowFontPixels));
-  ui->lb_media->setFont(JapaneseFont(FormatListFontPixels));
+  ApplyWindowFont();
   // The photo folder's label sizes itself to its text instead, and the hint wraps its lines.
   for (QLabel* caption : findChildren<QLabel*>()) {
     if (caption != ui->l_SavePath && !caption->wordWrap()) FitCaptionWidth(*caption);

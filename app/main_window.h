@@ -157,6 +157,8 @@ class TF_Pelmora : public QWidget {
   // installed now; the language chosen in the menu, installed at once.
   void SetUpHelp();
   void RetranslateWindow();
+  // The fonts of the window, its menus and its message boxes, in the faces of the language spoken.
+  void ApplyWindowFont();
   void ApplyLanguage(const QString& Language);
   // Whether the camera of Row may be chosen: while a clip is recorded, which another camera
   // would end, only when the user says so.

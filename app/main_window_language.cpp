@@ -43,7 +43,8 @@ void TF_Pelmora::changeEvent(QEvent* Event) {
 }
 
 void TF_Pelmora::RetranslateWindow() {
-  // The captions of the layout file, each fitted to its place again.
+  // The captions of the layout file in the language's faces, each fitted to its place again.
+  ApplyWindowFont();
   ui->retranslateUi(this);
   for (QLabel* caption : findChildren<QLabel*>()) {
     if (caption != ui->l_SavePath && !caption->wordWrap() && caption->parent() != ui->Panel5)

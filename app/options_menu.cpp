@@ -10,7 +10,7 @@
 #include <QProxyStyle>
 #include <QWidget>
 
-#include <tuple>
+#include "booth/window_languages.h"
 
 namespace {
 
@@ -121,15 +121,14 @@ TOptionsMenu::TOptionsMenu(QWidget* Window, QString Spoken)
   KeepSource(language->menuAction(), QT_TR_NOOP("言語"));
   language->setObjectName(QStringLiteral("LanguageMenu"));
   auto* languages = new QActionGroup(this);
-  for (const auto& [name, code, text] :
-       {std::tuple{"ActionLanguageJapanese", LanguageJapanese, QStringLiteral("日本語")},
-        std::tuple{"ActionLanguageEnglish", LanguageEnglish, QStringLiteral("English")}}) {
-    QAction* action = language->addAction(text);
-    action->setObjectName(QLatin1String(name));
+  for (const TWindowLanguage& each : WindowLanguages()) {
+    const QString code = each.Code;
+    QAction* action = language->addAction(each.OwnName);
+    action->setObjectName(QStringLiteral("ActionLanguage") + each.EnglishName);
     action->setCheckable(true);
     action->setData(code);
     languages->addAction(action);
-    connect(action, &QAction::triggered, this, [this, code = code] {
+    connect(action, &QAction::triggered, this, [this, code] {
       TBoothOptions options = fShown;
       options.Language = code;
       Choose(options);

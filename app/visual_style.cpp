@@ -5,6 +5,8 @@
 #include <QFont>
 
 #include "error_boundary.h"
+#include "language.h"
+#include "window_font.h"
 #include "window_messages.h"
 
 void ApplyVisualStyle(QApplication& Application, TErrorReporter& Reporter) {
@@ -14,7 +16,7 @@ void ApplyVisualStyle(QApplication& Application, TErrorReporter& Reporter) {
   // main window's: the same family for them, else the desktop's Japanese font may be a
   // monospaced one.
   QFont font = QApplication::font();
-  font.setFamilies(WindowFontFamilies());
+  font.setFamilies(WindowFontFamilies(SpokenLanguage()));
   QApplication::setFont(font);
   QFile style(QStringLiteral(":/styles/aqua_light_slate.qss"));
   if (!style.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -25,9 +27,4 @@ void ApplyVisualStyle(QApplication& Application, TErrorReporter& Reporter) {
   // window's Japanese font is to reach every control as it does without a sheet.
   QApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
   Application.setStyleSheet(QString::fromUtf8(style.readAll()));
-}
-
-QStringList WindowFontFamilies() {
-  return {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-          QStringLiteral("Noto Sans CJK JP")};
 }

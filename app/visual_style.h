@@ -1,15 +1,9 @@
 // The light slate look of the program, a style sheet carried in the program's resources.
 #pragma once
 
-#include <QStringList>
-
 class QApplication;
 class TErrorReporter;
 
 // Applies the style to every control; a missing style is reported and the default look stays.
 // The program's resources (the style, the icon) are ready once it has run.
 void ApplyVisualStyle(QApplication& Application, TErrorReporter& Reporter);
-
-// The one font family of the window, its menus and its message boxes, first found first:
-// proportional Japanese glyphs, which keep the captions within the places the layout gives them.
-QStringList WindowFontFamilies();

@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <map>
+
+#include "program_catalogue.h"
+
 namespace WindowText {
 
 QString PhotoFolderCannotOpen(const QString& Folder) {
@@ -54,8 +58,19 @@ QString OptionsChanged(const TBoothOptions& Old, const TBoothOptions& New) {
 }
 
 QString LanguageChanged(const QString& Language) {
-  return Language == LanguageEnglish ? QCoreApplication::translate("WindowText", "言語: 英語")
-                                     : QCoreApplication::translate("WindowText", "言語: 日本語");
+  // The languages named in the window's language; the menu names them in themselves.
+  static const std::map<QString, const char*> names = {
+      {LanguageJapanese, QT_TRANSLATE_NOOP("WindowText", "日本語")},
+      {LanguageEnglish, QT_TRANSLATE_NOOP("WindowText", "英語")},
+      {QStringLiteral("zh_CN"), QT_TRANSLATE_NOOP("WindowText", "中国語（簡体字）")},
+      {QStringLiteral("ko"), QT_TRANSLATE_NOOP("WindowText", "韓国語")},
+      {QStringLiteral("de"), QT_TRANSLATE_NOOP("WindowText", "ドイツ語")},
+      {QStringLiteral("fr"), QT_TRANSLATE_NOOP("WindowText", "フランス語")},
+      {QStringLiteral("es"), QT_TRANSLATE_NOOP("WindowText", "スペイン語")}};
+  const auto name = names.find(Language);
+  return QCoreApplication::translate("WindowText", "言語: %1")
+      .arg(name == names.end() ? Language
+                               : QCoreApplication::translate("WindowText", name->second));
 }
 
 QString StampName(const QString& Name) {
@@ -71,17 +86,13 @@ QString FullScreenHint() {
   return QCoreApplication::translate("WindowText", "撮影: Space　戻る: Esc");
 }
 
-QString NoDisplay() {
-  return QCoreApplication::translate(
-      "WindowText",
-      "pelmora: 画面（ディスプレイ）が見つからないため、ウィンドウを開けません。"
-      "デスクトップから起動するか、DISPLAY を設定してください。");
-}
-
-QString NoDisplayEnglish() {
-  return QStringLiteral(
-      "pelmora: cannot open the window: no display was found. Start Pelmora from the desktop, "
-      "or set DISPLAY.");
+QString NoDisplay(const QString& Language) {
+  return TranslatedInto(
+      Language, "WindowText",
+      QT_TRANSLATE_NOOP("WindowText",
+                        "pelmora: 画面（ディスプレイ）が見つからないため、ウィンドウ"
+                        "を開けません。デスクトップから起動するか、DISPLAY を設定"
+                        "してください。"));
 }
 
 QString Trashed(const QString& Name) {

@@ -13,17 +13,16 @@ QString PhotoCannotOpen(const QString& Photo);
 QString StyleMissing();
 // What changed from Old to New, in a few words ("" when nothing did).
 QString OptionsChanged(const TBoothOptions& Old, const TBoothOptions& New);
-// The window speaks Language ("ja" or "en") from now on.
+// The window speaks Language (a code of WindowLanguages()) from now on.
 QString LanguageChanged(const QString& Language);
 // The name a stamp's list item shows for the stamp named Name: the shipped stamps' names are
 // translated, the user's own are shown as they are.
 QString StampName(const QString& Name);
 // How to shoot and how to leave, shown when full screen begins.
 QString FullScreenHint();
-// No display to open the window on; said before the translations can be installed, so the
-// English is given apart.
-QString NoDisplay();
-QString NoDisplayEnglish();
+// No display to open the window on, in Language; said before the translations can be installed,
+// so read from the catalogue of Language itself.
+QString NoDisplay(const QString& Language);
 // The recent list's files: moved to the trash (Name, its file name) and put back, copied, and
 // why not (Reason, the system's words).
 QString Trashed(const QString& Name);

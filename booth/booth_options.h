@@ -25,7 +25,8 @@ struct TBoothOptions {
   bool FullScreen = false;   // the preview alone, filling the screen
   int MinNeighbours = 0;     // faces built from fewer raw hits are dropped; 0 or 1 keeps all
   bool FitToWindow = false;  // 全体表示: the preview keeps the whole picture in view, centred
-  // The language of the window, LanguageJapanese or LanguageEnglish; empty follows the desktop.
+  // The language of the window, one of WindowLanguages() (booth/window_languages.h); empty
+  // follows the desktop.
   // It is read at start-up: a change takes effect at the next start.
   QString Language = {};
   bool Burst = false;  // 連写: the shutter takes a burst of photos and a strip of them

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "booth/booth_messages.h"
+#include "booth/window_languages.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void ReadFlag(const QSettings& Settings, const QString& Key, bool& Into) {
 // A language of the window, or "" for another text.
 QString ReadLanguage(const QSettings& Settings) {
   const QString text = Settings.value(LanguageKey).toString();
-  return text == LanguageJapanese || text == LanguageEnglish ? text : QString();
+  return IsWindowLanguage(text) ? text : QString();
 }
 
 bool Readable(const QFileInfo& Info) {
@@ -76,7 +77,7 @@ QString TChoiceFile::RememberedLanguage(const QString& File) {
     else if (section == LanguageKey.section(QLatin1Char('/'), 0, 0) &&
              line.section(QLatin1Char('='), 0, 0).trimmed() == key) {
       const QString value = line.section(QLatin1Char('='), 1).trimmed();
-      return value == LanguageJapanese || value == LanguageEnglish ? value : QString();
+      return IsWindowLanguage(value) ? value : QString();
     }
   }
   return {};

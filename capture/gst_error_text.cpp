@@ -77,5 +77,6 @@ QString ReasonOf(const GError& Error) {
     if (!translated.isEmpty()) return translated;
   }
   // GStreamer's English words stay out of the Japanese sentence: ErrorTextOf puts them in the log.
-  return KindOf(Error) + QStringLiteral("。");
+  if (SystemMessagesInJapanese()) return KindOf(Error) + QStringLiteral("。");
+  return english.isEmpty() ? KindOf(Error) + QLatin1Char('.') : english;
 }

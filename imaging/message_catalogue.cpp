@@ -14,8 +14,11 @@
 namespace {
 
 constexpr quint32 MoMagic = 0x950412de;
-const QString JapaneseFolder = QStringLiteral("/usr/share/locale/ja/LC_MESSAGES");
 std::atomic<bool> InEnglish{false};
+std::atomic<bool> InJapanese{true};
+// The system's catalogues in the window's language (none in English), under FolderLock.
+QMutex FolderLock;
+QString LanguageFolder = QStringLiteral("/usr/share/locale/ja/LC_MESSAGES");
 
 // One .mo file, read whole: a header, then two tables of (length, offset) pairs, for the
 // original texts and for their translations, in the same order.
@@ -101,17 +104,27 @@ QString OwnSystemReason(int Error) {
 
 void SetSystemMessageLanguage(const QString& Language) {
   InEnglish = Language == QLatin1String("en");
+  InJapanese = Language == QLatin1String("ja");
+  QMutexLocker hold(&FolderLock);
+  LanguageFolder =
+      InEnglish ? QString() : QStringLiteral("/usr/share/locale/%1/LC_MESSAGES").arg(Language);
 }
 
 bool SystemMessagesInEnglish() { return InEnglish; }
 
+bool SystemMessagesInJapanese() { return InJapanese; }
+
 QString CatalogueTranslation(const QString& Domain, const QString& English, const QString& Folder) {
-  if (Folder.isEmpty() && InEnglish) return {};
+  QString folder = Folder;
+  if (folder.isEmpty()) {
+    QMutexLocker hold(&FolderLock);
+    folder = LanguageFolder;
+  }
+  if (folder.isEmpty()) return {};
   // Each catalogue is read once; every thread may ask.
   static QMutex lock;
   static std::map<QString, std::unique_ptr<TCatalogue>> catalogues;
-  const QString path = (Folder.isEmpty() ? JapaneseFolder : Folder) + QLatin1Char('/') + Domain +
-                       QStringLiteral(".mo");
+  const QString path = folder + QLatin1Char('/') + Domain + QStringLiteral(".mo");
   QMutexLocker hold(&lock);
   std::unique_ptr<TCatalogue>& catalogue = catalogues[path];
   if (!catalogue) catalogue = std::make_unique<TCatalogue>(path);
@@ -119,14 +132,15 @@ QString CatalogueTranslation(const QString& Domain, const QString& English, cons
 }
 
 QString SystemReason(int Error) {
-  // The C library's own English, whatever the locale, looked up in its Japanese catalogue unless
-  // the window speaks English.
+  // The C library's own English, whatever the locale, looked up in its catalogue of the window's
+  // language unless the window speaks English.
   const char* description = strerrordesc_np(Error);
   const QString english = QString::fromUtf8(description ? description : "");
-  if (InEnglish)
-    return english.isEmpty() ? QCoreApplication::translate("ImagingText", "システムのエラーです")
-                             : english;
   const QString translated =
       english.isEmpty() ? QString() : CatalogueTranslation(QStringLiteral("libc"), english);
-  return translated.isEmpty() ? OwnSystemReason(Error) : translated;
+  if (!translated.isEmpty()) return translated;
+  // Without a translation, Japanese has sentences of its own; the other languages the English.
+  if (InJapanese) return OwnSystemReason(Error);
+  return english.isEmpty() ? QCoreApplication::translate("ImagingText", "システムのエラーです")
+                           : english;
 }

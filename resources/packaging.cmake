@@ -147,7 +147,8 @@ detector of its own, draws a decorative stamp around each face and saves the\n\
 picture shown as a JPEG photo. A burst takes four photos and a strip of them,\n\
 and a clip records what the preview shows, with the microphone's sound, as\n\
 WebM. A careful face search finds smaller faces and stamps only those a second\n\
-detector confirms. The window speaks Japanese or English.\n\
+detector confirms. The window speaks Japanese, English, Simplified Chinese,\n\
+Korean, German, French or Spanish.\n\
 .\n\
 A picture or video file can stand in for a webcam, and pelmora-detect runs the\n\
 face detector on pictures from the command line.")

@@ -306,6 +306,220 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>オプション %1 の値が正しくありません: %2</source>
+        <translation>wrong value for option %1: %2</translation>
+    </message>
+    <message>
+        <source>画像 (PNG, JPEG) か動画のファイルをカメラとして使います。
+実際のカメラの後に並びます。何度でも指定できます。
+オプションを付けずにファイル名だけを書いても同じです。</source>
+        <translation>Uses a picture (PNG, JPEG) or video file as a camera,
+listed after the real cameras. May be given many times.
+A file name alone, without the option, does the same.</translation>
+    </message>
+    <message>
+        <source>この説明を表示して終了します。</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
+    <message>
+        <source>バージョンを表示して終了します。</source>
+        <translation>Shows the version and exits.</translation>
+    </message>
+    <message>
+        <source>なめらか表示: カメラの映像を毎コマ表示し、スタンプが顔を追いかけます。</source>
+        <translation>Smooth view: every frame of the camera is shown, and the
+stamps follow the faces.</translation>
+    </message>
+    <message>
+        <source>鏡像表示: 映像を左右反転して表示し、そのまま撮影します。</source>
+        <translation>Mirror view: the picture is shown flipped left to right,
+and photographed so.</translation>
+    </message>
+    <message>
+        <source>撮影までのカウントダウンの秒数 (0, 3, 5, 10)。0 ですぐに撮影します。</source>
+        <translation>Seconds of countdown before a photo (0, 3, 5, 10);
+0 takes the photo at once.</translation>
+    </message>
+    <message>
+        <source>オプション --countdown の値は 0, 3, 5, 10 のどれかです: %1</source>
+        <translation>the value of option --countdown is one of 0, 3, 5, 10: %1</translation>
+    </message>
+    <message>
+        <source>全画面表示で始めます。F11 か Esc で戻ります。</source>
+        <translation>Starts in full screen; F11 or Esc leaves it.</translation>
+    </message>
+    <message>
+        <source>連写: シャッターで続けて何枚か (既定は 4 枚を 1 秒おきに) 撮り、
+縦に並べたストリップ (幅 2 インチ、日付入り) も保存します。</source>
+        <translation>Burst: the shutter takes a few photos in a row (four,
+a second apart, by default) and also saves a strip of
+them, stacked (2 inches wide, dated).</translation>
+    </message>
+    <message>
+        <source>丁寧な顔探し: 小さな顔も探し、別の検出器でも確かめた顔か、
+多くの当たりが重なった顔にだけスタンプを付けます
+(なめらか表示では 2 回続けて見つかった顔に)。</source>
+        <translation>Careful face search: also looks for smaller faces, and stamps only
+the faces a second detector confirms or many hits make (in the live
+preview, those found by two searches in a row).</translation>
+    </message>
+    <message>
+        <source>検出の重なりが N 個に満たない顔にはスタンプを付けません
+(余分なスタンプを減らします。目安は 2)。</source>
+        <translation>Puts no stamp on a face found by fewer than N overlapping
+detections (fewer stray stamps; 2 is a good start).</translation>
+    </message>
+    <message>
+        <source>表示の言語: ja (日本語)、en (英語)、zh_CN (中国語の簡体字)、
+ko (韓国語)、de (ドイツ語)、fr (フランス語)、es (スペイン語)。
+選んだ言語は次の起動でも使います。</source>
+        <translation>The language of the window: ja (Japanese), en (English),
+zh_CN (Simplified Chinese), ko (Korean), de (German), fr (French),
+es (Spanish); it is kept for the next start.</translation>
+    </message>
+    <message>
+        <source>オプション --language の値は %1 のどれかです: %2</source>
+        <translation>the value of option --language is one of %1: %2</translation>
+    </message>
+    <message>
+        <source>最初の映像が映るとすぐに録画を始めます (キオスク向け)。
+録画はプレビューのメニューか Ctrl+Shift+R で止めます。</source>
+        <translation>Starts recording a clip as soon as the first picture shows
+(for a kiosk); the preview&apos;s menu or Ctrl+Shift+R stops it.</translation>
+    </message>
+    <message>
+        <source>音声なしで録画します。マイクは開きません。</source>
+        <translation>Records clips without sound; the microphone is not opened.</translation>
+    </message>
+    <message>
+        <source>録画の長さの上限の秒数 (1 から 86400、既定は 600)。
+上限に達すると録画を終えて保存します。</source>
+        <translation>The longest clip in seconds (1 to 86400, 600 by default);
+a clip that reaches it is ended and saved.</translation>
+    </message>
+    <message>
+        <source>連写 (--burst) で撮る枚数 (2 から 6、既定は 4)。</source>
+        <translation>The photos of a burst (--burst), 2 to 6 (4 by default).</translation>
+    </message>
+    <message>
+        <source>連写の 1 枚ごとの間隔の秒数 (0.5 から 3、既定は 1)。</source>
+        <translation>Seconds between the photos of a burst, 0.5 to 3
+(1 by default).</translation>
+    </message>
+    <message>
+        <source>連写のストリップの下の行に、日付に続けて書く文字。
+空の文字 (&quot;&quot;) で日付だけにします。次の起動でも使います。</source>
+        <translation>The text after the date on the bottom line of a
+burst&apos;s strip; an empty text (&quot;&quot;) leaves the date
+alone. It is kept for the next start.</translation>
+    </message>
+    <message>
+        <source>撮影のときにプレビューを白く光らせません。</source>
+        <translation>No white flash over the preview when a photo is taken.</translation>
+    </message>
+    <message>
+        <source>映像の効果: none (なし)、mono (モノクロ)、sepia (セピア)、
+negative (ネガ)、poster (ポスター)、cool (寒色)。スタンプには付きません。</source>
+        <translation>The picture effect: none, mono, sepia, negative, poster or cool
+(a cool tint); the stamps keep their colours.</translation>
+    </message>
+    <message>
+        <source>オプション --effect の値は %1 のどれかです: %2</source>
+        <translation>the value of option --effect is one of %1: %2</translation>
+    </message>
+    <message>
+        <source>使い方: pelmora [オプション] [ファイル...]
+ウェブカメラの映像の顔にスタンプを付けて撮影する写真ブースです。
+写真はピクチャフォルダの中の Pelmora フォルダに保存します。
+
+オプション:
+</source>
+        <translation>usage: pelmora [options] [file...]
+A photo booth that puts stamps on the faces in the webcam&apos;s picture.
+Photos are saved in the Pelmora folder of the Pictures folder.
+
+options:
+</translation>
+    </message>
+    <message>
+        <source>スタンプ: PNG ファイルを ~/.local/share/pelmora/stamps に置くと、次の起動から選べます。
+プレビューを右クリックするとこれらの設定を変えられます。選んだ設定は
+~/.config/pelmora/pelmora.conf に記憶され、次の起動で使われます。
+
+環境変数:
+  PELMORA_MICROPHONE  録画の音声の GStreamer のソースを、パイプラインの記述
+                      （&quot;pulsesrc device=名前&quot; など）で指定します。
+                      指定しなければデスクトップの既定のマイクを使います。
+
+ファイル:
+  ~/Pictures/Pelmora              写真、連写の縦長写真と録画（ピクチャフォルダの
+                                  中の Pelmora フォルダ）。
+  ~/.config/pelmora/pelmora.conf  記憶された設定。
+  ~/.local/share/pelmora/stamps   自分のスタンプ。
+
+キー:
+  Space, Enter      撮影します（撮影ボタンかプレビューにフォーカスがあるとき）。
+  Alt+T             撮影します。
+  Esc               カウントダウンを取り消し、連写を終え、
+                    全画面表示から戻ります。
+  [, ]              前のスタンプ、次のスタンプ。
+  Menu, Shift+F10   プレビューのメニューを開きます。
+  Ctrl+L            なめらか表示 (--live) を切り替えます。
+  Ctrl+M            鏡像表示 (--mirror) を切り替えます。
+  Ctrl+K            カウントダウン (--countdown) を、なし、3、5、10 秒の
+                    順に切り替えます。
+  F11               全画面表示 (--fullscreen) を切り替えます。
+  Ctrl+F            全体表示を切り替えます。
+  Ctrl+D            丁寧な顔探し (--careful) を切り替えます。
+  Ctrl+Shift+R      録画 (--record) を始め、止めます。
+  Ctrl+B            連写 (--burst) を切り替えます。
+  F1                使い方の説明を開きます。
+</source>
+        <translation>Stamps: PNG files placed in ~/.local/share/pelmora/stamps can be chosen from
+the next start on. A right click on the preview changes these settings; the
+choices are remembered in ~/.config/pelmora/pelmora.conf for the next start.
+
+Environment:
+  PELMORA_MICROPHONE  The GStreamer source of a clip&apos;s sound, as a pipeline
+                      description (such as &quot;pulsesrc device=NAME&quot;), in place
+                      of the desktop&apos;s default microphone.
+
+Files:
+  ~/Pictures/Pelmora              The photos, the bursts&apos; strips and the clips
+                                  (the Pelmora folder of the Pictures folder).
+  ~/.config/pelmora/pelmora.conf  The remembered choices.
+  ~/.local/share/pelmora/stamps   Your own stamps.
+
+Keys:
+  Space, Enter      Takes a photo (while the shutter or the preview has
+                    the focus).
+  Alt+T             Takes a photo.
+  Esc               Cancels the countdown, ends a burst, leaves full screen.
+  [, ]              The previous stamp, the next stamp.
+  Menu, Shift+F10   Opens the preview&apos;s menu.
+  Ctrl+L            Turns smooth view (--live) on or off.
+  Ctrl+M            Turns mirror (--mirror) on or off.
+  Ctrl+K            Steps the countdown (--countdown): none, 3, 5, 10 seconds.
+  F11               Turns full screen (--fullscreen) on or off.
+  Ctrl+F            Turns whole view on or off.
+  Ctrl+D            Turns the careful face search (--careful) on or off.
+  Ctrl+Shift+R      Starts and stops a clip (--record).
+  Ctrl+B            Turns burst (--burst) on or off.
+  F1                Opens the user&apos;s guide.
+</translation>
+    </message>
+    <message>
+        <source>不明なオプションです: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>オプション %1 には値が必要です</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+</context>
+<context>
     <name>FormatWords</name>
     <message>
         <source>不明な形式</source>
@@ -574,7 +788,7 @@ pelmora --camera-file FILE</translation>
     </message>
     <message>
         <source>連写のストリップの下の行に、日付に続けて書く文字 (空なら日付だけ):</source>
-        <translation>The text after the date on the bottom line of a burst's strip (empty: the date alone):</translation>
+        <translation>The text after the date on the bottom line of a burst&apos;s strip (empty: the date alone):</translation>
     </message>
     <message>
         <source>フラッシュ</source>
@@ -715,14 +929,6 @@ pelmora --camera-file FILE</translation>
         <translation>Cannot read a picture of the clip: %1</translation>
     </message>
     <message>
-        <source>言語: 英語</source>
-        <translation>Language: English</translation>
-    </message>
-    <message>
-        <source>言語: 日本語</source>
-        <translation>Language: Japanese</translation>
-    </message>
-    <message>
         <source>使い方の説明「%1」が見つかりません。Pelmora をインストールし直してください。</source>
         <translation>The user&apos;s guide &quot;%1&quot; is missing. Please install Pelmora again.</translation>
     </message>
@@ -737,6 +943,38 @@ pelmora --camera-file FILE</translation>
     <message>
         <source>録画中です。カメラを切り替えると録画が終わります。切り替えますか？</source>
         <translation>A clip is being recorded. Switching the camera ends it. Switch the camera?</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>英語</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>中国語（簡体字）</source>
+        <translation>Simplified Chinese</translation>
+    </message>
+    <message>
+        <source>韓国語</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
+        <source>ドイツ語</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>フランス語</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>スペイン語</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>言語: %1</source>
+        <translation>Language: %1</translation>
     </message>
 </context>
 </TS>

@@ -58,37 +58,69 @@ options() { sed -n 's/^  \(-[^ ].*[^ ]\)  .*$/\1/p' "$1" | sed 's/  .*//'; }
   fail "English help: an option without text"
 grep -q '[^ -~]' "$work/english_help.out" &&
   fail "English help: not English: $(grep '[^ -~]' "$work/english_help.out" | head -n 1)"
+# The usage line of each language's help, as a pattern.
+usage_of() {
+  case $1 in
+    zh_CN) echo '用法：pelmora \[选项\] \[文件\.\.\.\]' ;;
+    ko) echo '사용법: pelmora \[옵션\] \[파일\.\.\.\]' ;;
+    de) echo 'Aufruf: pelmora \[Optionen\] \[Datei\.\.\.\]' ;;
+    fr) echo 'utilisation[^:]*: pelmora \[options\] \[fichier\.\.\.\]' ;;
+    es) echo 'uso: pelmora \[opciones\] \[archivo\.\.\.\]' ;;
+  esac
+}
+# The help in the other languages: the same options as the Japanese one, each with a text, and no
+# Japanese left in it (kana, which every Japanese text of the help has).
+for language in zh_CN ko de fr es; do
+  run "help_$language" 0 --language "$language" --help
+  head -n 1 "$work/help_$language.out" | grep -qx "$(usage_of "$language")" || fail "$language help: no usage line"
+  [ "$(options "$work/help_$language.out")" = "$(options "$work/help.out")" ] ||
+    fail "$language help: other options than the Japanese one: $(options "$work/help_$language.out" | tr '\n' ' ')"
+  [ "$(grep -c '^  -' "$work/help_$language.out")" = "$(grep -c '^  -.*[^ ]   *[^ ]' "$work/help_$language.out")" ] ||
+    fail "$language help: an option without text"
+  LC_ALL=C.UTF-8 grep -qP '[\x{3040}-\x{30ff}]' "$work/help_$language.out" &&
+    fail "$language help: Japanese left: $(LC_ALL=C.UTF-8 grep -P '[\x{3040}-\x{30ff}]' "$work/help_$language.out" | head -n 1)"
+done
 # The help and a wrong command line speak the chosen language: --language, else the remembered
 # choice, else the locale (Japanese for a Japanese one and for none).
 english_usage='usage: pelmora \[options\] \[file\.\.\.\]'
-while IFS='|' read -r name locale remembered expected arguments; do
+while IFS='|' read -r name locale remembered language arguments; do
   mkdir -p "$work/config/pelmora"
   rm -f "$work/config/pelmora/pelmora.conf"
   [ -n "$remembered" ] && printf '[options]\nlanguage=%s\n' "$remembered" > "$work/config/pelmora/pelmora.conf"
   # shellcheck disable=SC2086
   LC_ALL=$locale run "$name" 0 $arguments
-  case $expected in
+  case $language in
     en) head -n 1 "$work/$name.out" | grep -qx "$english_usage" || fail "$name: not the English help" ;;
     ja) head -n 1 "$work/$name.out" | grep -qx "$usage_line" || fail "$name: not the Japanese help" ;;
+    *) head -n 1 "$work/$name.out" | grep -qx "$(usage_of "$language")" || fail "$name: not the $language help" ;;
   esac
 done <<'CASES'
 locale C|C||ja|--help
 locale POSIX|POSIX||ja|--help
 locale Japanese|ja_JP.UTF-8||ja|--help
-locale German|de_DE.UTF-8||en|--help
+locale German|de_DE.UTF-8||de|--help
+locale Simplified Chinese|zh_CN.UTF-8||zh_CN|--help
+locale Traditional Chinese|zh_TW.UTF-8||en|--help
+locale Portuguese|pt_BR.UTF-8||en|--help
 locale English|en_US.UTF-8||en|--help
 asked English|C||en|--language en --help
 asked Japanese|en_US.UTF-8||ja|--language=ja --help
 remembered English|C|en|en|--help
 remembered Japanese|en_US.UTF-8|ja|ja|--help
 asked over remembered|C|en|ja|--language ja --help
-remembered nonsense|C|fr|ja|--help
+remembered French|C|fr|fr|--help
+asked Korean over remembered|C|fr|ko|--language ko --help
+remembered nonsense|C|pt|ja|--help
 CASES
 rm -f "$work/config/pelmora/pelmora.conf"
 LC_ALL=en_US.UTF-8 run english_refused 2 --bogus
 head -n 1 "$work/english_refused.err" | grep -qxF "pelmora: unknown option: --bogus" ||
   fail "English refusal: '$(head -n 1 "$work/english_refused.err")'"
 sed -n 2p "$work/english_refused.err" | grep -qx "$english_usage" || fail "English refusal: no usage"
+LANG=de_DE.UTF-8 LC_ALL= run german_refused 2 --countdown=7
+head -n 1 "$work/german_refused.err" | grep -qxF "pelmora: der Wert der Option --countdown ist 0, 3, 5 oder 10: 7" ||
+  fail "German refusal: '$(head -n 1 "$work/german_refused.err")'"
+sed -n 2p "$work/german_refused.err" | grep -qx "$(usage_of de)" || fail "German refusal: no usage"
 
 run version 0 --version
 [ "$(cat "$work/version.out")" = "pelmora $version" ] || fail "version: got '$(cat "$work/version.out")'"
@@ -119,7 +151,8 @@ countdown not offered|オプション --countdown の値は 0, 3, 5, 10 のど�
 countdown not a number|オプション --countdown の値が正しくありません: soon|--countdown=soon
 no countdown value|オプション --countdown には値が必要です|--countdown
 no hits asked|オプション --min-neighbours の値が正しくありません: 0|--min-neighbours=0
-language not offered|オプション --language の値は ja か en です: fr|--language fr
+language not offered|オプション --language の値は ja, en, zh_CN, ko, de, fr, es のどれかです: pt|--language pt
+value like a placeholder|不明なオプションです: --%2|--%2
 clip of no length|オプション --max-clip-seconds の値が正しくありません: 0|--max-clip-seconds=0
 clip over a day|オプション --max-clip-seconds の値が正しくありません: 86401|--max-clip-seconds 86401
 clip length not a number|オプション --max-clip-seconds の値が正しくありません: long|--max-clip-seconds long
@@ -144,6 +177,9 @@ grep -q 'ディスプレイ' "$work/no_display.err" || fail "no display: '$(head
 LC_ALL=en_US.UTF-8 run no_display_english 1
 grep -q 'no display' "$work/no_display_english.err" ||
   fail "no display in English: '$(head -c 300 "$work/no_display_english.err")'"
+LC_ALL=fr_FR.UTF-8 run no_display_french 1
+grep -q 'aucun écran' "$work/no_display_french.err" ||
+  fail "no display in French: '$(head -c 300 "$work/no_display_french.err")'"
 
 [ $failures -eq 0 ] && echo "all command line checks passed"
 exit $failures

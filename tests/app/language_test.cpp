@@ -1,7 +1,7 @@
-// The window in its two languages. In English no control, menu, tooltip, status text, full-screen
-// note or message box it shows holds a Japanese character; in Japanese its texts are the ones it
-// was written with; a language chosen in the menu speaks at once. Which language a start chooses,
-// and that the choice is remembered.
+// The window in its languages. In English, and in the language a German or a Chinese locale
+// chooses, no control, menu, tooltip, status text, full-screen note or message box it shows holds
+// a Japanese text; in Japanese its texts are the ones it was written with; a language chosen in
+// the menu speaks at once. Which language a start chooses, and that the choice is remembered.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -18,10 +18,12 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cerrno>
 
 #include "booth/choices.h"
+#include "booth/window_languages.h"
 #include "capture/capture_messages.h"
 #include "data_folders.h"
 #include "error_boundary.h"
@@ -31,6 +33,7 @@
 #include "language.h"
 #include "list_entries.h"
 #include "main_window.h"
+#include "program_catalogue.h"
 #include "scripted_camera.h"
 #include "test_main.h"
 #include "ui_main_window.h"
@@ -47,6 +50,27 @@ bool HasJapanese(const QString& Text) {
       return true;
   }
   return false;
+}
+
+// Kana: every Japanese text of the window has some, and a Chinese one none.
+bool HasKana(const QString& Text) {
+  for (const QChar c : Text)
+    if (c.unicode() >= 0x3040 && c.unicode() <= 0x30ff) return true;
+  return false;
+}
+
+// Texts that are Japanese in the sense of Untranslated, except the language menu's entries, which
+// name each language in itself (their text and tooltip), so that its speakers find it.
+QStringList UntranslatedTexts(const QStringList& Texts, bool (*Untranslated)(const QString&)) {
+  QStringList found;
+  for (const QString& text : Texts) {
+    bool languageEntry = false;
+    for (const TWindowLanguage& language : WindowLanguages())
+      languageEntry =
+          languageEntry || text.endsWith(QStringLiteral(": %1|%1").arg(language.OwnName));
+    if (Untranslated(text) && !languageEntry) found.append(text);
+  }
+  return found;
 }
 
 // Every text a user can read on Widget and its children: captions, list items, tooltips, titles.
@@ -203,16 +227,11 @@ class TLanguageTest : public QObject {
   void EnglishWindowShowsNoJapanese() {
     TLanguageRun run(LanguageEnglish);
     const QStringList texts = run.EverythingShown();
-    // Japanese is named in Japanese in the language menu (its text and tooltip), so that its
-    // speakers find it: the one Japanese the English window shows.
-    const QString japaneseItself = QStringLiteral(": 日本語|日本語");
-    QStringList japanese;
-    for (const QString& text : texts)
-      if (HasJapanese(text) && !text.endsWith(japaneseItself)) japanese.append(text);
+    const QStringList japanese = UntranslatedTexts(texts, HasJapanese);
     QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QLatin1Char('\n'))));
     // What was walked: the shutter, a box about the broken stamp, the menu, a saved photo.
     const QString all = texts.join(QLatin1Char('\n'));
-    QVERIFY(texts.contains(QStringLiteral("menu") + japaneseItself));
+    QVERIFY(texts.contains(QStringLiteral("menu: 日本語|日本語")));
     for (const char* expected :
          {"&Take photo", "Open photo folder", "box: Cannot read the stamp \"broken.png\"",
           "menu: Language", "menu: English|", "menu: Help|", "menu: Strip caption...",
@@ -319,8 +338,75 @@ class TLanguageTest : public QObject {
                 .contains(QStringLiteral("（20132 万画素）")));
   }
 
+  // A start on a German or a Simplified Chinese desktop speaks its language: the window's texts,
+  // the message boxes, the menu, Qt's own buttons and the system's reasons.
+  void TheWindowSpeaksTheLocalesLanguage() {
+    const struct {
+      const char* Locale;
+      QString Language;
+      bool (*Untranslated)(const QString&);
+      QStringList Expected;
+      QString SystemReason;
+    } cases[] = {
+        {"de_DE.UTF-8",
+         QStringLiteral("de"),
+         HasJapanese,
+         {QStringLiteral("B_TakePicture: &Auslösen"), QStringLiteral("menu: Sprache|"),
+          QStringLiteral("menu: Flüssige Ansicht|"), QStringLiteral("menu: Deutsch|"),
+          QStringLiteral("box: Der Stempel „broken.png“ kann nicht gelesen werden: "),
+          QStringLiteral("status: Blitz: aus"), QStringLiteral("full screen: Foto: Leertaste"),
+          QStringLiteral("Klicken, um das letzte Foto zu öffnen"), QStringLiteral("Webcam:"),
+          QStringLiteral(".jpg gespeichert")},
+         QStringLiteral("Datei oder Verzeichnis nicht gefunden")},
+        {"zh_CN.UTF-8",
+         QStringLiteral("zh_CN"),
+         HasKana,
+         {QStringLiteral("B_TakePicture: 拍照(&T)"), QStringLiteral("menu: 语言|"),
+          QStringLiteral("menu: 简体中文|"), QStringLiteral("box: 无法读取贴纸“broken.png”："),
+          QStringLiteral("status: 闪光：关"), QStringLiteral("full screen: 拍照：Space　返回：Esc"),
+          QStringLiteral("选择摄像头："), QStringLiteral("status: 已保存文件 ")},
+         QStringLiteral("没有那个文件或目录")},
+    };
+    const QByteArray all = qgetenv("LC_ALL"), messages = qgetenv("LC_MESSAGES"),
+                     lang = qgetenv("LANG");
+    for (const auto& c : cases) {
+      qputenv("LC_ALL", "");
+      qputenv("LC_MESSAGES", "");
+      qputenv("LANG", c.Locale);
+      const QString language = ChooseLanguage({}, {});
+      QCOMPARE(language, c.Language);
+      QVERIFY2(InstallLanguage(*QCoreApplication::instance(), language), c.Locale);
+      TLanguageRun run(language);
+      const QStringList texts = run.EverythingShown();
+      const QStringList untranslated = UntranslatedTexts(texts, c.Untranslated);
+      QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+      const QString shown = texts.join(QLatin1Char('\n'));
+      for (const QString& expected : c.Expected)
+        QVERIFY2(shown.contains(expected), qPrintable(expected));
+      // The system's reasons come from its catalogue of the language, where the system has one.
+      if (QFile::exists(QStringLiteral("/usr/share/locale/%1/LC_MESSAGES/libc.mo").arg(language)))
+        QCOMPARE(SystemReason(ENOENT), c.SystemReason);
+      else
+        QVERIFY(!HasKana(SystemReason(ENOENT)));
+    }
+    qputenv("LC_ALL", all);
+    qputenv("LC_MESSAGES", messages);
+    qputenv("LANG", lang);
+  }
+
+  // Each language of the menu but Japanese, the texts' own, has its catalogue in the program.
+  void EveryLanguageHasItsCatalogue() {
+    for (const TWindowLanguage& language : WindowLanguages()) {
+      if (language.Code == LanguageJapanese) continue;
+      QTranslator catalogue;
+      QVERIFY2(catalogue.load(ProgramCatalogue(language.Code)), qPrintable(language.Code));
+      QVERIFY2(!catalogue.translate("TOptionsMenu", "言語").isEmpty(), qPrintable(language.Code));
+    }
+  }
+
   // The desktop's language decides unless the command line or a remembered choice does: Japanese
-  // for a Japanese locale and for none (C, POSIX), English for every other.
+  // for a Japanese locale and for none (C, POSIX), the locale's language where the window speaks
+  // it (Chinese in the simplified script), English for every other.
   void TheLanguageFollowsTheLocale() {
     const struct {
       const char* Locale;
@@ -332,17 +418,30 @@ class TLanguageTest : public QObject {
                  {"ja_JP.UTF-8", LanguageJapanese},
                  {"ja", LanguageJapanese},
                  {"en_US.UTF-8", LanguageEnglish},
-                 {"de_DE@euro", LanguageEnglish},
-                 {"fr", LanguageEnglish},
-                 {"zh_CN.UTF-8", LanguageEnglish}};
+                 {"en", LanguageEnglish},
+                 {"de_DE@euro", QStringLiteral("de")},
+                 {"de_AT.UTF-8", QStringLiteral("de")},
+                 {"fr", QStringLiteral("fr")},
+                 {"fr_CA.UTF-8", QStringLiteral("fr")},
+                 {"es_MX.UTF-8", QStringLiteral("es")},
+                 {"ko_KR.UTF-8", QStringLiteral("ko")},
+                 {"zh_CN.UTF-8", QStringLiteral("zh_CN")},
+                 {"zh_SG.GB2312", QStringLiteral("zh_CN")},
+                 {"zh", QStringLiteral("zh_CN")},
+                 {"zh_TW.UTF-8", LanguageEnglish},
+                 {"zh_HK.UTF-8", LanguageEnglish},
+                 {"pt_BR.UTF-8", LanguageEnglish},
+                 {"nonsense!", LanguageEnglish}};
     for (const auto& c : cases)
       QVERIFY2(LanguageOfLocale(QLatin1String(c.Locale)) == c.Expected, c.Locale);
 
     const QByteArray all = qgetenv("LC_ALL"), messages = qgetenv("LC_MESSAGES");
     qputenv("LC_ALL", "");
-    qputenv("LC_MESSAGES", "de_DE.UTF-8");
+    qputenv("LC_MESSAGES", "pt_BR.UTF-8");
     QCOMPARE(LanguageOfEnvironment(), LanguageEnglish);
-    QCOMPARE(ChooseLanguage({}, {}), LanguageEnglish);
+    qputenv("LC_MESSAGES", "de_DE.UTF-8");
+    QCOMPARE(LanguageOfEnvironment(), QStringLiteral("de"));
+    QCOMPARE(ChooseLanguage({}, {}), QStringLiteral("de"));
     QCOMPARE(ChooseLanguage({}, LanguageJapanese), LanguageJapanese);
     QCOMPARE(ChooseLanguage(LanguageEnglish, LanguageJapanese), LanguageEnglish);
     qputenv("LC_ALL", "ja_JP.UTF-8");
@@ -368,7 +467,9 @@ class TLanguageTest : public QObject {
     }
     QCOMPARE(TChoiceFile::RememberedLanguage(file), LanguageEnglish);
     QCOMPARE(TChoiceFile(file).Choices().Options.Language, LanguageEnglish);
-    QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("options/language"), "fr");
+    QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("options/language"), "zh_CN");
+    QCOMPARE(TChoiceFile::RememberedLanguage(file), QStringLiteral("zh_CN"));
+    QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("options/language"), "pt");
     QCOMPARE(TChoiceFile::RememberedLanguage(file), QString());
     QCOMPARE(TChoiceFile::RememberedLanguage(folder.filePath(QStringLiteral("none.conf"))),
              QString());

@@ -2,13 +2,13 @@
 # Pelmora installed as a desktop program: `cmake --install` into a temporary prefix puts the
 # programs in bin/ and the cascade and stamps in share/pelmora/, the programs find their data
 # there and again after the prefix is moved; the menu entry and AppStream metadata pass their
-# validators, speak English and Japanese, and the entry claims no file type; the icons have the
-# sizes their folders name; the user's guide in both languages and README are in share/doc/pelmora;
-# the files only a Debian package wants are left out. Then the Debian
-# package: its declared dependencies and its files, the Debian-only ones included, unpacked into
-# a folder of its own, where the tool still finds the cascade; its licences stated; its programs
-# hardened and stripped; the same package again from a second run; and lintian, which must find
-# no error (its warnings are printed).
+# validators, speak English, Japanese and the window's other languages, and the entry claims no
+# file type; the icons have the sizes their folders name; the user's guide in both languages and
+# README are in share/doc/pelmora; the files only a Debian package wants are left out. Then the
+# Debian package: its declared dependencies and its files, the Debian-only ones included, unpacked
+# into a folder of its own, where the tool still finds the cascade; its licences stated; its
+# programs hardened and stripped; the same package again from a second run; and lintian, which
+# must find no error (its warnings are printed).
 # Usage: install_test.sh BUILD_DIR VERSION [SANITIZER]
 # (with a sanitizer, glibc's checked functions are left out: the sanitizer checks the same)
 set -u
@@ -80,7 +80,7 @@ grep -v 'contains more than one main category' "$work/desktop.log" > "$work/desk
 appstreamcli validate --no-net --strict "$work/prefix/share/metainfo/$app_id.metainfo.xml" > "$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "appstreamcli validate"; }
 # The entry takes any number of files, claims no file type, and announces the window it starts;
-# its texts are in English and Japanese.
+# its texts are in English and in the window's other languages.
 desktop=$work/prefix/share/applications/$app_id.desktop
 for line in "Exec=pelmora %F" "StartupNotify=true" "StartupWMClass=Pelmora" "Keywords=webcam;" \
             "Categories=AudioVideo;Video;Recorder;Graphics;Photography;"; do
@@ -91,30 +91,37 @@ grep -qx "Name=Pelmora" "$desktop" || fail "the menu entry's name is not Pelmora
 grep -q '^Name\[' "$desktop" && fail "the menu entry repeats its name: $(grep '^Name\[' "$desktop")"
 for key in GenericName Comment Keywords; do
   grep -q "^$key=[ -~]*$" "$desktop" || fail "the menu entry has no English $key"
-  grep -q "^$key\[ja\]=." "$desktop" || fail "the menu entry has no Japanese $key"
+  for language in ja zh_CN ko de fr es; do
+    grep -q "^$key\[$language\]=." "$desktop" || fail "the menu entry has no $key in $language"
+  done
 done
 grep -q '^MimeType=' "$desktop" && fail "the menu entry claims file types: $(grep '^MimeType=' "$desktop")"
 metainfo=$work/prefix/share/metainfo/$app_id.metainfo.xml
 grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metadata does not state the MIT licence"
 grep -q '<url type="help">https://' "$metainfo" || fail "the metadata names no help page"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release entry for $version"
-grep -q '<lang[^>]*>ja</lang>' "$metainfo" || fail "the metadata does not declare the Japanese user interface"
-grep -q '<lang[^>]*>en</lang>' "$metainfo" || fail "the metadata does not declare the English user interface"
-# Each description has a Japanese paragraph for every English one, and each summary and caption
-# a Japanese one: software centres drop a language whose description is not whole.
-python3 - "$metainfo" <<'PYTHON' || fail "the metadata's texts are not whole in both languages"
+for language in ja en zh_CN ko de fr es; do
+  grep -q "<lang[^>]*>$language</lang>" "$metainfo" ||
+    fail "the metadata does not declare the user interface in $language"
+done
+# Each description has a paragraph in each of the window's languages for every English one, and
+# each summary and caption one in each: software centres drop a language whose description is not
+# whole.
+python3 - "$metainfo" <<'PYTHON' || fail "the metadata's texts are not whole in every language"
 import sys
 import xml.etree.ElementTree as tree
 LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+LANGUAGES = {"en", "ja", "zh_CN", "ko", "de", "fr", "es"}
 root = tree.parse(sys.argv[1]).getroot()
 for description in root.iter("description"):
     languages = [p.get(LANG, "en") for p in description]
-    if languages.count("en") != languages.count("ja") or set(languages) != {"en", "ja"}:
+    if set(languages) != LANGUAGES or any(
+            languages.count(language) != languages.count("en") for language in LANGUAGES):
         sys.exit("description paragraphs: %s" % languages)
 for parent in [root] + list(root.iter("screenshot")):
     for element in ("summary", "caption"):
         found = sorted(e.get(LANG, "en") for e in parent.findall(element))
-        if found and found != ["en", "ja"]:
+        if found and found != sorted(LANGUAGES):
             sys.exit("%s: %s" % (element, found))
 PYTHON
 
@@ -138,8 +145,8 @@ else
     fail "package does not recommend gstreamer1.0-libav, xdg-utils and qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
   [ "$(dpkg-deb -f "$deb" Suggests)" = "pipewire-pulse | pulseaudio" ] ||
     fail "package does not suggest a sound server for the clips' sound: $(dpkg-deb -f "$deb" Suggests)"
-  dpkg-deb -f "$deb" Description | grep -q 'Japanese or English' ||
-    fail "the package's description does not say the window speaks English too"
+  dpkg-deb -f "$deb" Description | grep -q 'Japanese, English, Simplified Chinese,' ||
+    fail "the package's description does not say the window speaks other languages too"
   # The package's version is the newest entry of its changelog.
   dpkg-deb -x "$deb" "$work/unpacked"
   check_tree "$work/unpacked/usr" debian
@@ -156,11 +163,15 @@ else
   grep -q 'Permission is hereby granted, free of charge' "$copyright" || fail "the copyright file holds no MIT licence text"
 
   # The software centres' catalogue, composed from the package as a distribution's does, keeps
-  # the Japanese description (it drops a language whose description is not whole).
+  # the description in each of the window's languages (it drops a language whose description is
+  # not whole).
   appstreamcli compose --origin pelmora --result-root="$work/catalog" "$work/unpacked" > "$work/compose.log" 2>&1 ||
     { cat "$work/compose.log"; fail "appstreamcli compose"; }
-  zcat "$work/catalog/usr/share/swcatalog/xml/pelmora.xml.gz" 2>/dev/null | grep -q '<description xml:lang="ja">' ||
-    fail "the composed catalogue has no Japanese description"
+  zcat "$work/catalog/usr/share/swcatalog/xml/pelmora.xml.gz" > "$work/catalog.xml" 2>/dev/null
+  for language in ja zh_CN ko de fr es; do
+    grep -q "<description xml:lang=\"$language\">" "$work/catalog.xml" ||
+      fail "the composed catalogue has no description in $language"
+  done
 
   # A desktop with only the package installed, its menu entries indexed as the package's trigger
   # does: no file type opens with Pelmora by default (a MimeType in the entry would make it the
